@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+typedef struct pg_conn PGconn;
+
+namespace db {
+
+class Query;
+class Param;
+
+// One libpq session.
+//
+// Attached: works on a handle it does not own (the host's session); never closes or resets it.
+// Opened:   its own session, made from the parameter list (NAME=value lines):
+//             SERVER NAME  a libpq connection string without credentials
+//             USER NAME    the login
+//             PASSWORD     its password (never shown in an error or a log)
+//           then afterConnect runs (role, NLS, company).
+//
+// Outside a transaction every statement commits by itself. Inside one, a failing statement is
+// undone alone (a savepoint around each) and the transaction stays usable, as on Oracle.
+class Connection : public QObject {
+    Q_OBJECT
+public:
+    explicit Connection(const QString& databaseName = QStringLiteral("Data_Base"),
+                        QObject* parent = nullptr);
+    ~Connection() override;
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& databaseName() const { return m_databaseName; }
+
+    // Parameter list; may be replaced only while neither attached nor open.
+    const QStringList& params() const { return m_params; }
+    void setParams(const QStringList& params);
+    // Value of the first line NAME=value with that name (names compared without case).
+    QString param(const QString& name) const;
+
+    void attach(PGconn* handle);
+    void detach();
+    void open();           // own session from params(), then afterConnect
+    void close();          // closes the datasets, then detaches or finishes the own session
+    bool isConnected() const;
+    bool isAttached() const;
+    PGconn* handle() const;
+
+    // Runs after open() made a session of its own; a throw makes open() fail.
+    std::function<void(Connection&)> afterConnect;
+
+    // The own session (not an attached one) may reconnect once by itself when the link drops.
+    void setReconnectOnce(bool on) { m_reconnectOnce = on; }
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Closes every dataset open on this connection.
+    void closeDatasets();
+
+    // Runs one Oracle-text statement with named parameters; no result kept.
+    // For ad-hoc work prefer a Query; this is what Query and UpdateSql use underneath.
+    void execute(const QString& oracleSql, const std::vector<const Param*>& params);
+
+private:
+    friend class Query;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString m_databaseName;
+    QStringList m_params;
+    bool m_inTransaction = false;
+    bool m_reconnectOnce = false;
+
+    void registerQuery(Query* q);
+    void unregisterQuery(Query* q);
+};
+
+// RAII: rolls back an open transaction it started unless commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void commit();
+private:
+    Connection& m_conn;
+    bool m_started = false;
+    bool m_done = false;
+};
+
+} // namespace db

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "db/Field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Connection;
+class UpdateSql;
+
+// The dataset: an Oracle-text statement with named parameters, its rows, a current record and
+// a cache of changes written by an UpdateSql.
+//
+// Parameters are named by the :name markers of the text; a parameter keeps its type and value
+// when the text changes while its name stays. Fields are looked up without regard to case.
+//
+// Every post and deletion goes to the cache; applyUpdates() runs the UpdateSql statement of
+// each cached change (:FIELD is the new value, :OLD_FIELD the value as read); a failing apply
+// leaves the cache as it was, for a retry; commitUpdates() forgets the cache (the rows keep
+// their new values as "read"); cancelUpdates() puts the rows back as read.
+//
+// Event hooks run synchronously; a hook that throws stops the operation (a throwing
+// beforePost leaves the record in Edit or Insert).
+class Query : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    enum class UpdateKind { None, Inserted, Modified, Deleted };
+
+    explicit Query(Connection& conn, QObject* parent = nullptr);
+    ~Query() override;
+
+    Connection& connection() const { return m_conn; }
+
+    // --- statement
+    const QStringList& sql() const;
+    void setSql(const QStringList& lines);      // closes the query
+    void setSqlText(const QString& text);       // the same, split at line breaks
+    QString sqlText() const;                    // lines joined with "\n"
+    void addSqlLine(const QString& line);       // closes the query
+
+    int paramCount() const;
+    Param& param(int index);
+    Param& paramByName(const QString& name);    // DbError when there is none
+    Param* findParam(const QString& name);
+
+    // --- life
+    void open();
+    void close();
+    void execSql();                              // statement without a result set
+    bool isActive() const;
+    State state() const;
+
+    // --- fields of the current record
+    int fieldCount() const;
+    Field& field(int index);
+    Field& fieldByName(const QString& name);    // DbError when there is none
+    Field* findField(const QString& name);
+
+    // --- navigation (over the visible rows: deleted ones are skipped)
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const;
+    int recNo() const;                          // 0-based; -1 when empty
+    void setRecNo(int row);
+    int recordCount() const;                    // reads every row still pending
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    // Raw access by row for grid models, without moving the current record.
+    QVariant valueAt(int row, int fieldIndex) const;
+    // Rows fetched so far; canFetchMore()/fetchMore() read the rest in pages.
+    int fetchedCount() const;
+    bool canFetchMore() const;
+    void fetchMore(int rows);
+
+    // --- editing
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    // --- cached updates
+    void setUpdateObject(UpdateSql* u) { m_update = u; }
+    UpdateSql* updateObject() const { return m_update; }
+    bool updatesPending() const;
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+    UpdateKind updateStatus() const;             // of the current record
+
+    // --- events
+    std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose;
+    std::function<void(Query&)> beforeInsert, afterInsert, beforeEdit, afterEdit;
+    std::function<void(Query&)> beforePost, afterPost, beforeCancel, afterCancel;
+    std::function<void(Query&)> beforeDelete, afterDelete, afterScroll;
+
+signals:
+    void stateChanged(db::Query::State state);
+    void opened();
+    void closed();
+    void currentChanged(int row);                // the current record moved
+    void recordChanged(int row);                 // values of one row changed
+    void fieldChanged(db::Field* field);         // a field of the current record was written
+    void rowsReset();                            // rows were added or removed (insert, delete, cancel, fetch)
+
+private:
+    friend class Field;
+    friend class UpdateSql;
+    friend class Connection;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    Connection& m_conn;
+    UpdateSql* m_update = nullptr;
+};
+
+} // namespace db
