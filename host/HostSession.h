@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <libpq-fe.h>
+
+// The host's database session: opened from a libpq connection string (credentials from the
+// environment or ~/.pgpass, never from the command line), with the role enabled and the
+// session's NLS settings made. Throws std::runtime_error with one clear line on failure.
+class HostSession {
+public:
+    explicit HostSession(const QString& conninfo);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    PGconn* handle() const { return m_conn; }
+
+    // Publishes the connection parameters as *BDE* rows of valna_session inside an open
+    // transaction, so that no other session can read them before the module deletes them.
+    void publishParameters(int language, int company);
+    void commit();
+    void rollback();
+
+private:
+    void exec(const char* sql);
+    PGconn* m_conn = nullptr;
+};

@@ -1,0 +1,114 @@
+// valna-host: a stand-in for the ERP that hosts the groups module. It opens the host session,
+// hands it to the module the way the ERP does and opens the groups browse.
+#include "HostSession.h"
+#include "ModuleLibrary.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+int failWith(const QString& message)
+{
+    std::fprintf(stderr, "valna-host: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+QString defaultLibrary()
+{
+    const QString env = qEnvironmentVariable("VALNA_LIBRARY");
+    return env.isEmpty() ? QStringLiteral(VALNA_DEFAULT_LIBRARY) : env;
+}
+
+// The module's visible top-level window (the browse), if any.
+QWidget* visibleWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A picture needs no display: choose the offscreen platform before Qt starts.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+            && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("valna-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Hospedeiro substituto do módulo de grupos: abre a sessão do banco a partir de CONNINFO "
+        "(cadeia de conexão da libpq, sem senha: a senha vem de PGPASSWORD ou ~/.pgpass), "
+        "habilita o papel VALNA_USER com a senha de VALNA_ROLE_PASSWORD (ou do arquivo de "
+        "configuração do módulo), publica os parâmetros da sessão, carrega o módulo e abre a "
+        "tela de grupos."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("conninfo"),
+                                 QStringLiteral("Cadeia de conexão, por exemplo \"host=/tmp dbname=valna user=valna_demo\"."));
+    const QCommandLineOption nonModal(QStringLiteral("non-modal"),
+                                      QStringLiteral("Abre a tela não modal (o hospedeiro roda o laço de eventos)."));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Mostra a tela, salva a imagem em <arquivo> e sai."),
+                                        QStringLiteral("arquivo"));
+    const QCommandLineOption library(QStringLiteral("library"),
+                                     QStringLiteral("Caminho do módulo (padrão: VALNA_LIBRARY ou o da compilação)."),
+                                     QStringLiteral("caminho"), defaultLibrary());
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1)."),
+                                      QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"),
+                                     QStringLiteral("Empresa da sessão (padrão 1)."), QStringLiteral("n"),
+                                     QStringLiteral("1"));
+    parser.addOptions({nonModal, screenshot, library, language, company});
+    parser.process(app);
+
+    if (parser.positionalArguments().size() != 1)
+        return failWith(QStringLiteral("informe uma cadeia de conexão (veja --help)"));
+
+    try {
+        HostSession session(parser.positionalArguments().constFirst());
+        ModuleLibrary module(parser.value(library));
+
+        // LibExit before the library goes, whatever happens from here on.
+        struct Exit {
+            ModuleLibrary& m;
+            ~Exit() { m.LibExit(); }
+        } exitModule{module};
+
+        session.publishParameters(parser.value(language).toInt(), parser.value(company).toInt());
+        try {
+            module.DBSync(0, reinterpret_cast<std::intptr_t>(session.handle()), 0);
+        } catch (...) {
+            session.rollback();
+            throw;
+        }
+        session.commit();
+
+        int status = 0;
+        if (parser.isSet(screenshot)) {
+            module.executa_grupo(0, 0);
+            QApplication::processEvents();
+            QWidget* window = visibleWindow();
+            if (!window || !window->grab().save(parser.value(screenshot)))
+                status = failWith(QStringLiteral("não foi possível salvar a imagem da tela"));
+        } else if (parser.isSet(nonModal)) {
+            module.executa_grupo(0, 0);
+            if (visibleWindow())
+                app.exec();
+        } else {
+            module.executa_grupo(0, 1);
+        }
+        return status;
+    } catch (const std::exception& e) {
+        return failWith(QString::fromUtf8(e.what()));
+    }
+}

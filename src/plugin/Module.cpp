@@ -1,0 +1,129 @@
+#include "plugin/Module.h"
+
+#include "db/Query.h"
+#include "groups/TF_Grupo.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+
+TDataModule_Library* DataModule_Library = nullptr;
+TF_Grupo* F_Grupo = nullptr;
+
+namespace Module {
+namespace {
+
+// The module's application object: the host's when it has one, else our own.
+struct State {
+    std::unique_ptr<QApplication> ownApplication;
+    std::function<QDateTime()> serverClock;
+    std::function<QDateTime()> localClock;
+    bool loaded = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance()) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            throw std::runtime_error("O programa hospedeiro não é uma aplicação gráfica.");
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "valna_grupos";
+    static char* argv[] = {name, nullptr};
+    state().ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+// Clears the variable first, then destroys what it held.
+template <typename T> void release(T*& variable)
+{
+    T* object = variable;
+    variable = nullptr;
+    delete object;
+}
+
+constexpr qint64 kClockTolerance = 3 * 60 * 60 * 1000;   // 0.125 day
+
+} // namespace
+
+void StartUp()
+{
+    if (state().loaded)
+        return;
+    ensureApplication();
+    DataModule_Library = new TDataModule_Library;
+    // Dates are written and read as dd/mm/yyyy throughout the module.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    state().loaded = true;
+}
+
+bool IsLoaded() { return state().loaded; }
+
+void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
+{
+    if (!DataModule_Library)
+        throw std::runtime_error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
+    db::Connection& db = DataModule_Library->Database1;
+    db.closeDatasets();
+    db.close();
+    db.attach(reinterpret_cast<PGconn*>(handle));
+    const QString text = DataModule_Library->CarregaParametrosSessao();
+    db.detach();
+    db.setParams(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    db.attach(reinterpret_cast<PGconn*>(handle));
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
+        LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+}
+
+void SetClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
+{
+    state().serverClock = std::move(server);
+    state().localClock = std::move(local);
+}
+
+void executa_grupo(std::intptr_t, std::intptr_t modal)
+{
+    if (!DataModule_Library)
+        throw std::runtime_error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
+    // One browse at a time: an earlier non-modal one goes before the new one comes.
+    release(F_Grupo);
+    F_Grupo = new TF_Grupo;
+
+    if ((modal & 0xFF) == 0) {
+        F_Grupo->show();
+        return;
+    }
+    // A modal browse never outlives the call, whatever happens in it.
+    struct Destroy {
+        ~Destroy() { release(F_Grupo); }
+    } destroy;
+    const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
+    const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
+    if (qAbs(server.msecsTo(local)) > kClockTolerance)
+        ui::warning(QStringLiteral("Atenção"),
+                    QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        ui::current().runModal(*F_Grupo);
+}
+
+void LibExit()
+{
+    release(F_Grupo);
+    release(DataModule_Library);
+    if (state().loaded)
+        state().ownApplication.reset();
+    state().loaded = false;
+}
+
+} // namespace Module

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <cstdint>
+#include <functional>
+
+class TDataModule_Library;
+class TF_Grupo;
+
+// Module-wide objects: created once at library start-up, destroyed by LibExit.
+extern TDataModule_Library* DataModule_Library;
+// The most recent group browse opened by executa_grupo.
+extern TF_Grupo* F_Grupo;
+
+// The module's life cycle behind the three exports.
+namespace Module {
+
+// Library start-up: the module-wide objects and the short date format.
+void StartUp();
+// Attaches the module to the host's session (a PGconn*), takes over the parameters the host
+// published, selects the language and installs the error dialog as the exception handler.
+void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
+// Opens a new group browse; modal (low byte of the flag not 0) after the clock check.
+void executa_grupo(std::intptr_t, std::intptr_t modal);
+// Releases the module-wide objects.
+void LibExit();
+
+// Whether StartUp ran and LibExit did not.
+bool IsLoaded();
+
+// Clocks of the modal check (server, then local). Tests replace them; empty restores the
+// database server's clock and the computer's.
+void SetClocks(std::function<QDateTime()> server, std::function<QDateTime()> local);
+
+} // namespace Module

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The module's own settings. There is one: the password with which a session opened by the
+// module enables the database role VALNA_USER. It is read from the environment variable
+// VALNA_ROLE_PASSWORD or, when that is unset, from the key "role/password" of the settings file
+// named by VALNA_SETTINGS (default: ~/.config/valna/valna-grupos.ini). It is never shown,
+// logged or built into the code.
+namespace ModuleSettings {
+
+// The role password; throws with a Portuguese message when it is missing or malformed.
+QString rolePassword();
+
+// Where the settings file is looked for.
+QString settingsFile();
+
+} // namespace ModuleSettings

@@ -1,0 +1,85 @@
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run runHost(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VALNA_HOST), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(HostProgram, HelpNamesEveryOption)
+{
+    const Run r = runHost({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--non-modal", "--screenshot", "--library", "--language", "--company", "conninfo"})
+        EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
+}
+
+struct RefusalCase {
+    const char* what;
+    QStringList args;
+    const char* says;
+};
+
+class HostRefuses : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(HostRefuses, WithOneClearLineAndStatusOne)
+{
+    const Run r = runHost(GetParam().args);
+    EXPECT_EQ(r.exitCode, 1) << GetParam().what;
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("valna-host: ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(GetParam().says))) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostRefuses,
+    ::testing::Values(
+        RefusalCase{"no connection string", {}, "cadeia de conexão"},
+        RefusalCase{"malformed connection string", {"host=localhost dbname"}, "cadeia de conexão inválida"},
+        RefusalCase{"password on the command line", {"dbname=x password=segredo"}, "PGPASSWORD"},
+        RefusalCase{"unreachable server", {"host=127.0.0.1 port=1 dbname=x connect_timeout=2"},
+                    "não foi possível conectar"},
+        RefusalCase{"database without the host schema", {"dbname=postgres"}, "esquema do hospedeiro"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(HostProgram, MissingLibraryIsRefused)
+{
+    testsupport::TestDatabase db;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    const Run r = runHost({"--library", "/nao/existe.so", db.conninfo().section(" password=", 0, 0)}, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("não foi possível carregar o módulo")) << r.err.toStdString();
+}
+
+TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
+{
+    testsupport::TestDatabase db;
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("grupos.png");
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    const Run r = runHost({"--screenshot", shot, db.conninfo().section(" password=", 0, 0)}, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
+    EXPECT_EQ(db.count("SELECT count(*) FROM valna.valna_session"), 0) << "the module took the parameters";
+}
+
+} // namespace

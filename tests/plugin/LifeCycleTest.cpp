@@ -1,0 +1,98 @@
+#include "ModuleFixture.h"
+
+#include <QApplication>
+#include <QWidget>
+#include "groups/TF_Grupo.h"
+#include <dlfcn.h>
+
+namespace {
+
+constexpr qint64 kTolerance = 3 * 60 * 60;   // 0.125 day in seconds
+
+struct ClockCase {
+    qint64 localMinusServer;   // seconds
+    bool opens;
+};
+
+class ClockCheck : public ModuleFixture, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockCheck, ModalBrowseOpensOnlyWithinAnEighthOfADay)
+{
+    dbSync();
+    const QDateTime server(QDate(2026, 12, 15), QTime(10, 0));
+    Module::SetClocks([=] { return server; },
+                      [=] { return server.addSecs(GetParam().localMinusServer); });
+    Module::executa_grupo(0, 1);
+    EXPECT_EQ(user.modalRuns, GetParam().opens ? 1 : 0);
+    EXPECT_EQ(user.messages,
+              GetParam().opens ? QStringList()
+                               : QStringList{"Data/hora do servidor é muito diferente do computador local."});
+    EXPECT_EQ(F_Grupo, nullptr) << "a modal browse is destroyed before the call returns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ClockCheck,
+                         ::testing::Values(ClockCase{0, true}, ClockCase{kTolerance, true},
+                                           ClockCase{-kTolerance, true}, ClockCase{kTolerance + 1, false},
+                                           ClockCase{-kTolerance - 1, false}));
+
+TEST_F(ModuleFixture, ModalCheckReadsTheDatabaseServerClock)
+{
+    dbSync();
+    Module::SetClocks({}, [] { return QDateTime::currentDateTime().addDays(1); });
+    Module::executa_grupo(0, 1);
+    EXPECT_EQ(user.modalRuns, 0);
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST_F(ModuleFixture, NonModalBrowseNeverChecksTheClocksAndStaysAlive)
+{
+    dbSync();
+    Module::SetClocks([]() -> QDateTime { throw std::runtime_error("clock read"); },
+                      [] { return QDateTime(); });
+    // Only the low byte of the flag counts: 0x100 is non-modal.
+    Module::executa_grupo(0, 0x100);
+    ASSERT_NE(F_Grupo, nullptr);
+    EXPECT_TRUE(F_Grupo->isVisible());
+    EXPECT_EQ(user.modalRuns, 0);
+}
+
+TEST_F(ModuleFixture, LibExitTwiceDestroysNothingMore)
+{
+    Module::LibExit();
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_FALSE(Module::IsLoaded());
+    Module::LibExit();
+    EXPECT_THROW(Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);
+}
+
+// The built library, loaded and driven the way the host does it.
+TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
+{
+    testsupport::TestDatabase db;
+    PGconn* host = db.hostSession();
+    PQclear(PQexec(host, "BEGIN"));
+    PQclear(PQexec(host, "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '1', 1)"));
+
+    void* lib = dlopen(VALNA_MODULE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto dbSync = reinterpret_cast<void (*)(std::intptr_t, std::intptr_t, std::intptr_t)>(dlsym(lib, "DBSync"));
+    auto executa = reinterpret_cast<void (*)(std::intptr_t, std::intptr_t)>(dlsym(lib, "executa_grupo"));
+    auto libExit = reinterpret_cast<void (*)()>(dlsym(lib, "LibExit"));
+    ASSERT_TRUE(dbSync && executa && libExit);
+    EXPECT_EQ(dlsym(lib, "_ZN6Module6DBSyncElll"), nullptr) << "only the three exports are visible";
+
+    dbSync(0, reinterpret_cast<std::intptr_t>(host), 0);
+    PQclear(PQexec(host, "COMMIT"));
+    EXPECT_EQ(db.count("SELECT count(*) FROM valna.valna_session"), 0);
+    executa(0, 0);
+    const auto windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        return w->isVisible() && w->windowTitle() == QStringLiteral("Grupos");
+    }));
+    libExit();
+    dlclose(lib);
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PQfinish(host);
+}
+
+} // namespace

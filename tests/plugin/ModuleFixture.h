@@ -1,0 +1,67 @@
+#pragma once
+
+#include "db/Query.h"
+#include "plugin/Module.h"
+#include "plugin/TDataModule_Library.h"
+#include "support/TestDatabase.h"
+#include "ui/Ui.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// Records message boxes and closes every modal form at once.
+class RecordingUi : public ui::Ui {
+public:
+    QStringList messages;
+    int modalRuns = 0;
+
+    ui::Answer message(ui::Icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
+    {
+        messages << text;
+        return ui::Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    int runModal(QDialog&) override
+    {
+        ++modalRuns;
+        return QDialog::Rejected;
+    }
+};
+
+// The module loaded and attached to a host session of a fresh database, as the host does it.
+class ModuleFixture : public ::testing::Test {
+protected:
+    testsupport::TestDatabase db;
+    PGconn* host = nullptr;
+    RecordingUi user;
+
+    void SetUp() override
+    {
+        host = db.hostSession();
+        ui::install(&user);
+        Module::StartUp();
+    }
+    void TearDown() override
+    {
+        Module::LibExit();
+        Module::SetClocks({}, {});
+        ui::install(nullptr);
+        PQfinish(host);
+    }
+
+    // Publishes rows of valna_session on the host's session.
+    void publish(const QList<std::tuple<QString, QVariant, int>>& rows)
+    {
+        for (const auto& [name, value, order] : rows) {
+            const QByteArray n = name.toUtf8(), v = value.toString().toUtf8(), o = QByteArray::number(order);
+            const char* values[] = {n.constData(), value.isNull() ? nullptr : v.constData(), o.constData()};
+            PGresult* r = PQexecParams(host, "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ($1, $2, $3)",
+                                       3, nullptr, values, nullptr, nullptr, 0);
+            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+        }
+    }
+    void dbSync() { Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
+    db::Connection& database() { return DataModule_Library->Database1; }
+};

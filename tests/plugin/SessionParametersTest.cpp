@@ -1,0 +1,102 @@
+#include "ModuleFixture.h"
+
+namespace {
+
+struct TransferCase {
+    const char* what;
+    QList<std::tuple<QString, QVariant, int>> rows;
+    QString expectedText;
+    int rowsLeft;
+};
+
+class SessionParameters : public ModuleFixture, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(SessionParameters, AreReadInOrderAndDeleted)
+{
+    const TransferCase& c = GetParam();
+    publish(c.rows);
+    database().attach(host);
+    EXPECT_EQ(DataModule_Library->CarregaParametrosSessao(), c.expectedText) << c.what;
+    PGresult* r = PQexec(host, "SELECT count(*) FROM valna.valna_session");
+    EXPECT_EQ(QString::fromLatin1(PQgetvalue(r, 0, 0)).toInt(), c.rowsLeft) << c.what;
+    PQclear(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, SessionParameters,
+    ::testing::Values(
+        TransferCase{"by n_value, not by insertion",
+                     {{"*BDE*USER NAME", "joao", 2}, {"*BDE*SERVER NAME", "host=x", 1}},
+                     "SERVER NAME=host=x\nUSER NAME=joao\n", 0},
+        TransferCase{"other names and a lower-case prefix stay",
+                     {{"LANGUAGE", "2", 1}, {"*bde*LANGUAGE", "3", 2}, {"*BDE*LANGUAGE", "1", 3}},
+                     "LANGUAGE=1\n", 2},
+        TransferCase{"the prefix is removed wherever it stands",
+                     {{"*BDE*A*BDE*B", "v", 1}}, "AB=v\n", 0},
+        TransferCase{"a null value gives an empty one", {{"*BDE*PASSWORD", QVariant(), 1}}, "PASSWORD=\n", 0},
+        TransferCase{"nothing published", {}, "", 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ModuleFixture, RepeatedNameIsFoundAtItsLowerOrder)
+{
+    publish({{"*BDE*DEFAULT COMPANY", "7", 5}, {"*BDE*DEFAULT COMPANY", "3", 1}});
+    dbSync();
+    EXPECT_EQ(database().param(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("3"));
+}
+
+struct LanguageCase {
+    QVariant published;   // invalid: not published at all
+    int expected;
+};
+
+class LanguageParameter : public ModuleFixture, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageParameter, SelectsTheLanguage)
+{
+    if (GetParam().published.isValid())
+        publish({{"*BDE*LANGUAGE", GetParam().published, 1}});
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
+    dbSync();
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, LanguageParameter,
+                         ::testing::Values(LanguageCase{QStringLiteral("2"), 2},
+                                           LanguageCase{QStringLiteral("3"), 3},
+                                           LanguageCase{QVariant(), 1},
+                                           LanguageCase{QStringLiteral(""), 1},
+                                           LanguageCase{QStringLiteral("inglês"), 1}));
+
+TEST_F(ModuleFixture, SecondDbSyncWithNothingNewLeavesAnEmptyListAndLanguageOne)
+{
+    publish({{"*BDE*LANGUAGE", "2", 1}, {"*BDE*USER NAME", "valna_demo", 2}});
+    dbSync();
+    ASSERT_EQ(database().params().size(), 2);
+    dbSync();
+    EXPECT_TRUE(database().isAttached());
+    EXPECT_TRUE(database().params().isEmpty());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+}
+
+TEST_F(ModuleFixture, DbSyncClosesTheDatasetsOpenOnTheConnection)
+{
+    dbSync();
+    db::Query q(database());
+    q.setSql({QStringLiteral("select 1 X from dual")});
+    q.open();
+    dbSync();
+    EXPECT_FALSE(q.isActive());
+}
+
+TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)
+{
+    dbSync();
+    dbSync();
+    Module::LibExit();
+    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
+    PGresult* r = PQexec(host, "SELECT 1");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    PQclear(r);
+}
+
+} // namespace
