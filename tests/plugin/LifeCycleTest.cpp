@@ -83,7 +83,9 @@ TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
 
     dbSync(0, reinterpret_cast<std::intptr_t>(host), 0);
     PQclear(PQexec(host, "COMMIT"));
-    EXPECT_EQ(db.count("SELECT count(*) FROM valna.valna_session"), 0);
+    PGresult* left = PQexec(host, "SELECT count(*) FROM valna.valna_session");
+    EXPECT_STREQ(PQgetvalue(left, 0, 0), "0");
+    PQclear(left);
     executa(0, 0);
     const auto windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {

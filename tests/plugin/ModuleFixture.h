@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "plugin/Module.h"
 #include "plugin/TDataModule_Library.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "ui/Ui.h"
 
@@ -61,6 +62,16 @@ protected:
             ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
             PQclear(r);
         }
+    }
+    // First column of the first row, read on the host's session (the work tables show each
+    // session its own rows).
+    QString hostScalar(const char* sql)
+    {
+        PGresult* r = PQexec(host, sql);
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+        const QString v = PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        PQclear(r);
+        return v;
     }
     void dbSync() { Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
     db::Connection& database() { return DataModule_Library->Database1; }

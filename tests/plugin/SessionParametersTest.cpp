@@ -17,9 +17,7 @@ TEST_P(SessionParameters, AreReadInOrderAndDeleted)
     publish(c.rows);
     database().attach(host);
     EXPECT_EQ(DataModule_Library->CarregaParametrosSessao(), c.expectedText) << c.what;
-    PGresult* r = PQexec(host, "SELECT count(*) FROM valna.valna_session");
-    EXPECT_EQ(QString::fromLatin1(PQgetvalue(r, 0, 0)).toInt(), c.rowsLeft) << c.what;
-    PQclear(r);
+    EXPECT_EQ(hostScalar("SELECT count(*) FROM valna.valna_session").toInt(), c.rowsLeft) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -99,7 +99,7 @@ TEST_F(SharedRoutines, InListScratchTable)
     InsereClausulaIn(77, QDate(2026, 3, 1));
     InsereClausulaIn(77, QStringLiteral("ab'c"));
     InsereClausulaIn(78, 1);
-    EXPECT_EQ(db.scalar("SELECT string_agg(coalesce(numero::text, to_char(data, 'YYYY-MM-DD'), caracter), '|' "
+    EXPECT_EQ(hostScalar("SELECT string_agg(coalesce(numero::text, to_char(data, 'YYYY-MM-DD'), caracter), '|' "
                         "ORDER BY numero, data, caracter) FROM valna.clausula_in WHERE chave = 77"),
               "2.5|5|2026-03-01|ab'c");
 
@@ -107,8 +107,8 @@ TEST_F(SharedRoutines, InListScratchTable)
         EXPECT_EQ(error([&] { InsereClausulaIn(77, bad); }), "Tipo de dado inválido!") << bad.typeName();
 
     ApagaClausulaIn(77);
-    EXPECT_EQ(db.count("SELECT count(*) FROM valna.clausula_in WHERE chave = 77"), 0);
-    EXPECT_EQ(db.count("SELECT count(*) FROM valna.clausula_in WHERE chave = 78"), 1);
+    EXPECT_EQ(hostScalar("SELECT count(*) FROM valna.clausula_in WHERE chave = 77"), "0");
+    EXPECT_EQ(hostScalar("SELECT count(*) FROM valna.clausula_in WHERE chave = 78"), "1");
 }
 
 TEST_F(SharedRoutines, LineOfBusiness)

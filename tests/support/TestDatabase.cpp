@@ -118,12 +118,19 @@ PGconn* TestDatabase::hostSession(const QString& login) const
     const char* values[] = {pwd.constData()};
     PGresult* r = PQexecParams(c, "SELECT valna.habilita_papel('VALNA_USER', $1)", 1, nullptr,
                                values, nullptr, nullptr, 0);
-    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
     std::string msg = PQresultErrorMessage(r);
     PQclear(r);
+    if (ok) {
+        // The host's session settings (dates as dd/mm/yyyy).
+        r = PQexec(c, "SELECT valna.set_nls_parameters()");
+        ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+        msg = PQresultErrorMessage(r);
+        PQclear(r);
+    }
     if (!ok) {
         PQfinish(c);
-        throw std::runtime_error("test database: enabling the role failed: " + msg);
+        throw std::runtime_error("test database: opening the host session failed: " + msg);
     }
     return c;
 }

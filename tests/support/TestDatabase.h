@@ -35,7 +35,8 @@ public:
     QString scalar(const QString& sql);
     int count(const QString& sql) { return scalar(sql).toInt(); }
 
-    // A login session as the host opens it: connected as `login` with the role enabled.
+    // A login session as the host opens it: connected as `login`, the role enabled, the session
+    // settings made.
     // Owned by the caller (PQfinish).
     PGconn* hostSession(const QString& login = defaultLogin()) const;
 
