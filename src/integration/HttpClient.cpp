@@ -1,0 +1,151 @@
+#include "integration/HttpClient.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <curl/curl.h>
+#include <memory>
+
+namespace integration {
+namespace {
+
+// Winsock's number for a refused connection: the integration log files it by this code.
+constexpr int kConnectionRefused = 10061;
+
+long millisecondsFromEnv(const char* name, long fallback)
+{
+    bool ok = false;
+    const double seconds = qEnvironmentVariable(name).toDouble(&ok);
+    return ok && seconds > 0 ? static_cast<long>(seconds * 1000) : fallback;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, CurlDeleter>;
+
+size_t collect(char* data, size_t size, size_t count, void* target)
+{
+    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+HeaderList headers()
+{
+    curl_slist* list = nullptr;
+    for (const char* h : {"Content-Type: application/json",
+                          "Content-Encoding: UTF-8",
+                          "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8",
+                          "User-Agent: Mozilla/3.0 (compatible; Indy Library)",
+                          "Expect:"}) {   // no 100-continue round trip before the body
+        curl_slist* grown = curl_slist_append(list, h);
+        if (!grown) {
+            curl_slist_free_all(list);
+            throw std::bad_alloc();
+        }
+        list = grown;
+    }
+    return HeaderList(list);
+}
+
+QString decode(const QByteArray& body, const char* contentType)
+{
+    QString charset;
+    if (contentType) {
+        for (const QString& part : QString::fromLatin1(contentType).split(QLatin1Char(';'))) {
+            const QString p = part.trimmed();
+            if (p.startsWith(QLatin1String("charset="), Qt::CaseInsensitive))
+                charset = p.mid(8).remove(QLatin1Char('"')).trimmed();
+        }
+    }
+    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(body);
+}
+
+std::string transportMessage(CURL* curl, CURLcode code, const char* detail)
+{
+    long osErrno = 0;
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
+    if (code == CURLE_COULDNT_CONNECT && osErrno == ECONNREFUSED)
+        return "Socket Error # " + std::to_string(kConnectionRefused) + "\n" + std::strerror(ECONNREFUSED);
+    return *detail ? detail : curl_easy_strerror(code);
+}
+
+} // namespace
+
+HttpSettings HttpSettings::fromEnvironment()
+{
+    HttpSettings s;
+    s.connectTimeoutMs = millisecondsFromEnv("VALNA_HTTP_CONNECT_TIMEOUT", s.connectTimeoutMs);
+    s.totalTimeoutMs = millisecondsFromEnv("VALNA_HTTP_TIMEOUT", s.totalTimeoutMs);
+    s.caFile = qEnvironmentVariable("VALNA_HTTP_CA_FILE");
+    return s;
+}
+
+HttpStatusError::HttpStatusError(int status, const QString& body)
+    : std::runtime_error("HTTP " + std::to_string(status)), m_status(status), m_body(body)
+{
+}
+
+HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)) {}
+
+HttpAnswer HttpClient::send(const HttpRequest& request) const
+{
+    CurlHandle curl(curl_easy_init());
+    if (!curl)
+        throw HttpTransportError("Não foi possível iniciar o cliente HTTP.");
+    CURL* c = curl.get();
+    char detail[CURL_ERROR_SIZE] = {};
+    QByteArray received;
+    const HeaderList list = headers();
+    const QByteArray url = request.url.toUtf8();
+    const QByteArray user = request.user.toUtf8();
+    const QByteArray password = request.password.toUtf8();
+    const QByteArray caFile = m_settings.caFile.toLocal8Bit();
+
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, m_settings.connectTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, m_settings.totalTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    if (!user.isEmpty() || !password.isEmpty()) {
+        // Basic is the only scheme allowed, so it goes with the first request.
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &received);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK)
+        throw HttpTransportError(transportMessage(c, code, detail));
+
+    long status = 0;
+    const char* contentType = nullptr;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
+    HttpAnswer answer{static_cast<int>(status), decode(received, contentType)};
+    if (answer.status < 200 || answer.status > 299)
+        throw HttpStatusError(answer.status, answer.text);
+    return answer;
+}
+
+} // namespace integration

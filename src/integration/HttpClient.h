@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace integration {
+
+// Limits and trust of the HTTP exchange, from the environment of the host process:
+//   VALNA_HTTP_CONNECT_TIMEOUT  seconds to establish the connection (default 10)
+//   VALNA_HTTP_TIMEOUT          seconds for the whole exchange (default 60)
+//   VALNA_HTTP_CA_FILE          PEM file of the authorities to trust instead of the system's
+// Time-outs accept fractions ("0.5"); a value that is not a positive number is ignored.
+struct HttpSettings {
+    long connectTimeoutMs = 10'000;
+    long totalTimeoutMs = 60'000;
+    QString caFile;
+
+    static HttpSettings fromEnvironment();
+};
+
+struct HttpRequest {
+    QByteArray method;      // POST, PUT or DELETE
+    QString url;
+    QByteArray body;        // JSON text, UTF-8
+    QString user;           // HTTP Basic authentication, sent with the first request
+    QString password;
+};
+
+struct HttpAnswer {
+    int status = 0;
+    QString text;           // the body, decoded by the charset of its Content-Type (UTF-8 by default)
+};
+
+// The server answered with a status outside 200 to 299.
+class HttpStatusError : public std::runtime_error {
+public:
+    HttpStatusError(int status, const QString& body);
+    int status() const { return m_status; }
+    const QString& body() const { return m_body; }
+
+private:
+    int m_status;
+    QString m_body;
+};
+
+// Any failure of the exchange itself: refused connection, time-out, TLS, name resolution.
+// A refused connection reads "Socket Error # 10061", a line break and the system's text.
+class HttpTransportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One synchronous exchange over libcurl (OpenSSL): HTTP/1.1, no redirects, certificates and
+// host names verified, only http and https.
+class HttpClient {
+public:
+    explicit HttpClient(HttpSettings settings = HttpSettings::fromEnvironment());
+
+    HttpAnswer send(const HttpRequest& request) const;
+
+private:
+    HttpSettings m_settings;
+};
+
+} // namespace integration

@@ -1,0 +1,85 @@
+#include "integration/TGrupo.h"
+
+#include "db/Query.h"
+#include "integration/DatasetJson.h"
+#include "integration/Mensagem.h"
+#include "integration/TConexao.h"
+
+#include <stdexcept>
+
+namespace integration {
+namespace {
+
+const QString kApi = QStringLiteral("BrevimarWebhooks");
+const QString kRecurso = QStringLiteral("Grupos");
+
+double numeroOuZero(const QString& text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// Keeps the module-wide Conexao pointing at the publication's connection while it runs.
+class ConexaoEmUso {
+public:
+    explicit ConexaoEmUso(TConexao& c) { Conexao = &c; }
+    ~ConexaoEmUso() { Conexao = nullptr; }
+    ConexaoEmUso(const ConexaoEmUso&) = delete;
+    ConexaoEmUso& operator=(const ConexaoEmUso&) = delete;
+};
+
+} // namespace
+
+TGrupo::TGrupo(db::Connection& dataBase, const QStringList& hostParams,
+               const QString& rolePassword, QObject* parent)
+    : QObject(parent)
+    , m_dataBase(dataBase)
+    , m_hostParams(hostParams)
+    , m_rolePassword(rolePassword)
+    , m_grupo(std::make_unique<db::Query>(dataBase))
+{
+    m_grupo->setObjectName(QStringLiteral("TGrupo"));
+    m_grupo->setSql({
+        QStringLiteral("SELECT codigo_familia \"codigo_familia\", codigo_grupo \"codigo_grupo\", nome \"descricao\""),
+        QStringLiteral("  FROM VALNA_MAT.grupo"),
+        QStringLiteral(" WHERE codigo_grupo = :codigo_grupo"),
+        QStringLiteral("   AND codigo_familia = :codigo_familia"),
+    });
+}
+
+TGrupo::~TGrupo() = default;
+
+QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,
+                           const QString& AOperacao, const QString& AJsonRetorno)
+{
+    TConexao conexao(m_dataBase, m_hostParams, m_rolePassword);
+    const ConexaoEmUso emUso(conexao);
+    if (!conexao.RecursoHabilitado(kApi, kRecurso))
+        return QStringLiteral("OK");
+
+    try {
+        m_grupo->close();
+        m_grupo->paramByName(QStringLiteral("codigo_familia")).setAsFloat(numeroOuZero(ACodigo_Familia));
+        m_grupo->paramByName(QStringLiteral("codigo_grupo")).setAsFloat(numeroOuZero(ACodigo_Grupo));
+        m_grupo->open();
+        const std::optional<Json> dados = DatasetJson::row(*m_grupo);
+        if (!dados)
+            throw std::runtime_error("Grupo não foi encontrado, Verifique.");
+
+        const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
+        Json documento = TConexao::RetornaHeadJson(
+            kRecurso, TConexao::RetornaOperacao(AOperacao),
+            m_grupo->fieldByName(QStringLiteral("codigo_grupo")).asString());
+        documento["dados"] = *dados;
+        m_grupo->close();
+
+        int status = 0;
+        return conexao.RequestJson(kApi, QStringLiteral("I"), servico, ACodigo_Grupo, documento,
+                                   status, AOperacao, AJsonRetorno);
+    } catch (const std::exception& e) {
+        return mensagemDe(e);
+    }
+}
+
+} // namespace integration

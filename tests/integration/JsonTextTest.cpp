@@ -1,0 +1,127 @@
+#include "integration/DatasetJson.h"
+#include "integration/JsonText.h"
+#include "integration/StatusIntegracao.h"
+
+#include "support/QtPrinters.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace integration;
+
+TEST(JsonText, FloatsInGeneralFormOfFifteenDigits)
+{
+    const struct { double value; const char* text; } cases[] = {
+        {0, "0"},
+        {12, "12"},
+        {-7, "-7"},
+        {12.5, "12.5"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.3"},                          // 15 digits hide the binary noise
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345, "123456789012345"},        // 15 integer digits stay fixed
+        {1234567890123456, "1.23456789012346E15"},
+        {1e20, "1E20"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {-1.5e-7, "-1.5E-7"},
+        {9.9999999999999995, "10"},                   // rounding carries into a new digit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonText::formatFloat(c.value), c.text) << c.text;
+    EXPECT_THROW(JsonText::formatFloat(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
+}
+
+TEST(JsonText, CompactTextKeepsOrderEscapesAndNonAscii)
+{
+    Json doc = Json::object();
+    doc["z"] = "aspas \" barra \\ linhas \r\n tab \t ação";
+    doc["a"] = 2.5;
+    doc["m"] = Json::array({1, nullptr, true});
+    EXPECT_EQ(JsonText::compact(doc),
+              QString::fromUtf8(R"({"z":"aspas \" barra \\ linhas \r\n tab \t ação","a":2.5,"m":[1,null,true]})"));
+}
+
+TEST(JsonText, NumberFromTextKeepsWholeNumbersWhole)
+{
+    EXPECT_EQ(JsonText::compact(JsonText::number("12")), "12");
+    EXPECT_EQ(JsonText::compact(JsonText::number("-3")), "-3");
+    EXPECT_EQ(JsonText::compact(JsonText::number("2.50")), "2.5");
+    EXPECT_THROW(JsonText::number("12; DROP"), std::invalid_argument);
+    EXPECT_THROW(JsonText::number(""), std::invalid_argument);
+}
+
+TEST(DatasetJson, ValueByFieldKind)
+{
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 5, 9));
+    const struct {
+        db::FieldType type;
+        QVariant value;
+        const char* json;
+    } cases[] = {
+        {db::FieldType::String, QStringLiteral("Grupo \"A\""), R"("Grupo \"A\"")"},
+        {db::FieldType::String, QVariant(), R"("")"},
+        {db::FieldType::Integer, qint64(9007199254740993), "9007199254740993"},
+        {db::FieldType::Integer, QVariant(), "0"},
+        {db::FieldType::Float, 12.0, "12"},
+        {db::FieldType::Float, 1234.5678, "1234.5678"},
+        {db::FieldType::Float, QVariant(), "0"},
+        {db::FieldType::Date, when, R"("2024-02-29 23:05:09")"},
+        {db::FieldType::Date, QVariant(), "null"},
+        {db::FieldType::Blob, QByteArray("\x00\x7f\xff", 3), "[0,127,255]"},
+        {db::FieldType::Blob, QVariant(), "[]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonText::compact(DatasetJson::value(c.type, c.value, "campo")), c.json) << c.json;
+
+    try {
+        DatasetJson::value(db::FieldType::Unknown, 1, "ROWID_X");
+        FAIL() << "an unknown kind must not convert";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot find type for field \"ROWID_X\"");
+    }
+}
+
+TEST(StatusIntegracao, RangesOfTheStatusTable)
+{
+    const QString concluida = "Integração Concluida", cliente = "Integração Pendente (Cliente)",
+                  servidor = "Integração Pendente (Servidor)", desconhecido = "ERRO DESCONHECIDO",
+                  recusada = "Conexão Recusada (Servidor não está online)";
+    const struct { int code; QString situacao; QString ultima; bool pendente; } cases[] = {
+        {199, desconhecido, "Integração com pendências", true},
+        {200, concluida, "Integração OK", false},
+        {299, concluida, "Integração OK", false},
+        {300, cliente, "Integração com pendências", true},
+        {404, cliente, "Integração com pendências", true},
+        {414, cliente, "Integração com pendências", true},
+        {415, desconhecido, "Integração com pendências", true},
+        {499, desconhecido, "Integração com pendências", true},
+        {500, servidor, "Integração com pendências", true},
+        {511, servidor, "Integração com pendências", true},
+        {512, desconhecido, "Integração com pendências", true},
+        {10061, recusada, "Não Houve Integração", true},
+        {0, desconhecido, "Integração com pendências", true},
+    };
+    for (const auto& c : cases) {
+        const StatusIntegracao s = StatusIntegracao::doCodigo(c.code);
+        EXPECT_EQ(s.situacao, c.situacao) << c.code;
+        EXPECT_EQ(s.ultimaMensagem, c.ultima) << c.code;
+        EXPECT_EQ(s.pendente, c.pendente) << c.code;
+    }
+}
+
+TEST(StatusIntegracao, OperationLettersByFirstCharacter)
+{
+    const struct { const char* letter; TipoOperacao tipo; const char* word; } cases[] = {
+        {"I", TipoOperacao::Inclusao, "INCLUSÃO"},
+        {"Update", TipoOperacao::Alteracao, "ALTERAÇÃO"},
+        {"G", TipoOperacao::Consulta, "CONSULTA"},
+        {"D", TipoOperacao::Exclusao, "EXCLUSÃO"},
+        {"i", TipoOperacao::Outra, "PATCH"},
+        {"", TipoOperacao::Outra, "PATCH"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RetornaTipoOperacao(c.letter), c.tipo) << c.letter;
+        EXPECT_EQ(palavraDoLog(c.tipo), QString::fromUtf8(c.word)) << c.letter;
+    }
+}
