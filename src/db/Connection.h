@@ -55,7 +55,10 @@ public:
     // Runs after open() made a session of its own; a throw makes open() fail.
     std::function<void(Connection&)> afterConnect;
 
-    // The own session (not an attached one) may reconnect once by itself when the link drops.
+    // The own session (not an attached one) may reconnect once by itself when the link drops
+    // outside a transaction (afterConnect runs again). A plain SELECT is then repeated on the
+    // new session; any other statement is not (it may have been done), its caller gets the
+    // lost-link error (SQLSTATE 08006) and the next statement runs on the new session.
     void setReconnectOnce(bool on) { m_reconnectOnce = on; }
 
     void startTransaction();
@@ -66,8 +69,10 @@ public:
     // Closes every dataset open on this connection.
     void closeDatasets();
 
-    // Runs one Oracle-text statement with named parameters; no result kept.
-    // For ad-hoc work prefer a Query; this is what Query and UpdateSql use underneath.
+    // Runs one Oracle-text statement (or anonymous block) with named parameters, matched to
+    // params by name without case; no result kept. For ad-hoc work prefer a Query.
+    // A block runs its statements in order as one unit; a COMMIT ending it commits the
+    // session's transaction (inTransaction() is then false).
     void execute(const QString& oracleSql, const std::vector<const Param*>& params);
 
 private:

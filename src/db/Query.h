@@ -18,12 +18,22 @@ class UpdateSql;
 // a cache of changes written by an UpdateSql.
 //
 // Parameters are named by the :name markers of the text; a parameter keeps its type and value
-// when the text changes while its name stays. Fields are looked up without regard to case.
+// when the text changes while its name stays. Fields are looked up without regard to case; a
+// Field object lives until the query is destroyed or reopens without that column.
 //
 // Every post and deletion goes to the cache; applyUpdates() runs the UpdateSql statement of
-// each cached change (:FIELD is the new value, :OLD_FIELD the value as read); a failing apply
-// leaves the cache as it was, for a retry; commitUpdates() forgets the cache (the rows keep
-// their new values as "read"); cancelUpdates() puts the rows back as read.
+// each cached change (:FIELD is the new value, :OLD_FIELD the value as read), all of them or
+// none (inside a transaction a savepoint undoes a failed apply, which leaves the transaction
+// usable); a failing apply leaves the cache as it was, for a retry. The cache stays until
+// commitUpdates(), so an apply repeated after a rollback writes the same changes again;
+// commitUpdates() forgets the cache (the rows keep their new values as "read");
+// cancelUpdates() puts the rows back as read. A row inserted and deleted before the apply
+// simply goes.
+//
+// Rows stream in: open() reads the first page and the rest comes as the rows are reached
+// (next, last, recordCount, locate, fetchMore). Another statement on the same connection first
+// reads the rest into this query, so nothing is lost. Numbers are Float (a double), texts
+// String, dates Date, bytea Blob.
 //
 // Event hooks run synchronously; a hook that throws stops the operation (a throwing
 // beforePost leaves the record in Edit or Insert).

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "db/Dialect.h"
+#include "db/StatementBatch.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+// What Query and UpdateSql use of a connection; not part of the public interface.
+struct Connection::Impl {
+    explicit Impl(Connection& o) : owner(o) {}
+
+    Connection& owner;
+    PGconn* conn = nullptr;
+    bool owned = false;
+    std::vector<Query*> queries;
+    // A query whose rows are still coming: the session is busy until they are all read.
+    std::unique_ptr<StatementBatch> active;
+    Query* streaming = nullptr;
+
+    // Opens the own session when there is none (as a dataset opened on a closed database did).
+    void ensureConnected();
+    // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
+    // are read before returning and the rest stay on the session for fetch() (q is the reader).
+    void run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
+             Query* q = nullptr, long page = 0);
+    // More rows of q's stream; true when it has ended.
+    bool fetch(Query* q, long rows);
+    // Reads a pending stream to its end into its query, so that the session is free.
+    void finishActive();
+    // q closes: its stream, if any, is cancelled and dropped.
+    void dropActive(Query* q);
+    // Runs work as one unit: all of it or nothing, the transaction (if any) staying usable.
+    void atomically(const std::function<void()>& work);
+    void command(const char* sql);
+    bool reconnect();
+    DbError scrubbed(const DbError& e) const;
+    std::vector<EncodedParam> encode(const TranslatedStatement& s, const std::vector<const Param*>& params) const;
+};
+
+} // namespace db

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "db/DbError.h"
+
+#include <libpq-fe.h>
+#include <memory>
+
+namespace db {
+
+struct PgResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using PgResult = std::unique_ptr<PGresult, PgResultDeleter>;
+
+// The server's error of a failed result: SQLSTATE and libpq's verbose text without the
+// LOCATION line (the host's error function reads this layout).
+DbError resultError(const PGresult* r);
+
+// The session's link is gone (or never came up): SQLSTATE 08006 and libpq's own words.
+DbError linkError(PGconn* c);
+
+// A failure of the session that is not a server error (SQLSTATE of class 08 when the link is
+// down, otherwise the given state).
+DbError sessionError(PGconn* c, const char* fallbackState);
+
+} // namespace db

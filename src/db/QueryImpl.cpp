@@ -1,0 +1,233 @@
+#include "db/QueryImpl.h"
+
+#include "db/ConnectionImpl.h"
+#include "db/DbError.h"
+#include "db/UpdateSql.h"
+#include "db/ValueCodec.h"
+
+namespace db {
+namespace {
+
+constexpr long kPage = 1000;
+
+} // namespace
+
+// A field keeps its object (and display format and label) when the query opens again with a
+// column of the same name, so that those who hold it may keep it, as persistent fields.
+void Query::Impl::describe(const PGresult* r)
+{
+    const int n = PQnfields(r);
+    store = RowStore(n);
+    std::vector<std::unique_ptr<Field>> previous = std::move(fields);
+    fields.clear();
+    oids.clear();
+    for (int c = 0; c < n; ++c) {
+        const Oid oid = PQftype(r, c);
+        const FieldType type = fieldTypeOf(oid);
+        // A repeated column name gets a suffix, as the host's driver named it: NOME, NOME_1.
+        const QString base = oracleFieldName(QString::fromUtf8(PQfname(r, c)));
+        QString name = base;
+        for (int k = 1; q.findField(name); ++k)
+            name = base + QStringLiteral("_%1").arg(k);
+        // The declared length of a text column (typmod less the 4-byte header); none for others.
+        const int size = type == FieldType::String && PQfmod(r, c) > 4 ? PQfmod(r, c) - 4 : 0;
+        oids.push_back(oid);
+        const auto kept = std::find_if(previous.begin(), previous.end(), [&](const auto& f) {
+            return f && f->fieldName().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (kept != previous.end()) {
+            (*kept)->m_index = c;
+            (*kept)->m_type = type;
+            (*kept)->m_size = size;
+            fields.push_back(std::move(*kept));
+        } else {
+            fields.push_back(std::unique_ptr<Field>(new Field(&q, c, name, type, size)));
+        }
+    }
+}
+
+void Query::Impl::addRows(const PGresult* r)
+{
+    for (int i = 0, n = PQntuples(r); i < n; ++i)
+        rows.push_back({store.append(r, i), nullptr});
+}
+
+void Query::Impl::streamEnded()
+{
+    if (!streaming)
+        return;
+    streaming = false;
+    emit q.rowsReset();
+}
+
+QVariant Query::Impl::decode(const char* raw, int column) const
+{
+    if (store.isNull(raw, column))
+        return {};
+    return decodeValue(fields[std::size_t(column)]->dataType(), oids[std::size_t(column)], store.value(raw, column));
+}
+
+QVariant Query::Impl::current(int row, int column) const
+{
+    if ((state == State::Edit || state == State::Insert) && row == cur)
+        return editing[std::size_t(column)];
+    const RowRef& r = rows[std::size_t(row)];
+    if (r.change)
+        return r.change->values[std::size_t(column)];
+    return r.raw ? decode(r.raw, column) : QVariant();
+}
+
+QVariant Query::Impl::asRead(const RowRef& row, int column) const
+{
+    if (!row.change)
+        return row.raw ? decode(row.raw, column) : QVariant();
+    if (row.change->raw)
+        return decode(row.change->raw, column);
+    return row.change->settled.empty() ? QVariant() : row.change->settled[std::size_t(column)];
+}
+
+std::vector<QVariant> Query::Impl::currentValues(int row) const
+{
+    std::vector<QVariant> out;
+    for (int c = 0; c < int(fields.size()); ++c)
+        out.push_back(current(row, c));
+    return out;
+}
+
+void Query::Impl::setField(int column, const QVariant& v)
+{
+    if (state != State::Edit && state != State::Insert)
+        throw DbError(QStringLiteral("HY010"),
+                      QStringLiteral("ERROR:  HY010: A consulta não está em edição nem em inclusão."));
+    Field& f = *fields[std::size_t(column)];
+    editing[std::size_t(column)] = convertValue(f.dataType(), v);
+    if (f.dataType() == FieldType::Blob)
+        blobWritten[std::size_t(column)] = true;
+    emit q.fieldChanged(&f);
+    emit q.recordChanged(cur);
+}
+
+void Query::Impl::requireActive() const
+{
+    if (!active)
+        throw DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: A consulta não está aberta."));
+}
+
+void Query::Impl::fetchPage(long n)
+{
+    if (!streaming)
+        return;
+    const bool done = q.m_conn.d->fetch(&q, n);
+    if (done)
+        streaming = false;
+    emit q.rowsReset();
+}
+
+void Query::Impl::fetchAll() { fetchPage(-1); }
+
+bool Query::Impl::ensureRow(int row)
+{
+    while (row >= int(rows.size()) && streaming)
+        fetchPage(kPage);
+    return row >= 0 && row < int(rows.size());
+}
+
+void Query::Impl::moved()
+{
+    emit q.currentChanged(cur);
+    if (q.afterScroll)
+        q.afterScroll(q);
+}
+
+void Query::Impl::checkBrowse()
+{
+    if (state == State::Edit || state == State::Insert)
+        q.post();
+}
+
+void Query::Impl::beginInsert(std::size_t at)
+{
+    rows.insert(rows.begin() + std::ptrdiff_t(at), RowRef{});
+    cur = int(at);
+    editing.assign(fields.size(), QVariant());
+    blobWritten.assign(fields.size(), false);
+    state = State::Insert;
+    bof = eof = false;
+    emit q.rowsReset();
+    emit q.stateChanged(state);
+    emit q.currentChanged(cur);
+    if (q.afterInsert)
+        q.afterInsert(q);
+}
+
+void Query::Impl::clearResult()
+{
+    rows.clear();
+    changes.clear();
+    store = RowStore();
+    editing.clear();
+    streaming = false;
+    cur = -1;
+    bof = eof = true;
+}
+
+std::vector<const Param*> Query::Impl::paramList() const
+{
+    std::vector<const Param*> out;
+    for (const auto& p : params)
+        out.push_back(p.get());
+    return out;
+}
+
+void Query::Impl::runUpdate(const QStringList& statement, const std::vector<QVariant>& values,
+                            const std::vector<QVariant>& old)
+{
+    const QString text = statement.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        return;
+    std::vector<Param> bound;
+    for (const QString& name : parameterNames(text)) {
+        Field* f = q.findField(name);
+        const bool isOld = !f && name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        if (isOld)
+            f = q.findField(name.mid(4));
+        if (!f)
+            throw DbError(QStringLiteral("07002"),
+                          QStringLiteral("ERROR:  07002: Parâmetro sem campo correspondente: :") + name);
+        Param p(name);
+        p.setDataType(f->dataType());
+        p.setValue((isOld ? old : values)[std::size_t(f->index())]);
+        bound.push_back(p);
+    }
+    std::vector<const Param*> ptrs;
+    for (const Param& p : bound)
+        ptrs.push_back(&p);
+    q.m_conn.d->run(translateOracle(text), ptrs);
+}
+
+void Query::Impl::applyChange(const RowChange& c)
+{
+    const UpdateSql& u = *q.m_update;
+    std::vector<QVariant> old;
+    for (int col = 0; col < int(fields.size()); ++col)
+        old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
+    switch (c.kind) {
+    case UpdateKind::Inserted: runUpdate(u.insertSql, c.values, old); break;
+    case UpdateKind::Modified: runUpdate(u.modifySql, c.values, old); break;
+    case UpdateKind::Deleted: runUpdate(u.deleteSql, old, old); break;
+    case UpdateKind::None: break;
+    }
+}
+
+void Query::Impl::applyCurrent(const QStringList& statement)
+{
+    requireActive();
+    if (cur < 0)
+        throw DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: Não há registro corrente."));
+    std::vector<QVariant> old;
+    for (int col = 0; col < int(fields.size()); ++col)
+        old.push_back(asRead(rows[std::size_t(cur)], col));
+    runUpdate(statement, currentValues(cur), old);
+}
+
+} // namespace db

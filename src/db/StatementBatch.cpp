@@ -1,0 +1,161 @@
+#include "db/StatementBatch.h"
+
+#include "db/PgResult.h"
+
+namespace db {
+namespace {
+
+const char* const kSavepoint = "SAVEPOINT valna_stmt";
+const char* const kRelease = "RELEASE SAVEPOINT valna_stmt";
+const char* const kRollback = "ROLLBACK TO SAVEPOINT valna_stmt; RELEASE SAVEPOINT valna_stmt";
+
+} // namespace
+
+StatementBatch::StatementBatch(PGconn* c, const Translation& t,
+                               const std::vector<std::vector<EncodedParam>>& params, bool savepoint,
+                               RowSink* sink)
+    : m_conn(c), m_sink(sink), m_savepoint(savepoint)
+{
+    if (!PQenterPipelineMode(c))
+        throw sessionError(c, "55000");
+    try {
+        if (savepoint)
+            send(kSavepoint, {});
+        for (std::size_t i = 0; i < t.statements.size(); ++i) {
+            send(t.statements[i].sql.toUtf8(), params[i]);
+            if (sink && i + 1 == t.statements.size())
+                m_streamItem = int(savepoint) + int(i);
+        }
+        if (savepoint)
+            send(kRelease, {});
+        if (savepoint && t.commit)
+            send("COMMIT", {});
+        if (!PQpipelineSync(c))
+            throw sessionError(c, "08006");
+    } catch (...) {
+        m_done = true;
+        if (PQstatus(c) == CONNECTION_OK) {
+            while (PGresult* r = PQgetResult(c))
+                PQclear(r);
+            PQexitPipelineMode(c);
+        }
+        throw;
+    }
+}
+
+StatementBatch::~StatementBatch()
+{
+    if (m_done)
+        return;
+    try {
+        cancel();
+        finish();
+    } catch (...) {
+        // The owner is going away; the outcome of a statement nobody reads is of no interest.
+    }
+}
+
+void StatementBatch::send(const QByteArray& sql, const std::vector<EncodedParam>& params)
+{
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (const EncodedParam& p : params) {
+        types.push_back(p.type);
+        values.push_back(p.null ? nullptr : p.bytes.constData());
+        lengths.push_back(int(p.bytes.size()));
+        formats.push_back(p.format);
+    }
+    if (!PQsendQueryParams(m_conn, sql.constData(), int(params.size()), types.data(), values.data(),
+                           lengths.data(), formats.data(), 0))
+        throw sessionError(m_conn, "08006");
+}
+
+void StatementBatch::cancel()
+{
+    if (m_done)
+        return;
+    m_cancelled = true;
+    if (PGcancel* c = PQgetCancel(m_conn)) {
+        char err[256];
+        PQcancel(c, err, sizeof err);
+        PQfreeCancel(c);
+    }
+}
+
+bool StatementBatch::pump(long rows)
+{
+    if (m_done)
+        return true;
+    long delivered = 0;
+    bool synced = false;
+    while (!synced) {
+        if (rows >= 0 && delivered >= rows)
+            return false;
+        // Single-row mode applies to the statement whose results come next: set it when the
+        // streamed one is at the head of the pipeline.
+        if (m_item == m_streamItem && !m_singleRow)
+            m_singleRow = PQsetSingleRowMode(m_conn) == 1;
+        PGresult* r = PQgetResult(m_conn);
+        if (!r) {
+            // One NULL ends each item; two in a row mean the link is gone.
+            if (m_lastWasNull || PQstatus(m_conn) == CONNECTION_BAD) {
+                m_lost = true;
+                break;
+            }
+            m_lastWasNull = true;
+            ++m_item;
+            continue;
+        }
+        m_lastWasNull = false;
+        PgResult owned(r);
+        switch (PQresultStatus(r)) {
+        case PGRES_PIPELINE_SYNC:
+            synced = true;
+            break;
+        case PGRES_SINGLE_TUPLE:
+        case PGRES_TUPLES_OK:
+            if (m_item == m_streamItem && m_sink) {
+                if (!m_described) {
+                    m_described = true;
+                    m_sink->describe(r);
+                }
+                m_sink->addRows(r);
+                m_rows += PQntuples(r);
+                delivered += PQntuples(r);
+            }
+            break;
+        case PGRES_FATAL_ERROR:
+        case PGRES_NONFATAL_ERROR:
+        case PGRES_BAD_RESPONSE:
+            if (PQstatus(m_conn) == CONNECTION_BAD)
+                m_lost = true;
+            else if (!m_error)
+                m_error = resultError(r);
+            break;
+        default:
+            break;
+        }
+        if (m_lost)
+            break;
+    }
+    complete();
+    return true;
+}
+
+void StatementBatch::complete()
+{
+    m_done = true;
+    if (m_lost || PQstatus(m_conn) == CONNECTION_BAD)
+        throw linkError(m_conn);
+    PQexitPipelineMode(m_conn);
+    if (!m_error)
+        return;
+    if (m_savepoint)
+        PgResult(PQexec(m_conn, kRollback));
+    if (m_cancelled && m_error->sqlState() == QLatin1String("57014"))
+        return;
+    throw *m_error;
+}
+
+} // namespace db

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "db/Dialect.h"
+#include "db/DbError.h"
+#include "db/ValueCodec.h"
+
+#include <libpq-fe.h>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+// Receives the rows of a streamed statement, one result per row (libpq single-row mode).
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    virtual void describe(const PGresult* r) = 0;   // once, before the first row (also with none)
+    virtual void addRows(const PGresult* r) = 0;
+};
+
+// The statements of one translation sent in one round trip (libpq pipeline mode) and read back
+// in order. Inside a transaction they are wrapped in a savepoint sent in the same round trip:
+// a failure undoes them alone and the transaction stays usable, as Oracle undoes one statement.
+// Outside one, the statements up to the pipeline's sync form one implicit transaction that
+// commits by itself. The rows of the last statement may go to a sink, page by page.
+class StatementBatch {
+public:
+    StatementBatch(PGconn* c, const Translation& t, const std::vector<std::vector<EncodedParam>>& params,
+                   bool savepoint, RowSink* sink);
+    ~StatementBatch();
+    StatementBatch(const StatementBatch&) = delete;
+    StatementBatch& operator=(const StatementBatch&) = delete;
+
+    // Reads until `rows` more rows went to the sink or all was read; true when all was read.
+    // Throws the first failure once all was read (after undoing the savepoint).
+    bool pump(long rows);
+    void finish() { pump(-1); }
+    // Asks the server to stop the statement; the cancellation itself is then no error.
+    void cancel();
+    bool done() const { return m_done; }
+    long rowsDelivered() const { return m_rows; }
+
+private:
+    PGconn* m_conn;
+    RowSink* m_sink;
+    bool m_savepoint;
+    int m_streamItem = -1;
+    int m_item = 0;           // results of earlier items were all read
+    bool m_described = false;
+    bool m_singleRow = false;
+    bool m_lastWasNull = false;
+    bool m_done = false;
+    bool m_cancelled = false;
+    bool m_lost = false;
+    long m_rows = 0;
+    std::optional<DbError> m_error;
+
+    void send(const QByteArray& sql, const std::vector<EncodedParam>& params);
+    void complete();
+};
+
+} // namespace db

@@ -1,0 +1,164 @@
+#include "HostSession.h"
+
+#include "db/DbError.h"
+#include "db/Field.h"
+#include "db/Query.h"
+
+using db::Query;
+
+namespace {
+
+int count(db::Connection& c, const QString& sql)
+{
+    Query q(c);
+    q.setSqlText(sql);
+    q.open();
+    return int(q.field(0).asInteger());
+}
+
+QString backendPid(db::Connection& c) { return QString::number(PQbackendPID(c.handle())); }
+
+} // namespace
+
+class ConnectionOnHost : public HostSession {
+protected:
+    // The module's own session, opened from the host's parameters as the integration does.
+    std::unique_ptr<db::Connection> ownSession(const QString& password = testsupport::TestDatabase::userPassword())
+    {
+        auto c = std::make_unique<db::Connection>(QStringLiteral("integracao"));
+        c->setParams({QStringLiteral("SERVER NAME=") + db.serverName(), QStringLiteral("USER NAME=valna_demo"),
+                      QStringLiteral("PASSWORD=") + password, QStringLiteral("DEFAULT COMPANY=2")});
+        c->afterConnect = [](db::Connection& x) {
+            x.execute(QStringLiteral("SET ROLE VALNA_USER IDENTIFIED BY ") + testsupport::TestDatabase::rolePassword(), {});
+            db::Param empresa(QStringLiteral("empresa"));
+            empresa.setAsFloat(x.param(QStringLiteral("default company")).toDouble());
+            x.execute(QStringLiteral("BEGIN VALNA.PKG_VALNA.SET_EMPRESA(:empresa); END;"), {&empresa});
+        };
+        return c;
+    }
+};
+
+TEST_F(ConnectionOnHost, aFailingStatementInsideATransactionUndoesItselfAlone)
+{
+    conn.startTransaction();
+    conn.execute(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (5, 8, 'Oito')"), {});
+    try {
+        conn.execute(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 1, 'Repetido')"), {});
+        FAIL() << "a duplicate key went in";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+        // The key's values stay out of the text: the table is guarded by row policies.
+        EXPECT_EQ(e.text(), QStringLiteral("ERROR:  23505: duplicate key value violates unique constraint \"pk_grupo\"\n"
+                                           "SCHEMA NAME:  valna_mat\nTABLE NAME:  grupo\nCONSTRAINT NAME:  pk_grupo"));
+    }
+    EXPECT_TRUE(conn.inTransaction());
+    conn.execute(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (5, 9, 'Nove')"), {});
+    conn.commit();
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE codigo_familia = 5")), 2);
+
+    // A block's COMMIT commits the session's transaction; the rollback that follows undoes nothing.
+    conn.startTransaction();
+    conn.execute(QStringLiteral("BEGIN DELETE VALNA_MAT.GRUPO WHERE CODIGO_FAMILIA = 5 AND CODIGO_GRUPO = 8; COMMIT; END;"), {});
+    EXPECT_FALSE(conn.inTransaction());
+    conn.rollback();
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE codigo_familia = 5")), 1);
+}
+
+TEST_F(ConnectionOnHost, aBlockSucceedsOrFailsAsAWhole)
+{
+    EXPECT_THROW(conn.execute(QStringLiteral("BEGIN DELETE VALNA_MAT.GRUPO_USUARIO; "
+                                             "INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 1, 'x'); END;"),
+                              {}),
+                 db::DbError);
+    EXPECT_GT(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_usuario")), 0);
+}
+
+TEST_F(ConnectionOnHost, closingAnAttachedConnectionLeavesTheHostSessionOpen)
+{
+    Query q(conn);
+    q.setSqlText(QStringLiteral("SELECT NOME FROM VALNA_MAT.FAMILIA"));
+    q.open();
+    conn.close();
+    EXPECT_FALSE(q.isActive());
+    EXPECT_FALSE(conn.isConnected());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    PGresult* r = PQexec(host, "SELECT 1");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    PQclear(r);
+}
+
+TEST_F(ConnectionOnHost, ownSessionOpensFromTheParametersWhenAQueryNeedsIt)
+{
+    auto own = ownSession();
+    EXPECT_FALSE(own->isConnected());
+    EXPECT_EQ(count(*own, QStringLiteral("select VALNA.PKG_VALNA.Get_Empresa EMPRESA from dual")), 2);
+    EXPECT_TRUE(own->isConnected());
+    EXPECT_FALSE(own->isAttached());
+    EXPECT_THROW(own->setParams({}), db::DbError);
+
+    auto wrong = ownSession(QStringLiteral("s3nh@-errada"));
+    try {
+        wrong->open();
+        FAIL() << "a wrong password was accepted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.connectionLost());
+        EXPECT_FALSE(e.text().contains(QStringLiteral("s3nh@-errada"))) << e.text().toStdString();
+    }
+}
+
+TEST_F(ConnectionOnHost, aLostLinkIsReportedAndTheOwnSessionReconnectsOnce)
+{
+    auto own = ownSession();
+    own->open();
+    db.scalar(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backendPid(*own)));
+    try {
+        count(*own, QStringLiteral("SELECT 1 FROM DUAL"));
+        FAIL() << "a dropped link went unnoticed";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.connectionLost());
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("ERROR:  08006: "))) << e.text().toStdString();
+    }
+
+    auto resilient = ownSession();
+    resilient->setReconnectOnce(true);
+    resilient->open();
+    db.scalar(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backendPid(*resilient)));
+    EXPECT_EQ(count(*resilient, QStringLiteral("select VALNA.PKG_VALNA.Get_Empresa EMPRESA from dual")), 2);
+
+    // A write is not repeated after the link came back: its caller hears of the loss.
+    db.scalar(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backendPid(*resilient)));
+    EXPECT_THROW(resilient->execute(QStringLiteral("DELETE VALNA.CLAUSULA_IN"), {}), db::DbError);
+    EXPECT_EQ(count(*resilient, QStringLiteral("SELECT 3 FROM DUAL")), 3);
+}
+
+TEST_F(ConnectionOnHost, aStreamingQueryIsDrainedBeforeTheNextStatement)
+{
+    db.exec(QStringLiteral("CREATE TABLE public.numeros AS SELECT n FROM generate_series(1, 20000) n;"
+                           "GRANT SELECT ON public.numeros TO PUBLIC"));
+    Query big(conn);
+    big.setSqlText(QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
+    big.open();
+    EXPECT_LT(big.fetchedCount(), 20000);
+    EXPECT_TRUE(big.canFetchMore());
+    EXPECT_EQ(big.field(0).asInteger(), 1);
+
+    EXPECT_EQ(count(conn, QStringLiteral("SELECT 7 FROM DUAL")), 7);
+    EXPECT_FALSE(big.canFetchMore());
+    ASSERT_EQ(big.recordCount(), 20000);
+    EXPECT_EQ(big.valueAt(19999, 0), QVariant(20000.0));
+
+    // Inside a transaction the stream shares the session with the statements that follow.
+    big.close();
+    conn.startTransaction();
+    big.open();
+    conn.execute(QStringLiteral("DELETE VALNA.CLAUSULA_IN"), {});
+    EXPECT_EQ(big.recordCount(), 20000);
+    conn.commit();
+
+    // Closed halfway, a stream is given up and the session is free at once.
+    big.close();
+    big.open();
+    EXPECT_TRUE(big.canFetchMore());
+    big.close();
+    EXPECT_EQ(count(conn, QStringLiteral("SELECT 8 FROM DUAL")), 8);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// A fresh host database and "Data_Base" attached to a login session as the host opens it.
+class HostSession : public ::testing::Test {
+protected:
+    testsupport::TestDatabase db;
+    PGconn* host = db.hostSession();
+    db::Connection conn;
+
+    HostSession() { conn.attach(host); }
+    ~HostSession() override
+    {
+        conn.detach();
+        PQfinish(host);
+    }
+};

@@ -1,0 +1,236 @@
+#include "HostSession.h"
+
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QSignalSpy>
+
+using db::Query;
+
+namespace {
+
+const char* const kGroups =
+    "SELECT G.CODIGO_FAMILIA, G.CODIGO_GRUPO, G.NOME NOME_GRUPO, G.INDICE_TOLERANCIA, G.MARGEM_LUCRO,\n"
+    "       F.NOME NOME_FAMILIA\n"
+    "  FROM VALNA_MAT.GRUPO G JOIN VALNA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = G.CODIGO_FAMILIA\n"
+    " WHERE G.CODIGO_FAMILIA = :FAMILIA ORDER BY G.CODIGO_GRUPO";
+
+class Dataset : public HostSession {
+protected:
+    db::UpdateSql upd;
+    Query q{conn};
+
+    Dataset()
+    {
+        upd.insertSql = {QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, INDICE_TOLERANCIA)"),
+                         QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :NOME_GRUPO, :INDICE_TOLERANCIA)")};
+        upd.modifySql = {QStringLiteral("UPDATE VALNA_MAT.GRUPO SET CODIGO_GRUPO = :CODIGO_GRUPO, NOME = :NOME_GRUPO,"),
+                         QStringLiteral(" INDICE_TOLERANCIA = :INDICE_TOLERANCIA"),
+                         QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO")};
+        upd.deleteSql = {QStringLiteral("DELETE VALNA_MAT.GRUPO WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA"
+                                        " AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO")};
+        q.setSqlText(QString::fromUtf8(kGroups));
+        q.setUpdateObject(&upd);
+        q.paramByName(QStringLiteral("familia")).setAsFloat(1);
+        q.open();
+    }
+
+    QString groups(int familia)
+    {
+        return db.scalar(QStringLiteral("SELECT string_agg(codigo_grupo || ':' || nome, ',' ORDER BY codigo_grupo)"
+                                        " FROM valna_mat.grupo WHERE codigo_familia = %1").arg(familia));
+    }
+};
+
+} // namespace
+
+TEST_F(Dataset, readsFieldsAsTheModuleSeesThem)
+{
+    ASSERT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldCount(), 6);
+    db::Field& name = q.fieldByName(QStringLiteral("nome_grupo"));
+    EXPECT_EQ(name.fieldName(), QStringLiteral("NOME_GRUPO"));
+    EXPECT_EQ(name.asString(), QStringLiteral("Papelaria"));
+    EXPECT_EQ(name.size(), 60);
+    db::Field& margem = q.fieldByName(QStringLiteral("MARGEM_LUCRO"));
+    EXPECT_EQ(margem.dataType(), db::FieldType::Float);
+    EXPECT_EQ(margem.value(), QVariant(25.0));
+    EXPECT_EQ(margem.asString(), QStringLiteral("25"));
+    margem.setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(margem.displayText(), QStringLiteral("25,00"));
+    EXPECT_THROW(q.fieldByName(QStringLiteral("NADA")), db::DbError);
+
+    q.next();
+    EXPECT_TRUE(margem.isNull());
+    EXPECT_EQ(margem.displayText(), QString());
+    q.next();
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recNo(), 2);
+    EXPECT_TRUE(q.locate(QStringLiteral("codigo_grupo"), 2));
+    EXPECT_EQ(name.asString(), QStringLiteral("Informática"));
+
+    // Held fields outlive a reopen, display format included.
+    q.close();
+    EXPECT_TRUE(margem.isNull());
+    q.open();
+    EXPECT_EQ(&q.fieldByName(QStringLiteral("MARGEM_LUCRO")), &margem);
+    EXPECT_EQ(margem.displayText(), QStringLiteral("25,00"));
+
+    Query seq(conn);
+    seq.setSqlText(QStringLiteral("select max(codigo_grupo) + 1 \"Sequencial\", SYSDATE \"Data\" from valna_mat.grupo"));
+    seq.open();
+    EXPECT_EQ(seq.field(0).fieldName(), QStringLiteral("Sequencial"));
+    EXPECT_EQ(seq.field(0).asFloat(), 8);
+    EXPECT_EQ(seq.field(1).dataType(), db::FieldType::Date);
+    EXPECT_LT(std::abs(seq.field(1).asDateTime().secsTo(QDateTime::currentDateTime())), 60);
+}
+
+TEST_F(Dataset, cachedUpdatesWriteWithTheKeyAsRead)
+{
+    // Change the key of group 1, delete group 7, insert group 9: nothing reaches the database
+    // before the apply.
+    q.edit();
+    q.fieldByName(QStringLiteral("CODIGO_GRUPO")).setAsString(QStringLiteral("5"));
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("Papelaria nova"));
+    q.post();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_GRUPO")).oldValue(), QVariant(1.0));
+    EXPECT_EQ(q.updateStatus(), Query::UpdateKind::Modified);
+    q.last();
+    q.deleteRecord();
+    q.append();
+    q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).setAsFloat(1);
+    q.fieldByName(QStringLiteral("CODIGO_GRUPO")).setAsFloat(9);
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setValue(QStringLiteral("Nono"));
+    q.fieldByName(QStringLiteral("INDICE_TOLERANCIA")).setAsString(QStringLiteral("2,5"));
+    q.post();
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(groups(1), QStringLiteral("1:Papelaria,2:Informática,7:Descontinuados"));
+
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(groups(1), QStringLiteral("2:Informática,5:Papelaria nova,9:Nono"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT indice_tolerancia FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 9")),
+              QStringLiteral("2.50"));
+
+    // The committed values count as read: the next change keys on 5, not on 1.
+    q.first();
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("Papelaria"));
+    q.post();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_GRUPO")).oldValue(), QVariant(5.0));
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(groups(1), QStringLiteral("2:Informática,5:Papelaria,9:Nono"));
+}
+
+TEST_F(Dataset, failedApplyChangesNothingAndKeepsTheCacheForARetry)
+{
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("Primeiro"));
+    q.post();
+    q.next();
+    q.edit();
+    q.fieldByName(QStringLiteral("INDICE_TOLERANCIA")).setAsFloat(150);   // beyond the check of 0 to 100
+    q.post();
+
+    try {
+        q.applyUpdates();
+        FAIL() << "the apply went through";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23514"));
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("ERROR:  23514: "))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("\nCONSTRAINT NAME:  ck_grupo_indice_tolerancia")));
+        EXPECT_FALSE(e.text().contains(QStringLiteral("LOCATION:")));
+    }
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(groups(1), QStringLiteral("1:Papelaria,2:Informática,7:Descontinuados"));
+
+    q.edit();
+    q.fieldByName(QStringLiteral("INDICE_TOLERANCIA")).setAsFloat(100);
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(groups(1), QStringLiteral("1:Primeiro,2:Informática,7:Descontinuados"));
+}
+
+TEST_F(Dataset, cancelPutsRowsBackAsRead)
+{
+    db::Field& name = q.fieldByName(QStringLiteral("NOME_GRUPO"));
+    q.edit();
+    name.setAsString(QStringLiteral("x"));
+    q.cancel();
+    EXPECT_EQ(name.asString(), QStringLiteral("Papelaria"));
+
+    q.insert();
+    EXPECT_EQ(q.recordCount(), 4);
+    q.cancel();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(name.asString(), QStringLiteral("Papelaria"));
+
+    // An inserted row deleted before the apply simply goes.
+    q.append();
+    name.setAsString(QStringLiteral("efêmero"));
+    q.post();
+    q.deleteRecord();
+    EXPECT_FALSE(q.updatesPending());
+
+    q.first();
+    q.edit();
+    name.setAsString(QStringLiteral("mudado"));
+    q.post();
+    q.last();
+    q.deleteRecord();
+    EXPECT_EQ(q.recordCount(), 2);
+    q.cancelUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(q.recordCount(), 3);
+    QStringList names;
+    for (q.first(); !q.eof(); q.next())
+        names << name.asString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Papelaria"), QStringLiteral("Informática"), QStringLiteral("Descontinuados")}));
+}
+
+TEST_F(Dataset, hooksAndSignalsFollowTheRecord)
+{
+    QSignalSpy states(&q, &Query::stateChanged);
+    QSignalSpy fieldWrites(&q, &Query::fieldChanged);
+    q.beforePost = [](Query& x) {
+        if (x.fieldByName(QStringLiteral("NOME_GRUPO")).asString().isEmpty())
+            throw std::runtime_error("Informe o nome.");
+    };
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).clear();
+    EXPECT_THROW(q.post(), std::runtime_error);
+    EXPECT_EQ(q.state(), Query::State::Edit);
+    EXPECT_EQ(fieldWrites.count(), 1);
+
+    try {
+        q.fieldByName(QStringLiteral("MARGEM_LUCRO")).setAsString(QStringLiteral("abc"));
+        FAIL() << "a text was taken for a number";
+    } catch (const db::DbError&) {
+        FAIL() << "a typing error is no database error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "'abc' não é um valor numérico válido.");
+    }
+    q.cancel();
+    EXPECT_EQ(q.state(), Query::State::Browse);
+    EXPECT_EQ(states.count(), 2);
+    EXPECT_THROW(q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("x")), db::DbError);
+}
+
+TEST_F(Dataset, parametersKeepTypeAndValueWhileTheirNameStays)
+{
+    q.close();
+    q.setSqlText(QString::fromUtf8(kGroups) + QStringLiteral(" /* :outro */"));
+    q.addSqlLine(QStringLiteral("-- filtrado por :familia e :NOVO"));
+    q.setSqlText(QStringLiteral("SELECT NOME FROM VALNA_MAT.GRUPO WHERE CODIGO_FAMILIA = :Familia AND NVL(:novo, 'x') = 'x'"));
+    ASSERT_EQ(q.paramCount(), 2);
+    EXPECT_EQ(q.paramByName(QStringLiteral("FAMILIA")).dataType(), db::FieldType::Float);
+    EXPECT_EQ(q.paramByName(QStringLiteral("FAMILIA")).value(), QVariant(1.0));
+    EXPECT_TRUE(q.param(1).isNull());
+    q.open();
+    EXPECT_EQ(q.recordCount(), 3);
+}
