@@ -414,12 +414,15 @@ void Query::cancelUpdates()
 {
     if (d->state == State::Edit || d->state == State::Insert)
         cancel();
+    std::vector<const RowChange*> discarded;   // inserts never applied: row and change go
     for (auto it = d->changes.rbegin(); it != d->changes.rend(); ++it) {
         RowChange& c = *it;
         const auto at = std::find_if(d->rows.begin(), d->rows.end(), [&](const RowRef& r) { return r.change == &c; });
         switch (c.kind) {
         case UpdateKind::Inserted:
-            d->rows.erase(at);
+            if (at != d->rows.end())
+                d->rows.erase(at);
+            discarded.push_back(&c);
             break;
         case UpdateKind::Deleted:
             d->rows.insert(d->rows.begin() + std::min<std::size_t>(std::size_t(c.position), d->rows.size()),
@@ -438,7 +441,10 @@ void Query::cancelUpdates()
     for (RowRef& r : d->rows)
         if (r.change && r.change->kind == UpdateKind::None && r.change->raw)
             r.change = nullptr;
-    d->changes.remove_if([](const RowChange& c) { return c.kind == UpdateKind::None && c.raw; });
+    d->changes.remove_if([&](const RowChange& c) {
+        return (c.kind == UpdateKind::None && c.raw)
+               || std::find(discarded.begin(), discarded.end(), &c) != discarded.end();
+    });
     d->cur = d->rows.empty() ? -1 : std::clamp(d->cur, 0, int(d->rows.size()) - 1);
     d->eof = d->rows.empty();
     emit rowsReset();

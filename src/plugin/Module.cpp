@@ -1,7 +1,12 @@
 #include "plugin/Module.h"
 
 #include "db/Query.h"
+#include "errors/TF_Erro.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
 #include "groups/TF_Grupo.h"
+#include "ui/Guard.h"
 #include "plugin/SharedRoutines.h"
 #include "plugin/TDataModule_Library.h"
 #include "ui/Ui.h"
@@ -12,6 +17,10 @@
 #include <memory>
 #include <stdexcept>
 
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_Erro* F_Erro = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
 TF_Grupo* F_Grupo = nullptr;
 
@@ -62,7 +71,13 @@ void StartUp()
     if (state().loaded)
         return;
     ensureApplication();
+    // The data module comes first: the dialogs keep a reference to its connection.
     DataModule_Library = new TDataModule_Library;
+    db::Connection& dataBase = DataModule_Library->Database1;
+    F_PesquisaGlobal = new TF_PesquisaGlobal(dataBase);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
+    F_Erro = new TF_Erro(dataBase);
     // Dates are written and read as dd/mm/yyyy throughout the module.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     state().loaded = true;
@@ -74,6 +89,10 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
 {
     if (!DataModule_Library)
         throw std::runtime_error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
+    ui::setExceptionHandler([](QObject* sender, const std::exception& error) {
+        if (F_Erro)
+            F_Erro->Translate(sender, error);
+    });
     db::Connection& db = DataModule_Library->Database1;
     db.closeDatasets();
     db.close();
@@ -120,6 +139,11 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
 void LibExit()
 {
     release(F_Grupo);
+    ui::setExceptionHandler({});
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_Erro);
     release(DataModule_Library);
     if (state().loaded)
         state().ownApplication.reset();

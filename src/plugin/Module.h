@@ -5,9 +5,17 @@
 #include <functional>
 
 class TDataModule_Library;
+class TF_Erro;
 class TF_Grupo;
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
 
 // Module-wide objects: created once at library start-up, destroyed by LibExit.
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern TF_Erro* F_Erro;
 extern TDataModule_Library* DataModule_Library;
 // The most recent group browse opened by executa_grupo.
 extern TF_Grupo* F_Grupo;

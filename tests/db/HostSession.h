@@ -3,11 +3,9 @@
 #include "db/Connection.h"
 #include "support/TestDatabase.h"
 
-#include <gtest/gtest.h>
-#include <ostream>
+#include "support/QtPrinters.h"
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <gtest/gtest.h>
 
 // A fresh host database and "Data_Base" attached to a login session as the host opens it.
 class HostSession : public ::testing::Test {

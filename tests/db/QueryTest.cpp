@@ -193,6 +193,22 @@ TEST_F(Dataset, cancelPutsRowsBackAsRead)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Papelaria"), QStringLiteral("Informática"), QStringLiteral("Descontinuados")}));
 }
 
+TEST_F(Dataset, cancelledInsertIsNeverWritten)
+{
+    const QString before = groups(1);
+    q.append();
+    q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).setAsFloat(1);
+    q.fieldByName(QStringLiteral("CODIGO_GRUPO")).setAsFloat(90);
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("descartado"));
+    q.post();
+    q.cancelUpdates();
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(q.recordCount(), 3);
+    q.cancelUpdates();
+    q.applyUpdates();
+    EXPECT_EQ(groups(1), before);
+}
+
 TEST_F(Dataset, hooksAndSignalsFollowTheRecord)
 {
     QSignalSpy states(&q, &Query::stateChanged);

@@ -1,0 +1,227 @@
+#include "errors/TF_Erro.h"
+
+#include "db/Query.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The dialog's artwork: a white card with a soft blue band and a thin navy frame.
+QPixmap background(const QSize& size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    QLinearGradient band(0, 0, 0, 36);
+    band.setColorAt(0, QColor(0xd6, 0xe4, 0xf5));
+    band.setColorAt(1, Qt::white);
+    p.fillRect(QRect(0, 0, size.width(), 36), band);
+    p.setPen(QPen(kNavy, 1));
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    p.setPen(kNavy);
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(12, 0, size.width() - 24, 28), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Mensagem"));
+    return pm;
+}
+
+} // namespace
+
+TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent) : ui::Form(parent), m_conn(conn)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(479, 208);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setPixmap(background(size()));
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(40, 48, 53, 57);
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(120, 48, 305, 90);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Text, kNavy);
+    memo.setColor(QPalette::Base, Qt::white);
+    Memo1->setPalette(memo);
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setGeometry(202, 160, 75, 25);
+    QFont bold = SpeedButton1->font();
+    bold.setBold(true);
+    SpeedButton1->setFont(bold);
+    QPalette button = SpeedButton1->palette();
+    button.setColor(QPalette::ButtonText, kNavy);
+    SpeedButton1->setPalette(button);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = addMenuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
+                                          QStringLiteral("Copiar informações técnicas"), {},
+                                          [this] { Copiarinformaestcnicas1Click(); });
+    Fechar1 = addMenuItem(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fechar"),
+                          ui::enterKeys(), [this] { SpeedButton1Click(); });
+    setPopupMenu(Memo1, PopupMenu1);
+}
+
+void TF_Erro::setInconsistencyReportFactory(InconsistencyReportFactory factory)
+{
+    m_reportFactory = std::move(factory);
+}
+
+void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
+{
+    try {
+        const QString text = ui::errorText(error);
+        if (text.contains(QLatin1String("CTB_ONLINE"))) {
+            accountingInconsistencies();
+            return;
+        }
+        display(text, translated(text));
+    } catch (...) {
+        // Showing the error failed as well; the platform's plain box is all that is left.
+        try {
+            ui::error(QStringLiteral("Erro"), ui::errorText(error));
+        } catch (...) {
+        }
+    }
+}
+
+// The host database's wording of the error. When the translation itself fails (the link is
+// gone, the function is missing) the user reads the raw text.
+QString TF_Erro::translated(const QString& text)
+{
+    try {
+        db::Query q(m_conn);
+        q.setSql({QStringLiteral("select valna.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        q.paramByName(QStringLiteral("1")).setAsString(text);
+        q.open();
+        return q.fieldByName(QStringLiteral("mensagem")).asString();
+    } catch (const std::exception&) {
+        return text;
+    }
+}
+
+void TF_Erro::display(const QString& technical, const QString& message)
+{
+    sMensagemTecnica = technical;
+    QString shown = message;
+    shown.replace(kLineBreak, QStringLiteral("\n"));
+    Memo1->setPlainText(shown);
+    Memo1->setFocus(Qt::OtherFocusReason);
+    ui::current().runModal(*this);
+}
+
+void TF_Erro::runBlock(const QString& block)
+{
+    db::Query q(m_conn);
+    q.setSql({block});
+    q.execSql();
+}
+
+// The online accounting refused a posting: the package records why, the report lists it (when
+// there is anything), and the package state and the work table are reset whatever happened.
+void TF_Erro::accountingInconsistencies()
+{
+    QString failure;
+    try {
+        runBlock(QStringLiteral("BEGIN") + QStringLiteral("  VALNA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
+                 + QStringLiteral("END;"));
+    } catch (const std::exception& e) {
+        display(ui::errorText(e), ui::errorText(e));
+        return;
+    }
+    try {
+        if (!m_reportFactory) {
+            ++m_reportsNotOpened;
+        } else if (std::unique_ptr<InconsistencyReport> report = m_reportFactory()) {
+            if (report->reopen())
+                report->showModal();
+        }
+    } catch (const ui::SilentAbort&) {
+    } catch (const std::exception& e) {
+        failure = ui::errorText(e);
+    }
+    try {
+        runBlock(QStringLiteral("BEGIN")
+                 + QStringLiteral("  VALNA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
+                 + QStringLiteral("  DELETE VALNA_FIS.INCONSISTENCIA_CONTABILIZACAO;")
+                 + QStringLiteral("END;"));
+    } catch (const std::exception& e) {
+        if (failure.isEmpty())
+            failure = ui::errorText(e);
+    }
+    if (!failure.isEmpty())
+        display(failure, failure);
+}
+
+void TF_Erro::SpeedButton1Click() { accept(); }
+
+// The memo's lines as the user sees them, wrapped at the memo's width.
+QStringList TF_Erro::displayedLines() const
+{
+    QStringList lines;
+    if (Memo1->toPlainText().isEmpty())
+        return lines;
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() == 0) {
+            lines << b.text();
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << b.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    QString memo;
+    for (const QString& line : displayedLines())
+        memo += line + kLineBreak;
+    const QStringList items = {QStringLiteral("****** Mensagem Exibida ******"), memo, QString(),
+                               QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QGuiApplication::clipboard()->setText(items.join(kLineBreak) + kLineBreak);
+}

@@ -1,0 +1,189 @@
+#include "framework/TF_PesquisaGlobal.h"
+
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct SavedParam {
+    QString name;
+    db::FieldType type;
+    QVariant value;
+};
+
+std::vector<SavedParam> saveParams(db::Query& q)
+{
+    std::vector<SavedParam> saved;
+    for (int i = 0; i < q.paramCount(); ++i)
+        saved.push_back({q.param(i).name(), q.param(i).dataType(), q.param(i).value()});
+    return saved;
+}
+
+void restoreParams(db::Query& q, const std::vector<SavedParam>& saved)
+{
+    for (const SavedParam& s : saved) {
+        if (db::Param* p = q.findParam(s.name)) {
+            p->setDataType(s.type);
+            p->setValue(s.value);
+        }
+    }
+}
+
+QString withoutFinalLineBreak(QString text)
+{
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+} // namespace
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(db::Connection& conn, QWidget* parent)
+    : SearchDialog(conn, parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    auto* label = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    row->addWidget(label);
+    const auto radio = [this, row](const char* name, const char* caption, const char* hint) {
+        auto* r = new QRadioButton(QString::fromUtf8(caption), Panel1);
+        r->setObjectName(QString::fromLatin1(name));
+        r->setToolTip(QString::fromUtf8(hint));
+        row->addWidget(r);
+        return r;
+    };
+    RadioButton1 = radio("RadioButton1", "Conteúdo",
+                         "Considera o conteúdo do campo para executar a pesquisa");
+    RadioButton2 = radio("RadioButton2", "Iniciado por",
+                         "Considera o início do campo para executar a pesquisa");
+    RadioButton3 = radio("RadioButton3", "Finalizado por",
+                         "Considera o final do campo para executar a pesquisa");
+    RadioButton1->setChecked(true);
+    row->addStretch(1);
+    panelLayout()->addLayout(row);
+
+    auto* searchRow = new QHBoxLayout;
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    B_Pesquisa = new QPushButton(QStringLiteral("&Pesquisar"), Panel1);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setAutoDefault(false);
+    connect(B_Pesquisa, &QPushButton::clicked, this, ui::guarded(this, [this] { search(); }));
+    searchRow->addWidget(Word_Search, 1);
+    searchRow->addWidget(B_Pesquisa);
+    panelLayout()->addLayout(searchRow);
+
+    Pesquisar2 = addMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                             ui::enterKeys(), [this] { searchAndGoToGrid(); });
+    setPopupMenu(Panel1, PopupMenu2);
+}
+
+QVariant TF_PesquisaGlobal::Open()
+{
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->clear();
+    Panel1->setVisible(WordSearch);
+    if (WordSearch)
+        setWordParam();
+    reopen();
+    return runLookup(ResultField);
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const
+{
+    return index >= 1 && index <= Results.size() ? Results[index - 1] : QVariant();
+}
+
+void TF_PesquisaGlobal::accept()
+{
+    Results.clear();
+    if (Query.isActive() && !Query.isEmpty())
+        for (int i = 0; i < Query.fieldCount(); ++i)
+            Results << Query.field(i).value();
+    SearchDialog::accept();
+}
+
+void TF_PesquisaGlobal::showEvent(QShowEvent* event)
+{
+    SearchDialog::showEvent(event);
+    if (WordSearch)
+        Word_Search->setFocus(Qt::OtherFocusReason);
+}
+
+// The parameter from the search box: the word in upper case, wrapped for the chosen mode.
+void TF_PesquisaGlobal::setWordParam()
+{
+    const QString word = Word_Search->text().toUpper().trimmed();
+    QString value = QLatin1Char('%') + word + QLatin1Char('%');
+    if (RadioButton2->isChecked())
+        value = word + QLatin1Char('%');
+    else if (RadioButton3->isChecked())
+        value = QLatin1Char('%') + word;
+    Query.paramByName(QStringLiteral("wordsearch")).setAsString(value);
+}
+
+void TF_PesquisaGlobal::reopen()
+{
+    Query.close();
+    Query.open();
+}
+
+void TF_PesquisaGlobal::search()
+{
+    setWordParam();
+    reopen();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(int, const QString& fieldName)
+{
+    ui::WaitCursor wait;
+    const QStringList previous = Query.sql();
+    const QString text = Query.sqlText();
+    const std::vector<SavedParam> params = saveParams(Query);
+
+    const qsizetype where = text.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
+    const qsizetype orderBy = text.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
+    const qsizetype headEnd = where >= 0 ? where : orderBy >= 0 ? orderBy : text.size();
+    QString condition;
+    if (where >= 0) {
+        const qsizetype from = where + 6;
+        condition = orderBy > where ? text.mid(from, orderBy - from)
+                                    : withoutFinalLineBreak(text.mid(from));
+    }
+    const QString oldOrder = orderBy >= 0 ? withoutFinalLineBreak(text.mid(orderBy + 9)) : QString();
+
+    const QString field = quoted(fieldName);
+    QString statement = text.left(headEnd);
+    if (!condition.trimmed().isEmpty())
+        statement += QStringLiteral(" where ") + condition.trimmed();
+    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
+    const QString direction = text.contains(QStringLiteral(" order by ") + field + ascending)
+                                  ? QStringLiteral(" DESC /* ORDER DESC */")
+                                  : ascending;
+    if (oldOrder != field)
+        statement += QStringLiteral(" order by ") + field + direction;
+
+    Query.setSql({statement});
+    restoreParams(Query, params);
+    try {
+        reopen();
+    } catch (const std::exception&) {
+        ui::error(QStringLiteral("Erro"), QStringLiteral("Erro no filtro!"));
+        Query.setSql(previous);
+        restoreParams(Query, params);
+        reopen();
+        throw ui::SilentAbort();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/WordSearchDialog.h"
+
+class QPushButton;
+
+// The global search dialog, edition 2: the lookup of nearly every code field.
+class TF_PesquisaGlobal2 : public WordSearchDialog {
+    Q_OBJECT
+public:
+    TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent = nullptr);
+
+    // The value of column resultField of the row the user accepts; null when cancelled.
+    // Positions are 1-based; a failing statement throws before the dialog shows.
+    QVariant Open(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                  pgStyle style);
+
+    QPushButton* B_Pesquisa;
+    QAction* Localizar1;
+
+protected:
+    void search() override;
+    void setSearchButtonVisible(bool on) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/SearchDialog.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// Editions 2 and 5 of the global search: the caller's statement wrapped between the marker
+// lines, a search on a chosen field with an operator and a case option, and ordering by the
+// clicked title. The search word is always a bound parameter.
+class WordSearchDialog : public SearchDialog {
+    Q_OBJECT
+public:
+    // The search condition for an operator of the list: the comparison, with the parameter
+    // standing for the word, and the parameter's value.
+    struct Predicate {
+        QString condition;
+        QString value;
+    };
+    static Predicate Predicado(const QString& operador, const QString& valor);
+    static const QString kWordParam;
+
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+
+protected:
+    WordSearchDialog(db::Connection& conn, QWidget* parent, const QStringList& operators);
+
+    // Wraps and opens the statement, prepares the panel; with orderField, a first ordering.
+    void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
+                 const QString& orderField);
+    // Rewrites the statement with the search condition and opens it again.
+    void applySearch();
+
+    void DBGrid1TitleClick(int column, const QString& fieldName) override;
+    void showEvent(QShowEvent* event) override;
+
+    // The search button of the edition is shown and hidden with the panel.
+    virtual void setSearchButtonVisible(bool on) = 0;
+    // Where the focus goes when the dialog shows.
+    QWidget* m_focusOnShow = nullptr;
+
+    // The panel's row of controls, for the edition to complete.
+    QHBoxLayout* m_row;
+};
+
+QString doubleQuoted(const QString& name);

@@ -1,0 +1,20 @@
+#include "framework/bases/ListingReport.h"
+
+namespace {
+
+ListingReport::Factory& factory()
+{
+    static ListingReport::Factory f;
+    return f;
+}
+
+} // namespace
+
+void ListingReport::setFactory(Factory f) { factory() = std::move(f); }
+
+std::unique_ptr<ListingReport> ListingReport::create()
+{
+    if (const Factory& f = factory())
+        return f();
+    return nullptr;
+}

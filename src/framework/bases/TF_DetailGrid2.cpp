@@ -1,0 +1,23 @@
+#include "framework/bases/TF_DetailGrid2.h"
+
+#include <QKeySequence>
+
+TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
+    : DetailForm({.hintNovo = QStringLiteral("Grava e insere um novo registro"),
+                  .hintGrava = QStringLiteral("Grava e fecha a tela"),
+                  .hintSair = QStringLiteral("Fechar a tela"),
+                  .modifica = QKeySequence(Qt::ALT | Qt::Key_Return),
+                  .separators = false,
+                  .exitCheckInActions = false,
+                  .leavesAnyControl = false,
+                  .restoresAfterConsulta = false},
+                 parent)
+{
+}
+
+QString TF_DetailGrid2::perguntaExclusao() const { return QStringLiteral("Deseja excluir registro?"); }
+
+QString TF_DetailGrid2::perguntaGravacao() const
+{
+    return QStringLiteral("Dados alterados. Deseja gravar o registro?");
+}

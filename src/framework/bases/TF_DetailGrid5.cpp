@@ -1,0 +1,72 @@
+#include "framework/bases/TF_DetailGrid5.h"
+
+#include "db/Query.h"
+#include "framework/bases/ColumnOrdering.h"
+#include "plugin/Module.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBGrid.h"
+#include "ui/Ui.h"
+
+#include <QKeySequence>
+
+namespace {
+
+int activeLanguage()
+{
+    return DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage()
+                              : LanguageDispatcher::Portuguese;
+}
+
+} // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
+    : DetailForm({.hintNovo = QStringLiteral("Gravar e inserir um registro"),
+                  .hintGrava = QStringLiteral("Gravar e fechar a tela"),
+                  .hintSair = QStringLiteral("Fechar a janela"),
+                  .modifica = QKeySequence(Qt::Key_Return),
+                  .separators = true,
+                  .exitCheckInActions = true,
+                  .leavesAnyControl = true,
+                  .restoresAfterConsulta = true},
+                 parent)
+{
+}
+
+QString TF_DetailGrid5::Texto(const QString& key, int language)
+{
+    struct Entry {
+        const char* key;
+        const char* texts[3];
+    };
+    static const Entry table[] = {
+        {"IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
+        {"IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}},
+    };
+    const int column = language >= LanguageDispatcher::Portuguese && language <= LanguageDispatcher::English
+                           ? language - 1
+                           : 0;
+    for (const Entry& e : table)
+        if (key == QLatin1String(e.key))
+            return QString::fromUtf8(e.texts[column]);
+    return {};
+}
+
+QString TF_DetailGrid5::perguntaExclusao() const { return Texto(QStringLiteral("IDS_0"), activeLanguage()); }
+
+QString TF_DetailGrid5::perguntaGravacao() const { return Texto(QStringLiteral("IDS_1"), activeLanguage()); }
+
+void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno)
+{
+    const ui::Answer answer = Pergunta ? pergunta(perguntaExclusao(), ui::ButtonYes | ui::ButtonNo)
+                                       : ui::Answer(Retorno);
+    if (answer == ui::Answer::Yes)
+        exclui(MTable);
+}
+
+void TF_DetailGrid5::CliqueTitulo(ui::DBGrid& grid, int column)
+{
+    db::Query* query = grid.query();
+    if (!query)
+        return;
+    ColumnOrdering::reopen(*query, ColumnOrdering::byLines(query->sql(), grid.fieldName(column)));
+}

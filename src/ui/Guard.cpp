@@ -1,0 +1,70 @@
+#include "ui/Guard.h"
+
+#include "db/DbError.h"
+#include "ui/Ui.h"
+
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+ExceptionHandler& handler()
+{
+    static ExceptionHandler h;
+    return h;
+}
+
+// The last resort: what the platform shows when the module has no handler (or the handler
+// itself failed).
+void plainBox(const std::exception& error) noexcept
+{
+    try {
+        ui::error(QStringLiteral("Erro"), errorText(error));
+    } catch (...) {
+    }
+}
+
+void dispatch(QObject* sender, const std::exception& error) noexcept
+{
+    try {
+        if (const ExceptionHandler& h = handler()) {
+            h(sender, error);
+            return;
+        }
+    } catch (const SilentAbort&) {
+        return;
+    } catch (const std::exception& secondary) {
+        plainBox(secondary);
+        return;
+    } catch (...) {
+        return;
+    }
+    plainBox(error);
+}
+
+} // namespace
+
+void setExceptionHandler(ExceptionHandler h) { handler() = std::move(h); }
+
+bool guard(QObject* sender, const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const SilentAbort&) {
+    } catch (const std::exception& e) {
+        dispatch(sender, e);
+    } catch (...) {
+        dispatch(sender, std::runtime_error("Erro inesperado."));
+    }
+    return false;
+}
+
+QString errorText(const std::exception& error)
+{
+    if (const auto* db = dynamic_cast<const db::DbError*>(&error))
+        return db->text();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QObject;
+
+namespace ui {
+
+// The "abort silently" of a validation: its message was already shown; nothing more is said.
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
+
+// The module's exception handler: receives every error that escapes an event handler.
+// Before one is installed, a plain message box shows the error text.
+using ExceptionHandler = std::function<void(QObject* sender, const std::exception& error)>;
+void setExceptionHandler(ExceptionHandler handler);
+
+// Runs one event handler body. A SilentAbort is swallowed; any other exception goes to the
+// exception handler; nothing crosses the Qt event loop. Returns whether the body completed.
+bool guard(QObject* sender, const std::function<void()>& body);
+
+// The text an error carries for the user: a database error's whole server text, otherwise
+// what() read as UTF-8.
+QString errorText(const std::exception& error);
+
+// A slot that runs its handler inside the guard (for connect()).
+inline auto guarded(QObject* sender, std::function<void()> body)
+{
+    return [sender, body = std::move(body)] { guard(sender, body); };
+}
+
+} // namespace ui

@@ -1,0 +1,76 @@
+#include "ui/QtUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonText {
+    Button button;
+    Answer answer;
+    QMessageBox::ButtonRole role;
+    const char* text;
+};
+
+// The host shows its boxes with Portuguese captions.
+const ButtonText kButtons[] = {
+    {ButtonYes, Answer::Yes, QMessageBox::YesRole, "&Sim"},
+    {ButtonNo, Answer::No, QMessageBox::NoRole, "&Não"},
+    {ButtonOk, Answer::Ok, QMessageBox::AcceptRole, "OK"},
+    {ButtonCancel, Answer::Cancel, QMessageBox::RejectRole, "Cancelar"},
+};
+
+} // namespace
+
+Answer QtUi::message(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                     Answer defaultAnswer)
+{
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QHash<QAbstractButton*, Answer> answers;
+    for (const ButtonText& b : kButtons) {
+        if (!(buttons & b.button))
+            continue;
+        QPushButton* pb = box.addButton(QString::fromUtf8(b.text), b.role);
+        answers.insert(pb, b.answer);
+        if (b.answer == defaultAnswer)
+            box.setDefaultButton(pb);
+        if (b.answer == Answer::Cancel || (b.answer == Answer::No && !(buttons & ButtonCancel)))
+            box.setEscapeButton(pb);
+    }
+    if (answers.isEmpty())
+        answers.insert(box.addButton(QMessageBox::Ok), Answer::Ok);
+    box.exec();
+    return answers.value(box.clickedButton(), Answer::Cancel);
+}
+
+std::optional<QString> QtUi::input(const QString& caption, const QString& prompt,
+                                   const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+int QtUi::runModal(QDialog& form) { return form.exec(); }
+
+} // namespace ui

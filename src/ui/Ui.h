@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Information, Warning, Error, Question };
+
+// Answers carry the host platform's modal results (mrOk 1, mrCancel 2, mrYes 6, mrNo 7), which
+// some callers compare with stored numbers.
+enum class Answer { None = 0, Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+enum Button : unsigned { ButtonOk = 1, ButtonCancel = 2, ButtonYes = 4, ButtonNo = 8 };
+using Buttons = unsigned;
+
+// Everything that waits for the user goes through this seam: message boxes, the one-line input
+// box and the modal run of a form. Production shows Qt dialogs; tests install a scripted user.
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    virtual Answer message(Icon icon, const QString& title, const QString& text,
+                           Buttons buttons, Answer defaultAnswer = Answer::None) = 0;
+    // The one-line input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString& caption, const QString& prompt,
+                                         const QString& initial) = 0;
+    // Shows the form modally and returns its result when it closes (QDialog::exec()).
+    virtual int runModal(QDialog& form) = 0;
+};
+
+// The seam in force (production Qt dialogs unless a test installed its own).
+Ui& current();
+// Installs another implementation (not owned); nullptr restores production.
+void install(Ui* ui);
+
+// Shortcuts for the common boxes.
+void information(const QString& title, const QString& text);
+void warning(const QString& title, const QString& text);
+void error(const QString& title, const QString& text);
+bool confirm(const QString& title, const QString& text);   // Yes/No, true on Yes
+
+// The hourglass for the life of the object, restored also when the work throws.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace ui

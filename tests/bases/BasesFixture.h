@@ -1,0 +1,86 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+#include "plugin/Module.h"
+#include "plugin/TDataModule_Library.h"
+#include "support/TestDatabase.h"
+#include "ui/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A list over a table of the test's own, with the statements that write its cached changes.
+// After insert it fills a default (VALOR = 0), as the owners of records do.
+struct TestTable {
+    db::UpdateSql Upd_Teste;
+    db::Query Q_Teste;
+
+    explicit TestTable(db::Connection& connection) : Q_Teste(connection)
+    {
+        Q_Teste.setObjectName(QStringLiteral("Q_Teste"));
+        Q_Teste.setSql({QStringLiteral("SELECT CODIGO, NOME, VALOR FROM VALNA_MAT.TESTE_BASE"),
+                        QStringLiteral(" WHERE VALOR >= :MINIMO"), QStringLiteral(" ORDER BY CODIGO")});
+        Q_Teste.paramByName(QStringLiteral("MINIMO")).setAsFloat(0);
+        Upd_Teste.insertSql = {QStringLiteral(
+            "INSERT INTO VALNA_MAT.TESTE_BASE (CODIGO, NOME, VALOR) VALUES (:CODIGO, :NOME, :VALOR)")};
+        Upd_Teste.modifySql = {QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET CODIGO = :CODIGO, NOME = :NOME, "
+                                              "VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO")};
+        Upd_Teste.deleteSql = {QStringLiteral("DELETE FROM VALNA_MAT.TESTE_BASE WHERE CODIGO = :OLD_CODIGO")};
+        Q_Teste.setUpdateObject(&Upd_Teste);
+        Q_Teste.afterInsert = [](db::Query& q) { q.fieldByName(QStringLiteral("VALOR")).setAsFloat(0); };
+    }
+};
+
+// The module loaded and its connection attached to a login session of a fresh database that
+// holds the table VALNA_MAT.TESTE_BASE (rows 1 "UM" 10, 2 "DOIS" 20, 3 "TRES" 30); a scripted
+// user answers and drives the forms.
+class BasesFixture : public ::testing::Test {
+protected:
+    testsupport::TestDatabase db;
+    PGconn* host = nullptr;
+    std::unique_ptr<ui::ScriptedUi> user;
+
+    void SetUp() override
+    {
+        db.exec(QStringLiteral(
+            "CREATE TABLE valna_mat.teste_base (codigo numeric(5) PRIMARY KEY, nome varchar(40) NOT NULL, "
+            "  valor numeric(5) CHECK (valor >= 0));"
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON valna_mat.teste_base TO valna_user;"
+            "INSERT INTO valna_mat.teste_base VALUES (1, 'UM', 10), (2, 'DOIS', 20), (3, 'TRES', 30);"));
+        Module::StartUp();
+        login(testsupport::TestDatabase::defaultLogin());
+        user = std::make_unique<ui::ScriptedUi>();
+    }
+    void TearDown() override
+    {
+        user.reset();
+        Module::LibExit();
+        PQfinish(host);
+    }
+
+    // The module's connection, on a session of that login.
+    void login(const QString& name)
+    {
+        if (host) {
+            database().detach();
+            PQfinish(host);
+        }
+        host = db.hostSession(name);
+        database().attach(host);
+    }
+    db::Connection& database() { return DataModule_Library->Database1; }
+
+    QString nome(int codigo)
+    {
+        return db.scalar(QStringLiteral("SELECT nome FROM valna_mat.teste_base WHERE codigo = %1").arg(codigo));
+    }
+    int rows() { return db.count(QStringLiteral("SELECT count(*) FROM valna_mat.teste_base")); }
+    void restrict(int noInsert, int noUpdate, int noDelete)
+    {
+        db.exec(QStringLiteral("UPDATE valna.restricao_usuario SET no_insert = %1, no_update = %2, "
+                               "no_delete = %3 WHERE usuario = 'VALNA_DEMO'")
+                    .arg(noInsert).arg(noUpdate).arg(noDelete));
+    }
+};

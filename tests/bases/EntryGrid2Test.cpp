@@ -1,0 +1,335 @@
+#include "BasesFixture.h"
+#include "TestDetail.h"
+
+#include "db/DbError.h"
+#include "framework/bases/FilterBuilder.h"
+#include "framework/bases/ListingReport.h"
+#include "framework/bases/TF_DetailGrid2.h"
+#include "framework/bases/TF_EntryGrid2.h"
+#include "ui/FormDriver.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+
+namespace {
+
+// A browse over TestTable whose record buttons open a detail form of edition 2.
+class TestBrowse : public TF_EntryGrid2 {
+public:
+    explicit TestBrowse(db::Connection& connection) : table(connection)
+    {
+        setObjectName(QStringLiteral("F_Teste_Lista"));
+        setWindowTitle(QStringLiteral("Testes"));
+        table.Q_Teste.setParent(this);
+        MainTable = &table.Q_Teste;
+        DBGrid1 = new ui::DBGrid(this);
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        DBGrid1->bind(table.Q_Teste);
+        clientLayout()->addWidget(DBGrid1);
+        connect(DBGrid1, &ui::DBGrid::titleClicked, this,
+                [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
+        detail.bindTo(table.Q_Teste);
+    }
+
+    void B_NovoClick() override { detail.NovoRegistro(*MainTable); }
+    void B_AlteraClick() override { detail.AlteraRegistro(*MainTable); }
+    void B_ExcluiClick() override { detail.ExcluiRegistro(*MainTable); }
+
+    TestTable table;
+    ui::DBGrid* DBGrid1;
+    TestDetail<TF_DetailGrid2> detail;
+};
+
+class EntryGrid2 : public BasesFixture {
+protected:
+    std::unique_ptr<TestBrowse> browse;
+    std::unique_ptr<ui::FormDriver> driver;
+
+    void create() { browse = std::make_unique<TestBrowse>(database()); }
+    void show()
+    {
+        if (!browse)
+            create();
+        browse->show();
+        QApplication::setActiveWindow(browse.get());
+        driver = std::make_unique<ui::FormDriver>(*browse);
+    }
+    void TearDown() override
+    {
+        FilterBuilder::setFactory({});
+        ListingReport::setFactory({});
+        driver.reset();
+        browse.reset();
+        BasesFixture::TearDown();
+    }
+    db::Query& q() { return browse->table.Q_Teste; }
+    ui::FormDriver& d() { return *driver; }
+};
+
+TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
+{
+    struct Case {
+        const char* login;
+        bool insert;
+        const char* altera;
+        bool remove;
+    };
+    const Case cases[] = {
+        {"valna_demo", true, "&Altera", true},
+        {"valna_consulta", false, "&Visualiza", false},
+        {"joao", true, "&Altera", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.login);
+        browse.reset();
+        login(c.login);
+        show();
+        EXPECT_EQ(browse->B_Novo->isEnabled(), c.insert);
+        EXPECT_EQ(browse->Novo1->isEnabled(), c.insert);
+        EXPECT_EQ(browse->B_Altera->text(), c.altera);
+        EXPECT_TRUE(browse->B_Altera->isEnabled());
+        EXPECT_TRUE(browse->Altera1->isEnabled());
+        EXPECT_EQ(browse->B_Exclui->isEnabled(), c.remove);
+        EXPECT_EQ(browse->Exclui1->isEnabled(), c.remove);
+        EXPECT_TRUE(browse->B_Filtro->isEnabled());
+        EXPECT_FALSE(browse->B_Print->isEnabled());
+        EXPECT_TRUE(q().isActive());
+
+        // The shortcuts obey the rights through the menu items.
+        const qsizetype shown = user->formsShown().size();
+        d().key(Qt::Key_Insert);
+        d().key(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(user->formsShown().size() - shown, c.insert ? 1 : 0);
+        EXPECT_EQ(user->messages().size(), c.remove ? 1u : 0u);
+        user->clearMessages();
+        EXPECT_EQ(q().recordCount(), 3);
+    }
+    EXPECT_EQ(rows(), 3);
+}
+
+TEST_F(EntryGrid2, FailingRightsQueryLeavesTheListClosed)
+{
+    db.exec("ALTER FUNCTION valna.pkg_valna_get_no_delete() RENAME TO pkg_valna_get_no_delete_x");
+    show();
+    EXPECT_FALSE(q().isActive());
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_EQ(user->messages()[0].icon, ui::Icon::Error);
+}
+
+TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
+{
+    show();
+    user->onForm([](ui::FormDriver& f) {
+        f.type("DBEdit1", "9");
+        f.type("DBEdit2", "NOVE");
+        f.click("B_Grava");
+    });
+    d().click("B_Novo");
+    EXPECT_EQ(nome(9), "NOVE");
+
+    ASSERT_TRUE(q().locate("CODIGO", 2.0));
+    user->onForm([](ui::FormDriver& f) {
+        f.type("DBEdit2", "DOIS ALTERADO");
+        f.click("B_Grava");
+    });
+    d().key(Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(nome(2), "DOIS ALTERADO");
+
+    user->answer(ui::Answer::Yes);
+    d().key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(nome(2), "<none>");
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(q().recordCount(), 3);
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Teste", "F_Teste"}));
+    EXPECT_EQ(user->unplanned(), 0);
+}
+
+TEST_F(EntryGrid2, TitleClicksOrderTheListKeepingItsParameters)
+{
+    create();
+    q().paramByName("MINIMO").setAsFloat(15);
+    show();
+    const QString initial = browse->GetSQLPrincipal();
+    const QString wrapped = "SELECT * FROM (" + initial + ") X\n/* Clausula ORDER BY */\n";
+    d().clickTitle("DBGrid1", 1);
+    EXPECT_EQ(q().sqlText(), wrapped + "ORDER BY \"NOME\" ASC /* ORDER ASC */");
+    ASSERT_TRUE(q().isActive());
+    EXPECT_EQ(q().recordCount(), 2);
+    EXPECT_EQ(q().fieldByName("NOME").asString(), "DOIS");
+
+    d().clickTitle("DBGrid1", 1);
+    EXPECT_EQ(q().sqlText(), wrapped + "ORDER BY \"NOME\" DESC /* ORDER DESC */");
+    EXPECT_EQ(q().fieldByName("NOME").asString(), "TRES");
+    EXPECT_EQ(browse->ULTIMO_ORDER_BY_Filtro, "\"NOME\"");
+    EXPECT_EQ(browse->GetSQLPrincipal(), initial);
+    EXPECT_TRUE(user->messages().empty());
+}
+
+TEST_F(EntryGrid2, RecordRefreshTakesTheStoredValuesAsUnchanged)
+{
+    show();
+    const QStringList modify = q().updateObject()->modifySql;
+    ASSERT_TRUE(q().locate("CODIGO", 2.0));
+    db.exec("UPDATE valna_mat.teste_base SET nome = 'DOIS NOVO', valor = 22 WHERE codigo = 2");
+    browse->AtualizaValueFields("CODIGO");
+    EXPECT_EQ(q().fieldByName("NOME").asString(), "DOIS NOVO");
+    EXPECT_EQ(q().fieldByName("VALOR").asFloat(), 22.0);
+    EXPECT_EQ(q().fieldByName("NOME").oldValue().toString(), "DOIS NOVO");
+    EXPECT_EQ(q().state(), db::Query::State::Browse);
+    EXPECT_FALSE(q().updatesPending());
+    EXPECT_EQ(q().updateObject()->modifySql, modify);
+
+    // A key no longer stored leaves the record as it was.
+    db.exec("DELETE FROM valna_mat.teste_base WHERE codigo = 2");
+    browse->AtualizaValueFields("CODIGO");
+    EXPECT_EQ(q().fieldByName("NOME").asString(), "DOIS NOVO");
+    EXPECT_EQ(q().recordCount(), 3);
+    EXPECT_FALSE(q().updatesPending());
+    EXPECT_EQ(q().updateObject()->modifySql, modify);
+
+    EXPECT_ANY_THROW(browse->AtualizaValueFields("NAO_EXISTE"));
+    EXPECT_EQ(q().updateObject()->modifySql, modify);
+}
+
+// A stand-in for the filter builder: records what the browse handed over and answers as told.
+struct FilterScript {
+    QString sql;                                   // returned; empty: the current statement
+    std::vector<FilterBuilder::Parameter> params;
+    QString criterio;
+    QStringList ordem;
+    QString condicaoFinal;
+
+    int calls = 0;
+    bool oculto = false;
+    QString sqlMainTable, criterioRecebido, condicaoRecebida;
+    QStringList ordemRecebida;
+};
+
+class ScriptedFilter : public FilterBuilder {
+public:
+    explicit ScriptedFilter(FilterScript& s) : m_s(s) {}
+    QString Filtro(db::Query& MainTable, bool Oculto) override
+    {
+        ++m_s.calls;
+        m_s.oculto = Oculto;
+        m_s.sqlMainTable = SQL_MAINTABLE;
+        m_s.criterioRecebido = MemoWhere;
+        m_s.condicaoRecebida = CONDICAO_EXTRA;
+        m_s.ordemRecebida = ListFieldOrderSelect;
+        MemoWhere = m_s.criterio;
+        ListFieldOrderSelect = m_s.ordem;
+        CONDICAO_EXTRA = m_s.condicaoFinal;
+        ParametersValues = m_s.params;
+        return m_s.sql.isEmpty() ? MainTable.sqlText() : m_s.sql;
+    }
+
+private:
+    FilterScript& m_s;
+};
+
+TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
+{
+    FilterScript s;
+    FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
+    show();
+    const QString initial = browse->GetSQLPrincipal();
+    d().clickTitle("DBGrid1", 1);
+
+    // The same statement in other letters: nothing changes, nothing is stored.
+    s.sql = q().sqlText().toLower();
+    s.criterio = "\"NOME\" = 'X'";
+    d().click("B_Filtro");
+    EXPECT_EQ(s.calls, 1);
+    EXPECT_FALSE(s.oculto);
+    EXPECT_EQ(s.sqlMainTable, initial);
+    EXPECT_EQ(s.ordemRecebida, QStringList{"NOME"});
+    EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
+    EXPECT_EQ(q().sqlText().toLower(), s.sql);
+    EXPECT_TRUE(q().isActive());
+
+    s.sql = "SELECT * FROM (" + initial + ") X WHERE VALOR >= :MINIMO AND NOME <> :NOME";
+    s.params = {{25.0, "MINIMO", db::FieldType::Float}, {"UM", "NOME", db::FieldType::String}};
+    s.ordem = {"NOME", "CODIGO desc"};
+    d().click("B_Filtro");
+    EXPECT_EQ(q().sqlText(), s.sql);
+    ASSERT_TRUE(q().isActive());
+    EXPECT_EQ(q().recordCount(), 1);
+    EXPECT_EQ(q().fieldByName("NOME").asString(), "TRES");
+    EXPECT_EQ(browse->GetCriterioFiltro(), s.criterio);
+    EXPECT_EQ(browse->ULTIMO_ORDER_BY_Filtro, "NOME,\"CODIGO desc\"");
+    EXPECT_TRUE(browse->ULTIMA_CONDICAO_EXTRA.isEmpty()) << "the shown builder keeps no condition";
+
+    // Unseen, with a condition: the builder's final condition is kept for the next filter.
+    s.sql = "SELECT * FROM (" + initial + ") X WHERE VALOR > 0";
+    s.params.clear();
+    s.condicaoFinal = "VALOR > 0";
+    browse->AplicaFiltro("VALOR > 0");
+    EXPECT_TRUE(s.oculto);
+    EXPECT_EQ(s.condicaoRecebida, "VALOR > 0");
+    EXPECT_EQ(s.criterioRecebido, "\"NOME\" = 'X'");
+    EXPECT_EQ(s.ordemRecebida, QStringList({"NOME", "CODIGO desc"}));
+    EXPECT_EQ(browse->ULTIMA_CONDICAO_EXTRA, "VALOR > 0");
+    EXPECT_EQ(q().sqlText(), s.sql);
+    EXPECT_EQ(q().recordCount(), 1) << "the base statement's parameter kept its value";
+    d().click("B_Filtro");
+    EXPECT_EQ(s.condicaoRecebida, "VALOR > 0");
+    EXPECT_TRUE(user->messages().empty());
+}
+
+TEST_F(EntryGrid2, WithoutABuilderTheHiddenFilterChangesNothing)
+{
+    show();
+    const QString sql = q().sqlText();
+    browse->AplicaFiltro("VALOR > 10");
+    EXPECT_EQ(q().sqlText(), sql);
+    EXPECT_TRUE(browse->ULTIMA_CONDICAO_EXTRA.isEmpty());
+    EXPECT_EQ(q().recordCount(), 3);
+}
+
+struct PrintLog {
+    QStringList calls;
+};
+
+class RecordedListing : public ListingReport {
+public:
+    explicit RecordedListing(PrintLog& log) : m_log(log) {}
+    ~RecordedListing() override { m_log.calls << "destroyed"; }
+    void CriaRelatorio(ui::DBGrid& grid) override { m_log.calls << "grid " + grid.objectName(); }
+    void setTitle(const QString& title) override { m_log.calls << title; }
+    void preview() override { m_log.calls << "preview"; }
+
+private:
+    PrintLog& m_log;
+};
+
+TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
+{
+    PrintLog log;
+    ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
+    show();
+    ASSERT_FALSE(browse->B_Print->isEnabled());
+    d().trigger("Imprime1");
+    EXPECT_TRUE(log.calls.isEmpty()) << "no grid set: nothing happens";
+
+    browse->Grid = browse->DBGrid1;
+    d().key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(log.calls, QStringList({"grid DBGrid1", "Listagem Testes", "preview", "destroyed"}));
+}
+
+TEST_F(EntryGrid2, EnterMovesToTheNextControlAndSairCloses)
+{
+    show();
+    auto* other = new QLineEdit(browse.get());
+    other->setObjectName("Outro");
+    browse->clientLayout()->addWidget(other);
+    other->show();
+    d().focus("DBGrid1");
+    d().key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    d().click("B_Sair");
+    EXPECT_FALSE(d().isOpen());
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "db/Connection.h"
+#include "support/TestDatabase.h"
+
+#include <libpq-fe.h>
+
+// A fresh database and the module's connection attached to a host session on it, as after
+// DBSync. Shared by the tests of the layers above the database.
+struct HostSession {
+    testsupport::TestDatabase database;
+    PGconn* handle = database.hostSession();
+    db::Connection conn;
+
+    HostSession() { conn.attach(handle); }
+    ~HostSession()
+    {
+        conn.close();
+        PQfinish(handle);
+    }
+};

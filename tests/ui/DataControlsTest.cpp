@@ -1,0 +1,222 @@
+#include "support/HostSession.h"
+#include "support/QtPrinters.h"
+
+#include "db/Query.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/Form.h"
+#include "ui/Guard.h"
+#include "ui/QueryModel.h"
+#include "ui/ScriptedUi.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with two bound fields of family 1 and a plain edit after them.
+class FieldsForm : public ::testing::Test {
+protected:
+    FieldsForm() : query(session.conn)
+    {
+        query.setSqlText(QStringLiteral(
+            "select codigo_familia, nome from valna_mat.familia where codigo_familia = 1"));
+        query.open();
+        form.setObjectName(QStringLiteral("F_Teste"));
+        auto* layout = new QVBoxLayout(&form);
+        code = new ui::DBEdit(&form);
+        code->setObjectName(QStringLiteral("DBEdit1"));
+        code->bind(query, QStringLiteral("CODIGO_FAMILIA"));
+        name = new ui::DBEdit(&form);
+        name->setObjectName(QStringLiteral("DBEdit2"));
+        name->bind(query, QStringLiteral("NOME"));
+        auto* other = new QLineEdit(&form);
+        other->setObjectName(QStringLiteral("Outro"));
+        layout->addWidget(code);
+        layout->addWidget(name);
+        layout->addWidget(other);
+    }
+
+    void run(ui::ScriptedUi::Script script)
+    {
+        user.onForm(std::move(script));
+        ui::current().runModal(form);
+    }
+
+    HostSession session;
+    db::Query query;
+    ui::Form form;
+    ui::DBEdit* code;
+    ui::DBEdit* name;
+    ui::ScriptedUi user;
+};
+
+TEST_F(FieldsForm, LeavingWritesTheTextThenRunsTheExitHandler)
+{
+    QString seen;
+    code->onExit = [&] { seen = query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asString(); };
+    run([](ui::FormDriver& d) { d.enter(QStringLiteral("DBEdit1"), QStringLiteral("12")); });
+    EXPECT_EQ(seen, QStringLiteral("12"));
+    EXPECT_EQ(query.state(), db::Query::State::Edit);
+    EXPECT_DOUBLE_EQ(query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(), 12.0);
+}
+
+TEST_F(FieldsForm, ANumberFieldRefusesTextAndKeepsTheFocus)
+{
+    int exits = 0;
+    code->onExit = [&] { ++exits; };
+    QWidget* focused = nullptr;
+    run([&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit1"), QStringLiteral("12a"));
+        focused = QApplication::focusWidget();
+    });
+    EXPECT_EQ(focused, code);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(user.messageTexts(), QStringList{QStringLiteral("'12a' não é um número válido.")});
+    EXPECT_DOUBLE_EQ(query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(), 1.0);
+}
+
+TEST_F(FieldsForm, AFailingExitHandlerKeepsTheFocus)
+{
+    QStringList handled;
+    ui::setExceptionHandler([&](QObject*, const std::exception& e) { handled << ui::errorText(e); });
+    name->onExit = [] { throw std::runtime_error("Nome repetido"); };
+    QList<QWidget*> focused;
+    run([&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit2"), QStringLiteral("Outro nome"));
+        focused << QApplication::focusWidget();
+        name->onExit = nullptr;
+        code->onExit = [] { throw ui::SilentAbort(); };
+        d.enter(QStringLiteral("DBEdit1"), QStringLiteral("3"));
+        focused << QApplication::focusWidget();
+    });
+    ui::setExceptionHandler(nullptr);
+    EXPECT_EQ(focused, (QList<QWidget*>{name, code}));
+    EXPECT_EQ(handled, QStringList{QStringLiteral("Nome repetido")});
+    EXPECT_TRUE(user.messages().empty());
+}
+
+TEST_F(FieldsForm, F3RunsTheLookupWhoseValueGoesThroughTheExitHandler)
+{
+    name->setUpperCase(true);
+    QString nameOnExit;
+    code->onExit = [&] { nameOnExit = query.fieldByName(QStringLiteral("NOME")).asString(); };
+    code->onLookup = [&] { code->setFromLookup(QVariant(4.0)); };
+    run([](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit2"), QStringLiteral("papelaria"));
+        d.key(QStringLiteral("DBEdit1"), Qt::Key_F3);
+    });
+    EXPECT_EQ(code->text(), QStringLiteral("4"));
+    EXPECT_EQ(nameOnExit, QStringLiteral("PAPELARIA"));
+    EXPECT_DOUBLE_EQ(query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(), 4.0);
+}
+
+TEST_F(FieldsForm, ANullLookupChangesNothing)
+{
+    int exits = 0;
+    code->onExit = [&] { ++exits; };
+    code->setFromLookup(QVariant());
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(query.state(), db::Query::State::Browse);
+}
+
+TEST(DBCheckBox, WritesOneOrZeroAndFollowsTheRecord)
+{
+    HostSession session;
+    db::Query q(session.conn);
+    q.setSqlText(QStringLiteral("select 1 ativa from dual union all select 0 from dual"));
+    q.open();
+    ui::Form form;
+    auto* box = new ui::DBCheckBox(&form);
+    box->setObjectName(QStringLiteral("DBCheckBox1"));
+    box->bind(q, QStringLiteral("ATIVA"));
+    EXPECT_TRUE(box->isChecked());
+    q.next();
+    EXPECT_FALSE(box->isChecked());
+
+    ui::ScriptedUi user;
+    user.onForm([](ui::FormDriver& d) { d.check(QStringLiteral("DBCheckBox1")); });
+    ui::current().runModal(form);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ATIVA")).asString(), QStringLiteral("1"));
+}
+
+class GridTest : public ::testing::Test {
+protected:
+    GridTest() : query(session.conn)
+    {
+        session.database.exec(QStringLiteral(
+            "CREATE TABLE valna_mat.t_linha AS SELECT g::numeric AS n, 'linha ' || g AS texto "
+            "FROM generate_series(1, 1000) g; GRANT SELECT ON valna_mat.t_linha TO valna_user"));
+        query.setSqlText(QStringLiteral("select n, texto from valna_mat.t_linha order by n"));
+        form.resize(300, 200);
+        grid = new ui::DBGrid(&form);
+        grid->setObjectName(QStringLiteral("DBGrid1"));
+        (new QVBoxLayout(&form))->addWidget(grid);
+        grid->bind(query);
+        query.open();
+    }
+
+    HostSession session;
+    db::Query query;
+    ui::Form form;
+    ui::DBGrid* grid;
+    ui::ScriptedUi user;
+};
+
+TEST_F(GridTest, CurrentRowAndRecordFollowEachOther)
+{
+    ASSERT_EQ(grid->model()->columnCount(), 2);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("TEXTO"));
+    query.setRecNo(3);
+    EXPECT_EQ(grid->currentIndex().row(), 3);
+    user.onForm([](ui::FormDriver& d) { d.selectRow(QStringLiteral("DBGrid1"), 7); });
+    ui::current().runModal(form);
+    EXPECT_EQ(query.recNo(), 7);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("TEXTO")).asString(), QStringLiteral("linha 8"));
+}
+
+TEST_F(GridTest, ReadsMoreRowsAsTheUserScrolls)
+{
+    int before = 0;
+    int after = 0;
+    user.onForm([&](ui::FormDriver&) {
+        before = grid->model()->rowCount();
+        grid->scrollToBottom();
+        after = grid->model()->rowCount();
+    });
+    ui::current().runModal(form);
+    EXPECT_LT(before, 1000);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(grid->model()->index(after - 1, 1).data().toString(),
+              QStringLiteral("linha %1").arg(after));
+}
+
+TEST_F(GridTest, ColumnsWithTitlesFormatsAndClickableTitles)
+{
+    ui::GridColumn number;
+    number.field = QStringLiteral("N");
+    number.title = QStringLiteral("Número");
+    number.displayFormat = QStringLiteral("#,##0.00");
+    number.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    number.width = 90;
+    grid->setColumns({number});
+    EXPECT_EQ(grid->model()->columnCount(), 1);
+    EXPECT_EQ(grid->columnWidth(0), 90);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("1,00"));
+    EXPECT_EQ(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+
+    QStringList clicked;
+    QObject::connect(grid, &ui::DBGrid::titleClicked,
+                     [&](int, const QString& field) { clicked << field; });
+    user.onForm([](ui::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), 0); });
+    ui::current().runModal(form);
+    EXPECT_EQ(clicked, QStringList{QStringLiteral("N")});
+}
+
+} // namespace
