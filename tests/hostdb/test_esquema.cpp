@@ -111,3 +111,19 @@ TEST(Esquema, KeyedReadsUnderTheRowPoliciesUseTheIndexes)
         EXPECT_NE(plan.at().find("Index"), std::string::npos) << sql << ": " << plan.at();
     }
 }
+
+TEST(Esquema, NumbersAndDatesReadAsTextWhereTextIsExpected)
+{
+    TestDatabase db;
+    Session demo = host(db);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"SELECT upper(2.50::numeric) || '|' || lower(12::numeric)", "2.5|12"},
+        {"SELECT upper(timestamp '2026-03-01') || '|' || upper(timestamp '2026-03-01 10:05')",
+         "01/03/2026|01/03/2026 10:05:00"},
+        {"SELECT string_agg(codigo_familia::text, ',' ORDER BY codigo_familia) FROM valna_mat.familia"
+         " WHERE upper(codigo_familia) LIKE '%1%' AND codigo_familia NOT LIKE '1_'", "1"},
+        {"SELECT count(*) FROM valna_mat.grupo WHERE codigo_grupo LIKE '7'", "1"},
+    };
+    for (const auto& [sql, expected] : cases)
+        EXPECT_EQ(exec(demo.get(), sql).at(), expected) << sql;
+}
