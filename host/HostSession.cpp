@@ -54,18 +54,18 @@ HostSession::HostSession(const QString& conninfo)
         if (qstrcmp(o->keyword, "password") == 0 && o->val && *o->val)
             throw std::runtime_error("a senha não vai na linha de comando: use PGPASSWORD ou ~/.pgpass");
 
-    m_conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (PQstatus(m_conn) != CONNECTION_OK)
-        fail(QStringLiteral("não foi possível conectar ao banco"), PQerrorMessage(m_conn));
+    m_conn.reset(PQconnectdb(conninfo.toUtf8().constData()));
+    if (PQstatus(handle()) != CONNECTION_OK)
+        fail(QStringLiteral("não foi possível conectar ao banco"), PQerrorMessage(handle()));
 
-    Result schema(PQexec(m_conn, "SELECT to_regclass('valna.valna_session') IS NOT NULL"), PQclear);
+    Result schema(PQexec(handle(), "SELECT to_regclass('valna.valna_session') IS NOT NULL"), PQclear);
     if (PQresultStatus(schema.get()) != PGRES_TUPLES_OK || *PQgetvalue(schema.get(), 0, 0) != 't')
         throw std::runtime_error("o banco não tem o esquema do hospedeiro (valna.valna_session): "
                                  "carregue-o com scripts/hostdb/load");
 
     const QByteArray pwd = ModuleSettings::rolePassword().toUtf8();
     const char* values[] = {pwd.constData()};
-    Result role(PQexecParams(m_conn, "SELECT valna.habilita_papel('VALNA_USER', $1)", 1, nullptr,
+    Result role(PQexecParams(handle(), "SELECT valna.habilita_papel('VALNA_USER', $1)", 1, nullptr,
                              values, nullptr, nullptr, 0),
                 PQclear);
     if (PQresultStatus(role.get()) != PGRES_TUPLES_OK)
@@ -74,14 +74,9 @@ HostSession::HostSession(const QString& conninfo)
     exec("SELECT valna.set_nls_parameters()");
 }
 
-HostSession::~HostSession()
-{
-    PQfinish(m_conn);
-}
-
 void HostSession::exec(const char* sql)
 {
-    Result r(PQexec(m_conn, sql), PQclear);
+    Result r(PQexec(handle(), sql), PQclear);
     const auto st = PQresultStatus(r.get());
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         fail(QString::fromUtf8(sql), PQresultErrorMessage(r.get()));
@@ -93,9 +88,9 @@ void HostSession::publishParameters(int language, int company)
     const QList<QPair<QString, QString>> params{
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},
-        {QStringLiteral("SERVER NAME"), serverName(m_conn)},
-        {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(m_conn))},
-        {QStringLiteral("PASSWORD"), QString::fromUtf8(PQpass(m_conn))},
+        {QStringLiteral("SERVER NAME"), serverName(handle())},
+        {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(handle()))},
+        {QStringLiteral("PASSWORD"), QString::fromUtf8(PQpass(handle()))},
     };
     int order = 0;
     for (const auto& [name, value] : params) {
@@ -103,7 +98,7 @@ void HostSession::publishParameters(int language, int company)
         const QByteArray v = value.toUtf8();
         const QByteArray o = QByteArray::number(++order);
         const char* values[] = {n.constData(), v.constData(), o.constData()};
-        Result r(PQexecParams(m_conn,
+        Result r(PQexecParams(handle(),
                               "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ($1, $2, $3)",
                               3, nullptr, values, nullptr, nullptr, 0),
                  PQclear);
@@ -119,5 +114,5 @@ void HostSession::commit() { exec("COMMIT"); }
 
 void HostSession::rollback()
 {
-    PQclear(PQexec(m_conn, "ROLLBACK"));
+    PQclear(PQexec(handle(), "ROLLBACK"));
 }

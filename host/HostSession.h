@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <libpq-fe.h>
+#include <memory>
 
 // The host's database session: opened from a libpq connection string (credentials from the
 // environment or ~/.pgpass, never from the command line), with the role enabled and the
@@ -9,11 +10,10 @@
 class HostSession {
 public:
     explicit HostSession(const QString& conninfo);
-    ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    PGconn* handle() const { return m_conn; }
+    PGconn* handle() const { return m_conn.get(); }
 
     // Publishes the connection parameters as *BDE* rows of valna_session inside an open
     // transaction, so that no other session can read them before the module deletes them.
@@ -23,5 +23,5 @@ public:
 
 private:
     void exec(const char* sql);
-    PGconn* m_conn = nullptr;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> m_conn{nullptr, PQfinish};
 };
