@@ -38,6 +38,7 @@ struct RefusalCase {
     const char* what;
     QStringList args;
     const char* says;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class HostRefuses : public ::testing::TestWithParam<RefusalCase> {};

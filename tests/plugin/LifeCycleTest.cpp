@@ -12,6 +12,7 @@ constexpr qint64 kTolerance = 3 * 60 * 60;   // 0.125 day in seconds
 struct ClockCase {
     qint64 localMinusServer;   // seconds
     bool opens;
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.localMinusServer << " s"; }
 };
 
 class ClockCheck : public ModuleFixture, public ::testing::WithParamInterface<ClockCase> {};

@@ -7,6 +7,7 @@ struct TransferCase {
     QList<std::tuple<QString, QVariant, int>> rows;
     QString expectedText;
     int rowsLeft;
+    friend void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class SessionParameters : public ModuleFixture, public ::testing::WithParamInterface<TransferCase> {};
@@ -45,6 +46,10 @@ TEST_F(ModuleFixture, RepeatedNameIsFoundAtItsLowerOrder)
 struct LanguageCase {
     QVariant published;   // invalid: not published at all
     int expected;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os)
+    {
+        *os << (c.published.isValid() ? '"' + c.published.toString().toStdString() + '"' : std::string("absent"));
+    }
 };
 
 class LanguageParameter : public ModuleFixture, public ::testing::WithParamInterface<LanguageCase> {};
