@@ -1,8 +1,331 @@
 #include "groups/TF_Grupo.h"
 
-TF_Grupo::TF_Grupo(QWidget* parent) : QDialog(parent)
+#include "db/Connection.h"
+#include "groups/GridTitles.h"
+#include "groups/GrupoRotinas.h"
+#include "groups/InactiveRows.h"
+#include "groups/TF_Grupo_Detalhe.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "plugin/Module.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kFormatoNumero = QStringLiteral("##,###,##0.00");
+constexpr int kColunaContaEstoque = 6;
+
+QStringList selectGrupo()
+{
+    return {
+        QStringLiteral("SELECT /*PRG # 1671*/ GRUPO.CODIGO_FAMILIA, GRUPO.CODIGO_GRUPO, GRUPO.CODIGO_EMPENHO,"),
+        QStringLiteral("       GRUPO.NOME NOME_GRUPO, GRUPO.SEMANA_COMPRA, GRUPO.CONTA_CONTABIL,"),
+        QStringLiteral("       GRUPO.INDICE_TOLERANCIA, GRUPO.INDICE_TOLERANCIA_VALOR, GRUPO.ID_HISTORICO,"),
+        QStringLiteral("       GRUPO.ATIVO, GRUPO.MARGEM, GRUPO.GERA_SOLICITACAO_AUTOMATICA,"),
+        QStringLiteral("       GRUPO.PERMITE_TODAS_CONTAS_CONSUMO, GRUPO.EXPORTAR_MODULO_PDV, GRUPO.MARGEM_LUCRO,"),
+        QStringLiteral("       NVL(GRUPO.UTILIZA_CUSTO_VENDA_PRODUTO, 0) UTILIZA_CUSTO_VENDA_PRODUTO,"),
+        QStringLiteral("       FAMILIA.NOME NOME_FAMILIA,"),
+        QStringLiteral("       EMPENHO.DESCRICAO,"),
+        QStringLiteral("       CONTA_CONTABIL.DESCRICAO CONTA_DESCRICAO, CONTA_CONTABIL.CONTA NUMERO_CONTA,"),
+        QStringLiteral("       HISTORICO.CODIGO_HISTORICO, HISTORICO.DESCRICAO DESCRICAO_HISTORICO"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO GRUPO"),
+        QStringLiteral("  JOIN VALNA_MAT.FAMILIA FAMILIA ON GRUPO.CODIGO_FAMILIA = FAMILIA.CODIGO_FAMILIA"),
+        QStringLiteral("  LEFT JOIN VALNA_GER.EMPENHO EMPENHO ON GRUPO.CODIGO_EMPENHO = EMPENHO.CODIGO_EMPENHO"),
+        QStringLiteral("  LEFT JOIN VALNA_FIS.CONTA_CONTABIL CONTA_CONTABIL"),
+        QStringLiteral("    ON GRUPO.CONTA_CONTABIL = CONTA_CONTABIL.CODIGO_CONTA_CONTABIL"),
+        QStringLiteral("  LEFT JOIN VALNA_FIS.HISTORICO HISTORICO ON HISTORICO.ID_HISTORICO = GRUPO.ID_HISTORICO"),
+        QStringLiteral(" WHERE GRUPO.ATIVO = :ATIVO"),
+        QStringLiteral(" ORDER BY GRUPO.CODIGO_FAMILIA"),
+    };
+}
+
+void preparaAtualizacao(db::UpdateSql& upd)
+{
+    upd.modifySql = {
+        QStringLiteral("UPDATE /*PRG # 1671*/ VALNA_MAT.GRUPO"),
+        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,"),
+        QStringLiteral("       CODIGO_EMPENHO = :CODIGO_EMPENHO, NOME = :NOME_GRUPO, SEMANA_COMPRA = :SEMANA_COMPRA,"),
+        QStringLiteral("       CONTA_CONTABIL = :CONTA_CONTABIL, INDICE_TOLERANCIA = :INDICE_TOLERANCIA,"),
+        QStringLiteral("       ID_HISTORICO = :ID_HISTORICO, ATIVO = :ATIVO, MARGEM = :MARGEM,"),
+        QStringLiteral("       GERA_SOLICITACAO_AUTOMATICA = :GERA_SOLICITACAO_AUTOMATICA,"),
+        QStringLiteral("       PERMITE_TODAS_CONTAS_CONSUMO = :PERMITE_TODAS_CONTAS_CONSUMO, MARGEM_LUCRO = :MARGEM_LUCRO"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+    };
+    upd.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1671*/ INTO VALNA_MAT.GRUPO"),
+        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO, NOME, SEMANA_COMPRA, CONTA_CONTABIL,"),
+        QStringLiteral("   INDICE_TOLERANCIA, ID_HISTORICO, ATIVO, MARGEM, GERA_SOLICITACAO_AUTOMATICA,"),
+        QStringLiteral("   PERMITE_TODAS_CONTAS_CONSUMO, EXPORTAR_MODULO_PDV, UTILIZA_CUSTO_VENDA_PRODUTO, MARGEM_LUCRO)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_EMPENHO, :NOME_GRUPO, :SEMANA_COMPRA, :CONTA_CONTABIL,"),
+        QStringLiteral("   :INDICE_TOLERANCIA, :ID_HISTORICO, :ATIVO, :MARGEM, :GERA_SOLICITACAO_AUTOMATICA,"),
+        QStringLiteral("   :PERMITE_TODAS_CONTAS_CONSUMO, :EXPORTAR_MODULO_PDV, :UTILIZA_CUSTO_VENDA_PRODUTO, :MARGEM_LUCRO)"),
+    };
+    upd.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1671*/ FROM VALNA_MAT.GRUPO"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+    };
+}
+
+bool difere(const db::Field& f) { return f.value() != f.oldValue(); }
+
+} // namespace
+
+TF_Grupo::TF_Grupo(QWidget* parent)
+    : TF_EntryGrid2(parent), Q_Grupo(DataModule_Library->Database1, this)
 {
     setObjectName(QStringLiteral("F_Grupo"));
     setWindowTitle(QStringLiteral("Grupos"));
     resize(832, 387);
+
+    criaToolBar();
+    criaSituacao();
+    criaConsulta();
+    criaGrade();
+    criaMenu();
+
+    MainTable = &Q_Grupo;
+    m_detalhe = new TF_Grupo_Detalhe(Q_Grupo, this);
+    F_Grupo_Detalhe = m_detalhe;
+}
+
+TF_Grupo::~TF_Grupo()
+{
+    // The detail form's controls are bound to Q_Grupo: it goes first.
+    if (F_Grupo_Detalhe == m_detalhe)
+        F_Grupo_Detalhe = nullptr;
+    delete m_detalhe;
+    Q_Grupo.close();
+}
+
+void TF_Grupo::criaToolBar()
+{
+    B_Print->setEnabled(true);
+    b_permissao = addToolButton(QStringLiteral("b_permissao"), QStringLiteral("&Permissões"),
+                                QStringLiteral("Adiciona permissão para o usuário"),
+                                [this] { b_permissaoClick(); }, 90);
+    makeBoldNavy(b_permissao);
+}
+
+void TF_Grupo::criaSituacao()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(8, 4, 8, 4);
+    Label1 = new QLabel(QStringLiteral("Situação"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RB_Ativo = new QRadioButton(QStringLiteral("Ativados"), Panel1);
+    RB_Ativo->setObjectName(QStringLiteral("RB_Ativo"));
+    RB_Inativo = new QRadioButton(QStringLiteral("Desativados"), Panel1);
+    RB_Inativo->setObjectName(QStringLiteral("RB_Inativo"));
+    for (QRadioButton* rb : {RB_Ativo, RB_Inativo}) {
+        QFont f = rb->font();
+        f.setBold(true);
+        rb->setFont(f);
+        connect(rb, &QRadioButton::clicked, this, ui::guarded(this, [this] { RB_AtivoClick(); }));
+    }
+    QPalette red = RB_Inativo->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    RB_Inativo->setPalette(red);
+    RB_Ativo->setChecked(true);
+    row->addWidget(Label1);
+    row->addSpacing(12);
+    row->addWidget(RB_Ativo);
+    row->addWidget(RB_Inativo);
+    row->addStretch();
+    clientLayout()->addWidget(Panel1);
+}
+
+void TF_Grupo::criaConsulta()
+{
+    Q_Grupo.setObjectName(QStringLiteral("Q_Grupo"));
+    Q_Grupo.setSql(selectGrupo());
+    Q_Grupo.paramByName(QStringLiteral("ATIVO")).setDataType(db::FieldType::Float);
+    preparaAtualizacao(Upd_Grupo);
+    Q_Grupo.setUpdateObject(&Upd_Grupo);
+    Q_Grupo.beforeOpen = [this](db::Query& q) { Q_GrupoBeforeOpen(q); };
+    Q_Grupo.afterOpen = [this](db::Query& q) { Q_GrupoAfterOpen(q); };
+    Q_Grupo.afterInsert = [this](db::Query& q) { Q_GrupoAfterInsert(q); };
+    Q_Grupo.beforePost = [this](db::Query& q) { Q_GrupoBeforePost(q); };
+}
+
+void TF_Grupo::criaGrade()
+{
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_titulos = new GridTitles(DBGrid1);
+    m_titulos->setTitleAlignment(kColunaContaEstoque, Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->setHorizontalHeader(m_titulos);
+    DBGrid1->setItemDelegate(new InactiveRows(DBGrid1));
+    DBGrid1->bind(Q_Grupo);
+    colunas(true, QStringLiteral("Empenho"));
+    connect(m_titulos, &QHeaderView::sectionClicked, this,
+            [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(this, [this] { B_AlteraClick(); }));
+    clientLayout()->addWidget(DBGrid1, 1);
+}
+
+void TF_Grupo::colunas(bool contasVisiveis, const QString& tituloQuintaColuna)
+{
+    const int conta = contasVisiveis ? 74 : 0;
+    const int descricao = contasVisiveis ? -1 : 0;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    auto coluna = [](const char* campo, const QString& titulo, int largura,
+                     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
+        ui::GridColumn c;
+        c.field = QString::fromLatin1(campo);
+        c.title = titulo;
+        c.width = largura;
+        c.alignment = alinhamento;
+        return c;
+    };
+    DBGrid1->setColumns({
+        coluna("CODIGO_FAMILIA", QStringLiteral("Código"), 39, right),
+        coluna("NOME_FAMILIA", QStringLiteral("Família"), 167),
+        coluna("CODIGO_GRUPO", QStringLiteral("Código"), 40, right),
+        coluna("NOME_GRUPO", QStringLiteral("Grupo"), 159),
+        coluna("DESCRICAO", tituloQuintaColuna, 157),
+        coluna("INDICE_TOLERANCIA", QStringLiteral("Índice Tolerância"), 88, right),
+        coluna("NUMERO_CONTA", QStringLiteral("Conta Estoque"), conta, right),
+        coluna("CONTA_DESCRICAO", QStringLiteral("Descrição"), descricao),
+    });
+    // A column given no width of its own takes the grid's default again.
+    if (descricao < 0)
+        DBGrid1->setColumnWidth(7, m_titulos->defaultSectionSize());
+}
+
+void TF_Grupo::criaMenu()
+{
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    NovoIns1 = addMenuItem(PopupMenu2, QStringLiteral("NovoIns1"), QStringLiteral("&Novo"),
+                           {QKeySequence(Qt::Key_Insert)}, [this] { B_NovoClick(); });
+    Altera2 = addMenuItem(PopupMenu2, QStringLiteral("Altera2"), QStringLiteral("&Altera"), ui::enterKeys(),
+                          [this] { B_AlteraClick(); });
+    Exclui2 = addMenuItem(PopupMenu2, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_ExcluiClick(); });
+    PopupMenu2->addSeparator();
+    Filtro2 = addMenuItem(PopupMenu2, QStringLiteral("Filtro2"), QStringLiteral("&Filtro"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
+    Imprime2 = addMenuItem(PopupMenu2, QStringLiteral("Imprime2"), QStringLiteral("&Imprime"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+    PopupMenu2->addSeparator();
+    Sair2 = addMenuItem(PopupMenu2, QStringLiteral("Sair2"), QStringLiteral("&Sair"),
+                        {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
+    setPopupMenu(this, PopupMenu2);
+}
+
+void TF_Grupo::FormShow()
+{
+    TF_EntryGrid2::FormShow();
+    NovoIns1->setEnabled(B_Novo->isEnabled());
+    Altera2->setEnabled(B_Altera->isEnabled());
+    Exclui2->setEnabled(B_Exclui->isEnabled());
+    // With stock accounts kept per company the group's single account means nothing.
+    colunas(!ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 1),
+            ConfigIgual(QStringLiteral("plano_contas_unificado"), 1) ? QStringLiteral("Conta Contábil")
+                                                                      : QStringLiteral("Empenho"));
+    DBGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Grupo::RB_AtivoClick()
+{
+    Q_Grupo.close();
+    Q_Grupo.open();
+}
+
+// The permission wizard opens here.
+void TF_Grupo::b_permissaoClick() {}
+
+void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)
+{
+    q.paramByName(QStringLiteral("ativo")).setAsFloat(RB_Ativo->isChecked() ? 1 : 0);
+}
+
+void TF_Grupo::Q_GrupoAfterOpen(db::Query& q)
+{
+    for (const char* campo : {"INDICE_TOLERANCIA", "MARGEM", "MARGEM_LUCRO"})
+        q.fieldByName(QString::fromLatin1(campo)).setDisplayFormat(kFormatoNumero);
+}
+
+void TF_Grupo::Q_GrupoAfterInsert(db::Query& q)
+{
+    // A first proposal only: the detail form proposes again once the family is known.
+    const QVariant proximo = ProximoCodigoGrupo(
+        q.connection(),
+        {QStringLiteral("SELECT /*PRG # 1671*/ max(codigo_grupo) + 1 \"Sequencial\" from valna_mat.grupo "
+                        "where codigo_familia = :familia")},
+        q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).value());
+    q.fieldByName(QStringLiteral("CODIGO_GRUPO")).setAsFloat(proximo.isNull() ? 0 : proximo.toDouble());
+    q.fieldByName(QStringLiteral("ativo")).setAsFloat(1);
+    for (const char* campo : {"indice_tolerancia", "margem", "GERA_SOLICITACAO_AUTOMATICA",
+                              "EXPORTAR_MODULO_PDV", "UTILIZA_CUSTO_VENDA_PRODUTO"})
+        q.fieldByName(QString::fromLatin1(campo)).setAsFloat(0);
+    // Whatever showing the record was started in, it is a new group.
+    m_detalhe->Tipo_Operacao = QStringLiteral("I");
+    m_detalhe->EnviaWebHooks = QStringLiteral("S");
+}
+
+void TF_Grupo::Q_GrupoBeforePost(db::Query& q)
+{
+    if (ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 0))
+        resolveContaEstoque(q);
+    q.fieldByName(QStringLiteral("id_historico"))
+        .setValue(BuscaValor(QStringLiteral("valna_fis.historico"), QStringLiteral("id_historico"),
+                             QStringLiteral("codigo_historico"),
+                             q.fieldByName(QStringLiteral("codigo_historico")).value()));
+    if (difere(q.fieldByName(QStringLiteral("NOME_GRUPO"))) || difere(q.fieldByName(QStringLiteral("CODIGO_GRUPO"))))
+        m_detalhe->EnviaWebHooks = QStringLiteral("S");
+}
+
+void TF_Grupo::resolveContaEstoque(db::Query& q)
+{
+    db::Query conta(q.connection());
+    conta.setSql({QStringLiteral("SELECT /*PRG # 1671*/ codigo_conta_contabil, "
+                                 "valna_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) possui_filhos "),
+                  QStringLiteral("  FROM VALNA_FIS.Conta_Contabil "), QStringLiteral(" WHERE conta = :numero_conta ")});
+    db::Param& numero = conta.paramByName(QStringLiteral("numero_conta"));
+    numero.setDataType(db::FieldType::Float);
+    numero.setValue(q.fieldByName(QStringLiteral("numero_conta")).value());
+    conta.open();
+    db::Field& contaContabil = q.fieldByName(QStringLiteral("conta_contabil"));
+    if (conta.isEmpty()) {
+        contaContabil.clear();
+        return;
+    }
+    if (conta.fieldByName(QStringLiteral("possui_filhos")).asFloat() > 0) {
+        ui::error(QStringLiteral("Erro"), QStringLiteral("A conta de estoque não é do último nível !"));
+        throw ui::SilentAbort();
+    }
+    contaContabil.setValue(conta.fieldByName(QStringLiteral("codigo_conta_contabil")).value());
+}
+
+void TF_Grupo::B_NovoClick()
+{
+    m_detalhe->Tipo_Operacao = QStringLiteral("I");
+    m_detalhe->NovoRegistro(Q_Grupo);
+}
+
+void TF_Grupo::B_AlteraClick()
+{
+    m_detalhe->Tipo_Operacao = QStringLiteral("U");
+    m_detalhe->AlteraRegistro(Q_Grupo);
+}
+
+void TF_Grupo::B_ExcluiClick() { m_detalhe->ExcluiRegistro(Q_Grupo); }
+
+void TF_Grupo::B_PrintClick()
+{
+    Grid = DBGrid1;
+    TF_EntryGrid2::B_PrintClick();
 }

@@ -1,10 +1,70 @@
 #pragma once
 
-#include <QDialog>
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+#include "framework/bases/TF_EntryGrid2.h"
 
-// The product-groups browse the host opens.
-class TF_Grupo : public QDialog {
+class QLabel;
+class QRadioButton;
+class GridTitles;
+class TF_Grupo_Detalhe;
+
+// The product-groups browse the host opens: the groups of the materials area, active or
+// inactive, with family, commitment, tolerance and stock account. Its query Q_Grupo holds the
+// record the detail form F_Grupo_Detalhe edits: the defaults of a new group and the checks made
+// when a group is posted live here.
+class TF_Grupo : public TF_EntryGrid2 {
     Q_OBJECT
 public:
     explicit TF_Grupo(QWidget* parent = nullptr);
+    ~TF_Grupo() override;
+
+    QToolButton* b_permissao;
+    QWidget* Panel1;
+    QLabel* Label1;
+    QRadioButton* RB_Ativo;
+    QRadioButton* RB_Inativo;
+    ui::DBGrid* DBGrid1;
+
+    db::UpdateSql Upd_Grupo;
+    db::Query Q_Grupo;
+
+    QMenu* PopupMenu2;
+    QAction* NovoIns1;
+    QAction* Altera2;
+    QAction* Exclui2;
+    QAction* Filtro2;
+    QAction* Imprime2;
+    QAction* Sair2;
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+
+protected:
+    void FormShow() override;
+
+private:
+    void criaToolBar();
+    void criaSituacao();
+    void criaGrade();
+    void criaMenu();
+    void criaConsulta();
+    // The grid's columns as the configuration wants them.
+    void colunas(bool contasVisiveis, const QString& tituloQuintaColuna);
+
+    void RB_AtivoClick();
+    void b_permissaoClick();
+    void Q_GrupoBeforeOpen(db::Query& q);
+    void Q_GrupoAfterOpen(db::Query& q);
+    void Q_GrupoAfterInsert(db::Query& q);
+    void Q_GrupoBeforePost(db::Query& q);
+    // The typed stock account number made the group's account id; refused when the account is
+    // not of the last level.
+    void resolveContaEstoque(db::Query& q);
+
+    GridTitles* m_titulos;
+    // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
+    TF_Grupo_Detalhe* m_detalhe;
 };

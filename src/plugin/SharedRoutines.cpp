@@ -85,7 +85,11 @@ QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& 
     if (!condicaoExtra.isEmpty())
         lines << QStringLiteral("AND (") + condicaoExtra + QStringLiteral(")");
     auto q = statement(lines);
-    q->paramByName(QStringLiteral("1")).setAsString(TextoDoValor(chave));
+    // A null key is sent as null, as Oracle reads the empty text it becomes: it finds nothing.
+    db::Param& key = q->paramByName(QStringLiteral("1"));
+    key.setDataType(db::FieldType::String);
+    if (!chave.isNull())
+        key.setAsString(TextoDoValor(chave));
     return firstValue(*q);
 }
 

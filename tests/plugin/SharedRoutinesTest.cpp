@@ -64,6 +64,7 @@ TEST_F(SharedRoutines, BuscaValorFindsByBoundKey)
     const QString table = QStringLiteral("VALNA_FIS.EMPRESA");
     EXPECT_EQ(BuscaValor(table, "RAZAO_SOCIAL", "CODIGO_EMPRESA", 901.0).toString(), "Empresa Teste Ltda");
     EXPECT_TRUE(BuscaValor(table, "RAZAO_SOCIAL", "CODIGO_EMPRESA", 999.0).isNull());
+    EXPECT_TRUE(BuscaValor(table, "RAZAO_SOCIAL", "CODIGO_EMPRESA", QVariant()).isNull()) << "no key";
     EXPECT_TRUE(BuscaValor(table, "RAZAO_SOCIAL", "CODIGO_EMPRESA", 901.0, " ramo_atividade = 'COM' ").isNull());
     // The key is a value, never SQL.
     EXPECT_TRUE(BuscaValor(table, "RAZAO_SOCIAL", "RAZAO_SOCIAL", "x' or '1'='1").isNull());

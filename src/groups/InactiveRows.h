@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws the rows of an inactive group (ATIVO = 0) in red; a selected cell of the focused grid
+// keeps the white text of the selection.
+class InactiveRows : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Whether the row of this cell shows an inactive group.
+    static bool inativo(const QModelIndex& index);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,357 @@
+#include "groups/TF_Grupo_Detalhe.h"
+
+#include "db/Query.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "groups/GrupoRotinas.h"
+#include "integration/TGrupo.h"
+#include "plugin/Module.h"
+#include "plugin/ModuleSettings.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBComboBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBText.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <stdexcept>
+
+TF_Grupo_Detalhe* F_Grupo_Detalhe = nullptr;
+
+namespace {
+
+QLabel* rotulo(const QString& texto, QWidget* parent) { return new QLabel(texto, parent); }
+
+template <class T> T* controle(const char* nome, QWidget* parent)
+{
+    auto* t = new T(parent);
+    t->setObjectName(QString::fromLatin1(nome));
+    return t;
+}
+
+ui::DBEdit* edit(const char* nome, db::Query& grupo, const char* campo, int largura, QWidget* parent)
+{
+    auto* e = controle<ui::DBEdit>(nome, parent);
+    e->bind(grupo, QString::fromLatin1(campo));
+    e->setFixedWidth(largura);
+    return e;
+}
+
+ui::DBText* texto(const char* nome, db::Query& grupo, const char* campo, QWidget* parent)
+{
+    auto* t = controle<ui::DBText>(nome, parent);
+    t->bind(grupo, QString::fromLatin1(campo));
+    t->setMinimumWidth(200);
+    return t;
+}
+
+ui::DBCheckBox* marca(const char* nome, const QString& legenda, db::Query& grupo, const char* campo, QWidget* parent)
+{
+    auto* c = controle<ui::DBCheckBox>(nome, parent);
+    c->setText(legenda);
+    c->bind(grupo, QString::fromLatin1(campo));
+    return c;
+}
+
+QToolButton* pesquisa(const char* nome, QWidget* parent)
+{
+    auto* b = controle<QToolButton>(nome, parent);
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// A row of controls, left-aligned.
+QHBoxLayout* linha(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_DetailGrid2(parent)
+{
+    setObjectName(QStringLiteral("F_Grupo_Detalhe"));
+    setWindowTitle(QStringLiteral("Detalhe Grupo"));
+    resize(760, 520);
+
+    clientLayout()->addWidget(criaCabecalho(grupo));
+    clientLayout()->addWidget(criaMargemLucro(grupo));
+    clientLayout()->addWidget(criaSituacao(grupo));
+    criaAbas(grupo);
+    clientLayout()->addWidget(PageControl1, 1);
+}
+
+QWidget* TF_Grupo_Detalhe::criaCabecalho(db::Query& grupo)
+{
+    auto* panel = controle<QWidget>("Panel1", this);
+    auto* grid = new QGridLayout(panel);
+    DBEdit1 = edit("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
+    DBEdit1->onExit = [this] { DBEdit1Exit(); };
+    DBEdit1->onLookup = [this] {
+        if (b_Familia->isEnabled())
+            b_Familia->click();
+    };
+    b_Familia = pesquisa("b_Familia", panel);
+    connect(b_Familia, &QToolButton::clicked, this, ui::guarded(this, [this] { b_FamiliaClick(); }));
+    DBText1 = texto("DBText1", grupo, "NOME_FAMILIA", panel);
+    DBEdit2 = edit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
+    DBEdit3 = edit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
+    DBComboBox1 = controle<ui::DBComboBox>("DBComboBox1", panel);
+    DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
+                            QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
+                            QStringLiteral("Sabado")});
+    DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
+
+    grid->addWidget(rotulo(QStringLiteral("Família"), panel), 0, 0);
+    grid->addLayout(linha({DBEdit1, b_Familia, DBText1}), 0, 1);
+    grid->addWidget(rotulo(QStringLiteral("Grupo"), panel), 1, 0);
+    grid->addLayout(linha({DBEdit2}), 1, 1);
+    grid->addWidget(rotulo(QStringLiteral("Descrição"), panel), 2, 0);
+    grid->addLayout(linha({DBEdit3}), 2, 1);
+    grid->addWidget(rotulo(QStringLiteral("Semana"), panel), 3, 0);
+    grid->addLayout(linha({DBComboBox1}), 3, 1);
+    grid->setColumnStretch(1, 1);
+    return panel;
+}
+
+QWidget* TF_Grupo_Detalhe::criaMargemLucro(db::Query& grupo)
+{
+    pnlMargemLucro = controle<QWidget>("pnlMargemLucro", this);
+    DBEdit7 = edit("DBEdit7", grupo, "MARGEM_LUCRO", 80, pnlMargemLucro);
+    auto* row = linha({rotulo(QStringLiteral("Margem de Lucro"), pnlMargemLucro), DBEdit7,
+                       rotulo(QStringLiteral("%"), pnlMargemLucro)});
+    pnlMargemLucro->setLayout(row);
+    return pnlMargemLucro;
+}
+
+QWidget* TF_Grupo_Detalhe::criaSituacao(db::Query& grupo)
+{
+    auto* panel = controle<QWidget>("Panel3", this);
+    DBCheckBox1 = marca("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
+    DBCheckBox2 = marca("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"), grupo,
+                        "GERA_SOLICITACAO_AUTOMATICA", panel);
+    lblMargem = controle<QLabel>("lblMargem", panel);
+    lblMargem->setText(QStringLiteral("Margem"));
+    DBEdit9 = edit("DBEdit9", grupo, "MARGEM", 80, panel);
+    lblMargemPercentual = controle<QLabel>("lblMargemPercentual", panel);
+    lblMargemPercentual->setText(QStringLiteral("%"));
+
+    GroupBox1 = controle<QGroupBox>("GroupBox1", panel);
+    GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
+    DBEdit4 = edit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, GroupBox1);
+    DBEdit4->onExit = [this] { DBEdit4Exit(); };
+    GroupBox1->setLayout(linha({rotulo(QStringLiteral("Quantidade"), GroupBox1), DBEdit4,
+                                rotulo(QStringLiteral("%"), GroupBox1)}));
+
+    auto* row = new QHBoxLayout(panel);
+    auto* marcas = new QVBoxLayout;
+    marcas->addWidget(DBCheckBox1);
+    marcas->addWidget(DBCheckBox2);
+    marcas->addLayout(linha({lblMargem, DBEdit9, lblMargemPercentual}));
+    row->addLayout(marcas);
+    row->addWidget(GroupBox1);
+    row->addStretch();
+    return panel;
+}
+
+void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
+{
+    PageControl1 = controle<QTabWidget>("PageControl1", this);
+    TabSheet3 = controle<QWidget>("TabSheet3", PageControl1);
+    auto* contabilidade = new QVBoxLayout(TabSheet3);
+    contabilidade->addWidget(criaContaEstoque(grupo));
+    Panel5 = controle<QWidget>("Panel5", TabSheet3);
+    contabilidade->addWidget(Panel5, 1);
+    DBCheckBox3 = marca("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
+                        "UTILIZA_CUSTO_VENDA_PRODUTO", TabSheet3);
+    contabilidade->addWidget(DBCheckBox3);
+    contabilidade->addStretch();
+    PageControl1->addTab(TabSheet3, QStringLiteral("Contabilidade"));
+
+    const std::pair<QWidget**, const char*> abas[] = {
+        {&TabSheet4, "TabSheet4"}, {&TabSheet5, "TabSheet5"}, {&TabSheet2, "TabSheet2"},
+        {&TabSheet1, "TabSheet1"}, {&TabSheet6, "TabSheet6"}};
+    const char* legendas[] = {"Consumo", "Consumo", "Fornecedores", "Usuários", "Transferência"};
+    for (size_t i = 0; i < std::size(abas); ++i) {
+        *abas[i].first = controle<QWidget>(abas[i].second, PageControl1);
+        PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
+    }
+}
+
+QWidget* TF_Grupo_Detalhe::criaContaEstoque(db::Query& grupo)
+{
+    Panel6 = controle<QWidget>("Panel6", TabSheet3);
+    auto* grid = new QGridLayout(Panel6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    DBEdit5 = edit("DBEdit5", grupo, "NUMERO_CONTA", 100, Panel6);
+    DBEdit5->onExit = [this] { DBEdit5Exit(); };
+    DBEdit5->onLookup = [this] { SpeedButton2Click(); };
+    SpeedButton2 = pesquisa("SpeedButton2", Panel6);
+    connect(SpeedButton2, &QToolButton::clicked, this, ui::guarded(this, [this] { SpeedButton2Click(); }));
+    DBText3 = texto("DBText3", grupo, "CONTA_DESCRICAO", Panel6);
+    DBEdit8 = edit("DBEdit8", grupo, "CODIGO_HISTORICO", 100, Panel6);
+    DBEdit8->onExit = [this] { DBEdit8Exit(); };
+    DBEdit8->onLookup = [this] { b_historicoClick(); };
+    b_historico = pesquisa("b_historico", Panel6);
+    connect(b_historico, &QToolButton::clicked, this, ui::guarded(this, [this] { b_historicoClick(); }));
+    DBText4 = texto("DBText4", grupo, "DESCRICAO_HISTORICO", Panel6);
+
+    grid->addWidget(rotulo(QStringLiteral("Conta Estoque"), Panel6), 0, 0);
+    grid->addLayout(linha({DBEdit5, SpeedButton2, DBText3}), 0, 1);
+    grid->addWidget(rotulo(QStringLiteral("Histórico"), Panel6), 1, 0);
+    grid->addLayout(linha({DBEdit8, b_historico, DBText4}), 1, 1);
+    grid->setColumnStretch(1, 1);
+    return Panel6;
+}
+
+db::Field& TF_Grupo_Detalhe::campo(const char* nome) const
+{
+    return MainTable->fieldByName(QString::fromLatin1(nome));
+}
+
+bool TF_Grupo_Detalhe::editando() const
+{
+    return MainTable && (MainTable->state() == db::Query::State::Insert || MainTable->state() == db::Query::State::Edit);
+}
+
+void TF_Grupo_Detalhe::FormShow()
+{
+    FirstTabField = DBEdit1;
+    PageControl1->setCurrentWidget(TabSheet3);
+    TF_DetailGrid2::FormShow();
+
+    // The family of a stored group stays; so does the way its sales cost is kept.
+    const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;
+    DBCheckBox3->setEnabled(!alterando);
+    DBEdit1->setReadOnly(alterando);
+    b_Familia->setEnabled(!alterando);
+
+    const bool agricola = RetornaRamoAtividade(RetornaEmpresaAtual()) == QLatin1String("AGRI");
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMargem, DBEdit9, lblMargemPercentual})
+        w->setVisible(agricola);
+
+    const bool contaUnica = ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 0);
+    Panel6->setVisible(contaUnica);
+    Panel5->setVisible(!contaUnica);
+
+    const bool planoUnificado = ConfigIgual(QStringLiteral("plano_contas_unificado"), 1);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !planoUnificado);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), planoUnificado);
+
+    db::Query pdv(MainTable->connection());
+    pdv.setSql({QStringLiteral(" SELECT 1 FROM VALNA_PDV.PARAMETRO_EMPRESA ")});
+    pdv.open();
+    pnlMargemLucro->setVisible(!pdv.isEmpty());
+
+    OnCommit = [this](bool exclusao) { publica(exclusao); };
+}
+
+void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
+{
+    TF_DetailGrid2::closeEvent(event);
+    // A close the user called off keeps the showing as it was.
+    if (!event->isAccepted())
+        return;
+    Tipo_Operacao = QStringLiteral("N");
+    EnviaWebHooks = QStringLiteral("N");
+}
+
+void TF_Grupo_Detalhe::b_FamiliaClick()
+{
+    DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG # 1672*/ CODIGO_FAMILIA \"Código\", NOME \"Família\" from VALNA_MAT.FAMILIA"),
+        1, 2, 1, pgWordSearch));
+}
+
+void TF_Grupo_Detalhe::DBEdit1Exit()
+{
+    campo("NOME_FAMILIA").setValue(BuscaValor(QStringLiteral("Valna_Mat.Familia"), QStringLiteral("Nome"),
+                                              QStringLiteral("Codigo_Familia"), campo("CODIGO_FAMILIA").value()));
+    if (MainTable->state() != db::Query::State::Insert)
+        return;
+    // Only a proposal: nothing reserves the code until the group is stored.
+    const QVariant proximo = ProximoCodigoGrupo(
+        MainTable->connection(),
+        {QStringLiteral("select /*PRG # 1672*/ max(codigo_grupo) + 1 \"Sequencial\" from valna_mat.grupo "
+                        "where codigo_familia = :familia")},
+        campo("CODIGO_FAMILIA").value());
+    // The first group of a family is group 1.
+    campo("CODIGO_GRUPO").setAsFloat(proximo.isNull() ? 1 : proximo.toDouble());
+}
+
+void TF_Grupo_Detalhe::SpeedButton2Click()
+{
+    DBEdit5->setFocus(Qt::OtherFocusReason);
+    DBEdit5->setFromLookup(F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG # 1672*/ CONTA \"Conta\", DESCRICAO \"Descrição\", CLASSIFICACAO \"Classificação\" "
+                       "from VALNA_FIS.CONTA_CONTABIL "
+                       "where valna_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0"),
+        1, 2, 1, pgWordSearch));
+}
+
+void TF_Grupo_Detalhe::DBEdit5Exit()
+{
+    campo("CONTA_DESCRICAO").setValue(BuscaValor(QStringLiteral("Valna_Fis.Conta_Contabil"), QStringLiteral("Descricao"),
+                                                 QStringLiteral("Conta"), campo("NUMERO_CONTA").value()));
+}
+
+void TF_Grupo_Detalhe::b_historicoClick()
+{
+    DBEdit8->setFocus(Qt::OtherFocusReason);
+    DBEdit8->setFromLookup(F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG # 1672*/ codigo_historico \"Código\", descricao \"Descrição\" "
+                       "from VALNA_FIS.historico"),
+        1, 2, 1, pgWordSearch));
+}
+
+void TF_Grupo_Detalhe::DBEdit8Exit()
+{
+    campo("descricao_historico").setValue(BuscaValor(QStringLiteral("valna_fis.historico"), QStringLiteral("descricao"),
+                                                     QStringLiteral("codigo_historico"),
+                                                     campo("codigo_historico").value()));
+}
+
+void TF_Grupo_Detalhe::DBEdit4Exit()
+{
+    if (!editando() || campo("INDICE_TOLERANCIA").asFloat() <= 100)
+        return;
+    ui::warning(QStringLiteral("Atenção"), QStringLiteral("O valor digitado não pode ser maior que 100%"));
+    DBEdit4->setFocus(Qt::OtherFocusReason);
+    throw ui::SilentAbort();
+}
+
+void TF_Grupo_Detalhe::publica(bool exclusao)
+{
+    if (exclusao || !RecursoIntegracaoHabilitado(QStringLiteral("BrevimarWebhooks"), QStringLiteral("Grupos")))
+        return;
+    if (Tipo_Operacao != QLatin1String("I") && Tipo_Operacao != QLatin1String("U"))
+        return;
+    if (EnviaWebHooks != QLatin1String("S"))
+        return;
+    try {
+        db::Connection& dataBase = DataModule_Library->Database1;
+        integration::TGrupo grupo(dataBase, dataBase.params(), ModuleSettings::rolePassword());
+        const QString retorno = grupo.Post_Grupo(TextoDoValor(campo("codigo_familia").value()),
+                                                 TextoDoValor(campo("codigo_grupo").value()), Tipo_Operacao,
+                                                 QStringLiteral("N"));
+        if (retorno != QLatin1String("OK"))
+            throw std::runtime_error(retorno.toStdString());
+        EnviaWebHooks = QStringLiteral("N");
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            (QStringLiteral("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e)).toStdString());
+    }
+}

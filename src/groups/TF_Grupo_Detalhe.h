@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/bases/TF_DetailGrid2.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace ui {
+class DBCheckBox;
+class DBComboBox;
+class DBEdit;
+class DBText;
+}
+
+// The form in which one product group is created and changed: its own fields above, the tabs
+// of what hangs off it below. The record is the current row of the browse's group query; the
+// browse says which operation the showing is (Tipo_Operacao) and marks when the group must be
+// published after saving (EnviaWebHooks).
+class TF_Grupo_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent = nullptr);
+
+    // "I" new group, "U" changed group, "N" none.
+    QString Tipo_Operacao = QStringLiteral("N");
+    // "S" when the group is published at the next save.
+    QString EnviaWebHooks;
+
+    // Header.
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Familia;
+    ui::DBText* DBText1;
+    ui::DBEdit* DBEdit2;
+    ui::DBEdit* DBEdit3;
+    ui::DBComboBox* DBComboBox1;
+    QWidget* pnlMargemLucro;
+    ui::DBEdit* DBEdit7;
+    ui::DBCheckBox* DBCheckBox1;
+    ui::DBCheckBox* DBCheckBox2;
+    QLabel* lblMargem;
+    ui::DBEdit* DBEdit9;
+    QLabel* lblMargemPercentual;
+    QGroupBox* GroupBox1;
+    ui::DBEdit* DBEdit4;
+
+    // Tabs.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet5;
+    QWidget* TabSheet2;
+    QWidget* TabSheet1;
+    QWidget* TabSheet6;
+    QWidget* Panel6;
+    ui::DBEdit* DBEdit5;
+    QToolButton* SpeedButton2;
+    ui::DBText* DBText3;
+    ui::DBEdit* DBEdit8;
+    QToolButton* b_historico;
+    ui::DBText* DBText4;
+    QWidget* Panel5;
+    ui::DBCheckBox* DBCheckBox3;
+
+protected:
+    void FormShow() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* criaCabecalho(db::Query& grupo);
+    QWidget* criaMargemLucro(db::Query& grupo);
+    QWidget* criaSituacao(db::Query& grupo);
+    void criaAbas(db::Query& grupo);
+    QWidget* criaContaEstoque(db::Query& grupo);
+
+    void b_FamiliaClick();
+    void DBEdit1Exit();
+    void SpeedButton2Click();
+    void DBEdit5Exit();
+    void b_historicoClick();
+    void DBEdit8Exit();
+    void DBEdit4Exit();
+    // The after-save hook: publishes the group when it is due.
+    void publica(bool exclusao);
+
+    db::Field& campo(const char* nome) const;
+    bool editando() const;
+};
+
+// The detail form of the latest group browse.
+extern TF_Grupo_Detalhe* F_Grupo_Detalhe;

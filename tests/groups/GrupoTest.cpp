@@ -1,0 +1,336 @@
+#include "GruposFixture.h"
+
+#include "groups/InactiveRows.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBText.h"
+#include "ui/QueryModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using State = db::Query::State;
+
+// The lookup dialog: searches a word and takes the row found.
+ui::ScriptedUi::Script escolhe(const QString& palavra)
+{
+    return [palavra](ui::FormDriver& d) {
+        d.type(QStringLiteral("Word_Search"), palavra);
+        d.key(Qt::Key_Return);
+        d.key(Qt::Key_Return);
+    };
+}
+
+TEST_F(Grupos, NewGroupFromTheListIsStoredWithItsDefaults)
+{
+    abre();
+    user->onForm([&](ui::FormDriver& d) {
+        EXPECT_EQ(d.form().windowTitle(), "Detalhe Grupo");
+        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit1);
+        d.click(QStringLiteral("b_Familia"));
+        EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit1")).text(), "1");
+        EXPECT_EQ(d.find<ui::DBText>(QStringLiteral("DBText1")).text(), "Materiais de escritório");
+        EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), "8");
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
+        d.choose(QStringLiteral("DBComboBox1"), QStringLiteral("Terca"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    user->onForm(escolhe(QStringLiteral("escrit")));
+    lista().click(QStringLiteral("B_Novo"));
+
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_PesquisaGlobal2"}));
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+    EXPECT_EQ(coluna(1, 8, "nome || '|' || semana_compra"), "Material de desenho|Terca");
+    EXPECT_EQ(coluna(1, 8,
+                     "concat_ws('|', ativo, indice_tolerancia, margem, gera_solicitacao_automatica, "
+                     "exportar_modulo_pdv, utiliza_custo_venda_produto, coalesce(conta_contabil, -1), "
+                     "coalesce(id_historico, -1))"),
+              "1|0.00|0.00|0|0|0|-1|-1");
+    EXPECT_EQ(q().state(), State::Browse);
+    EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "N");
+    EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "N");
+}
+
+// Leaving the family proposes the code after the family's highest one.
+TEST_F(Grupos, FamilyExitProposesTheNextCode)
+{
+    struct Case {
+        const char* familia;
+        const char* nome;
+        const char* codigo;
+    };
+    const Case cases[] = {{"1", "Materiais de escritório", "8"}, {"5", "Família sem grupos", "1"}, {"99", "", "1"}};
+    abre();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.familia);
+        user->onForm([&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit1"), QString::fromLatin1(c.familia));
+            EXPECT_EQ(d.find<ui::DBText>(QStringLiteral("DBText1")).text(), QString::fromUtf8(c.nome));
+            EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), QString::fromLatin1(c.codigo));
+            user->answer(ui::Answer::No);
+            d.click(QStringLiteral("B_Sair"));
+            EXPECT_FALSE(d.isOpen());
+        });
+        lista().click(QStringLiteral("B_Novo"));
+    }
+    EXPECT_EQ(user->unplanned(), 0);
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo")), 9);
+}
+
+// A stored group keeps its family and its way of keeping the sales cost; a new one chooses them.
+TEST_F(Grupos, HeaderFollowsTheRecordState)
+{
+    abre();
+    auto confere = [&](bool novo) {
+        return [&, novo](ui::FormDriver& d) {
+            EXPECT_EQ(F_Grupo_Detalhe->DBEdit1->isReadOnly(), !novo);
+            EXPECT_EQ(F_Grupo_Detalhe->b_Familia->isEnabled(), novo);
+            EXPECT_EQ(F_Grupo_Detalhe->DBCheckBox3->isEnabled(), novo);
+            // Company 1 is not in the agricultural line of business and has point-of-sale parameters.
+            EXPECT_FALSE(F_Grupo_Detalhe->DBEdit9->isVisible());
+            EXPECT_TRUE(F_Grupo_Detalhe->pnlMargemLucro->isVisible());
+            EXPECT_EQ(F_Grupo_Detalhe->PageControl1->currentWidget(), F_Grupo_Detalhe->TabSheet3);
+            d.key(QStringLiteral("DBEdit1"), Qt::Key_F3);   // no lookup on a stored group
+            user->answer(ui::Answer::No);
+            d.click(QStringLiteral("B_Sair"));
+        };
+    };
+    user->onForm(confere(true));
+    user->onForm(escolhe(QStringLiteral("limpeza")));
+    lista().click(QStringLiteral("B_Novo"));
+    altera(QStringLiteral("Papelaria"), confere(false));
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_PesquisaGlobal2", "F_Grupo_Detalhe"}));
+}
+
+// With a single stock account per group the typed number becomes the account id when the group
+// is posted; an account with sub-accounts is refused.
+TEST_F(Grupos, StockAccountIsResolvedWhenTheGroupIsPosted)
+{
+    struct Case {
+        const char* numero;
+        bool recusada;
+        const char* conta;   // stored afterwards
+    };
+    const Case cases[] = {{"114", true, "4"}, {"11402", false, "5"}, {"99999", false, ""}};
+    config("utiliza_grupo_contas", "0");
+    abre();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numero);
+        user->clearMessages();
+        db.exec(QStringLiteral("UPDATE valna_mat.grupo SET conta_contabil = 4 WHERE codigo_familia = 1 AND codigo_grupo = 1"));
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            EXPECT_TRUE(F_Grupo_Detalhe->Panel6->isVisible());
+            EXPECT_FALSE(F_Grupo_Detalhe->Panel5->isVisible());
+            d.enter(QStringLiteral("DBEdit5"), QString::fromLatin1(c.numero));
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_EQ(d.isOpen(), c.recusada);
+            if (d.isOpen()) {
+                EXPECT_EQ(q().state(), State::Edit);
+                user->answer(ui::Answer::No);
+                d.click(QStringLiteral("B_Sair"));
+            }
+        });
+        EXPECT_EQ(coluna(1, 1, "conta_contabil"), c.conta);
+        EXPECT_EQ(user->messageTexts(),
+                  c.recusada ? QStringList({"A conta de estoque não é do último nível !",
+                                            "Dados alterados. Deseja gravar o registro?"})
+                             : QStringList{});
+    }
+}
+
+// Only with a single stock account per group is the account checked.
+TEST_F(Grupos, AccountsKeptPerCompanyAreNotChecked)
+{
+    abre();
+    q().edit();
+    q().fieldByName("NUMERO_CONTA").setAsFloat(114);
+    q().post();
+    EXPECT_EQ(q().fieldByName("CONTA_CONTABIL").asFloat(), 4.0) << "the group's account stays";
+    q().cancelUpdates();
+}
+
+TEST_F(Grupos, HistoryCodeBecomesItsIdWhenPosted)
+{
+    abre();
+    ASSERT_TRUE(q().locate("NOME_GRUPO", QStringLiteral("Informática")));
+    q().edit();
+    q().fieldByName("CODIGO_HISTORICO").setAsFloat(103);
+    q().post();
+    EXPECT_EQ(q().fieldByName("ID_HISTORICO").asFloat(), 3.0);
+    q().edit();
+    q().fieldByName("CODIGO_HISTORICO").clear();
+    q().post();
+    EXPECT_TRUE(q().fieldByName("ID_HISTORICO").isNull());
+    q().cancelUpdates();
+}
+
+// Changing the name or the code marks the group for publication; other changes do not.
+TEST_F(Grupos, NameOrCodeChangeMarksThePublication)
+{
+    struct Case {
+        const char* campo;
+        QVariant valor;
+        const char* envia;
+    };
+    const Case cases[] = {{"NOME_GRUPO", QStringLiteral("Papelaria fina"), "S"},
+                          {"CODIGO_GRUPO", 9.0, "S"},
+                          {"INDICE_TOLERANCIA", 7.0, "N"},
+                          {"NOME_GRUPO", QStringLiteral("Papelaria"), "N"}};
+    abre();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_TRUE(q().locate("NOME_GRUPO", QStringLiteral("Papelaria")));
+        F_Grupo_Detalhe->EnviaWebHooks = QStringLiteral("N");
+        q().edit();
+        q().fieldByName(QString::fromLatin1(c.campo)).setValue(c.valor);
+        q().post();
+        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, c.envia);
+        q().cancelUpdates();
+    }
+}
+
+// 100% is the most; a save started with the focus still in the field is refused as well.
+TEST_F(Grupos, ToleranceAboveAHundredIsRefused)
+{
+    const QString aviso = QStringLiteral("O valor digitado não pode ser maior que 100%");
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit4"), QStringLiteral("100"));
+        EXPECT_TRUE(user->messages().empty());
+
+        d.enter(QStringLiteral("DBEdit4"), QStringLiteral("100,5"));
+        EXPECT_EQ(user->messageTexts(), QStringList{aviso});
+        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit4);
+
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(user->messageTexts(), QStringList({aviso, aviso}));
+        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit4);
+
+        d.type(QStringLiteral("DBEdit4"), QStringLiteral("100"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(coluna(1, 1, "indice_tolerancia"), "100.00");
+    EXPECT_EQ(user->messages().size(), 2u);
+}
+
+// A group started with Novo inside a showing opened for a change is a new group.
+TEST_F(Grupos, NovoInsideAChangeStartsAnInsert)
+{
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "U");
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
+        d.click(QStringLiteral("B_Novo"));
+        EXPECT_EQ(q().state(), State::Insert);
+        EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "I");
+        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+        EXPECT_FALSE(F_Grupo_Detalhe->DBEdit1->isReadOnly());
+        user->answer(ui::Answer::No);
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria geral");
+    EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "N");
+}
+
+// Cancel on the close question keeps the showing as it was: the later save is still a change.
+TEST_F(Grupos, CancelledCloseKeepsTheOperation)
+{
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
+        user->answer(ui::Answer::Cancel);
+        d.click(QStringLiteral("B_Sair"));
+        ASSERT_TRUE(d.isOpen());
+        EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "U");
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria geral");
+    EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "N");
+    EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "N");
+}
+
+// The account columns and the fifth title follow the configuration, on the list and on the
+// detail form.
+TEST_F(Grupos, ConfigurationShapesTheListAndTheForm)
+{
+    struct Case {
+        const char* utilizaGrupoContas;
+        const char* planoUnificado;
+        bool contasNaLista;
+        const char* quintoTitulo;
+        bool contaUnica;
+        bool consumoUnificado;
+    };
+    const Case cases[] = {{"1", "0", false, "Empenho", false, false},
+                          {"0", "1", true, "Conta Contábil", true, true},
+                          {"NULL", "NULL", true, "Empenho", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utilizaGrupoContas);
+        config("utiliza_grupo_contas", c.utilizaGrupoContas);
+        config("plano_contas_unificado", c.planoUnificado);
+        abre();
+        const ui::DBGrid& grid = *browse->DBGrid1;
+        EXPECT_EQ(grid.columnWidth(6) > 0, c.contasNaLista);
+        EXPECT_EQ(grid.columnWidth(7) > 0, c.contasNaLista);
+        EXPECT_EQ(grid.model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8(c.quintoTitulo));
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver&) {
+            EXPECT_EQ(F_Grupo_Detalhe->Panel6->isVisible(), c.contaUnica);
+            EXPECT_EQ(F_Grupo_Detalhe->Panel5->isVisible(), !c.contaUnica);
+            const QTabWidget& abas = *F_Grupo_Detalhe->PageControl1;
+            EXPECT_EQ(abas.isTabVisible(abas.indexOf(F_Grupo_Detalhe->TabSheet4)), !c.consumoUnificado);
+            EXPECT_EQ(abas.isTabVisible(abas.indexOf(F_Grupo_Detalhe->TabSheet5)), c.consumoUnificado);
+        });
+    }
+}
+
+TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
+{
+    abre();
+    auto linhas = [&] {
+        QStringList nomes;
+        const ui::QueryModel& model = browse->DBGrid1->queryModel();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            nomes << model.index(row, 3).data().toString();
+            EXPECT_EQ(InactiveRows::inativo(model.index(row, 0)), browse->RB_Inativo->isChecked());
+        }
+        return nomes;
+    };
+    EXPECT_EQ(linhas().size(), 6);
+    lista().check(QStringLiteral("RB_Inativo"));
+    EXPECT_EQ(linhas(), QStringList({"Descontinuados", "Defensivos"}));
+    lista().check(QStringLiteral("RB_Ativo"));
+    EXPECT_EQ(linhas().size(), 6);
+}
+
+// Without the insert and delete rights, neither the buttons nor their keys start anything.
+TEST_F(Grupos, RightsGovernButtonsAndKeys)
+{
+    login(QStringLiteral("valna_consulta"));
+    abre();
+    EXPECT_FALSE(browse->B_Novo->isEnabled());
+    EXPECT_FALSE(browse->NovoIns1->isEnabled());
+    EXPECT_FALSE(browse->B_Exclui->isEnabled());
+    EXPECT_FALSE(browse->Exclui2->isEnabled());
+    EXPECT_EQ(browse->B_Altera->text(), "&Visualiza");
+    lista().key(QStringLiteral("DBGrid1"), Qt::Key_Insert);
+    lista().key(QStringLiteral("DBGrid1"), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(user->formsShown().isEmpty());
+    EXPECT_TRUE(user->messages().empty());
+
+    // Enter opens the current group (view-only for this user).
+    user->onForm([](ui::FormDriver& d) { EXPECT_FALSE(d.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled()); });
+    lista().key(QStringLiteral("DBGrid1"), Qt::Key_Return);
+    EXPECT_EQ(user->formsShown(), QStringList{"F_Grupo_Detalhe"});
+}
+
+} // namespace

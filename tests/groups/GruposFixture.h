@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/Query.h"
+#include "groups/TF_Grupo.h"
+#include "groups/TF_Grupo_Detalhe.h"
+#include "plugin/Module.h"
+#include "plugin/TDataModule_Library.h"
+#include "support/TestDatabase.h"
+#include "ui/FormDriver.h"
+#include "ui/ScriptedUi.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The module loaded and attached to a login session of a fresh copy of the demo database; a
+// scripted user answers and drives the forms. abre() shows the group browse.
+class Grupos : public ::testing::Test {
+protected:
+    testsupport::TestDatabase db;
+    PGconn* host = nullptr;
+    std::unique_ptr<ui::ScriptedUi> user;
+    std::unique_ptr<TF_Grupo> browse;
+
+    void SetUp() override
+    {
+        Module::StartUp();
+        login(testsupport::TestDatabase::defaultLogin());
+        user = std::make_unique<ui::ScriptedUi>();
+    }
+    void TearDown() override
+    {
+        browse.reset();
+        user.reset();
+        Module::LibExit();
+        PQfinish(host);
+    }
+
+    void login(const QString& name)
+    {
+        if (host) {
+            DataModule_Library->Database1.detach();
+            PQfinish(host);
+        }
+        host = db.hostSession(name);
+        DataModule_Library->Database1.attach(host);
+    }
+
+    TF_Grupo& abre()
+    {
+        browse.reset();
+        browse = std::make_unique<TF_Grupo>();
+        browse->show();
+        QApplication::setActiveWindow(browse.get());
+        return *browse;
+    }
+    ui::FormDriver lista() { return ui::FormDriver(*browse); }
+    db::Query& q() { return browse->Q_Grupo; }
+
+    // Opens the detail form on a stored group, as the browse's Altera does.
+    void altera(const QString& nome, ui::ScriptedUi::Script script)
+    {
+        ASSERT_TRUE(q().locate(QStringLiteral("NOME_GRUPO"), nome));
+        user->onForm(std::move(script));
+        lista().click(QStringLiteral("B_Altera"));
+    }
+
+    // A column of a stored group ("<none>" without the row, "" for null).
+    QString coluna(int familia, int grupo, const char* nome)
+    {
+        return db.scalar(QStringLiteral("SELECT %1 FROM valna_mat.grupo WHERE codigo_familia = %2 AND codigo_grupo = %3")
+                             .arg(QString::fromLatin1(nome)).arg(familia).arg(grupo));
+    }
+    void config(const char* campo, const char* valor)
+    {
+        db.exec(QStringLiteral("UPDATE valna.config_valna SET %1 = %2").arg(QString::fromLatin1(campo), QString::fromLatin1(valor)));
+    }
+};

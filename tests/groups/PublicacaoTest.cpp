@@ -1,0 +1,99 @@
+#include "GruposFixture.h"
+
+#include "integration/Peer.h"
+#include "ui/DBEdit.h"
+
+namespace {
+
+using testintegration::Peer;
+
+// The outside service configured and answering; the module's connection knows the host's
+// parameters, from which the publication opens its own session.
+class Publicacao : public Grupos {
+protected:
+    Peer peer;
+
+    void SetUp() override
+    {
+        Grupos::SetUp();
+        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = '%1', usuario = 'u', senha = 's'")
+                    .arg(peer.baseUrl()));
+        db::Connection& dataBase = DataModule_Library->Database1;
+        dataBase.detach();
+        dataBase.setParams(
+            {QStringLiteral("SERVER NAME=") + db.serverName(),
+             QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
+             QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
+             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
+        dataBase.attach(host);
+        abre();
+    }
+
+    // The operations of the documents received so far.
+    QStringList operacoes() const
+    {
+        QStringList ops;
+        for (const Peer::Received& r : peer.received())
+            for (const char* op : {"insert", "update", "delete"})
+                if (r.body.find(std::string(R"("operacao":")") + op + '"') != std::string::npos)
+                    ops << QString::fromLatin1(op);
+        return ops;
+    }
+    void grava(const char* campo, const QString& valor)
+    {
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            if (campo)
+                d.enter(QString::fromLatin1(campo), valor);
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_FALSE(d.isOpen());
+        });
+    }
+};
+
+TEST_F(Publicacao, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
+{
+    grava("DBEdit4", QStringLiteral("7"));
+    EXPECT_TRUE(operacoes().isEmpty());
+    grava("DBEdit3", QStringLiteral("Papelaria"));   // the same name
+    EXPECT_TRUE(operacoes().isEmpty());
+    grava("DBEdit3", QStringLiteral("Papelaria fina"));
+    EXPECT_EQ(operacoes(), QStringList{"update"});
+    altera(QStringLiteral("Papelaria fina"), [&](ui::FormDriver& d) { d.click(QStringLiteral("B_Grava")); });
+    EXPECT_EQ(operacoes(), QStringList{"update"});
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+}
+
+// A group created with Novo in a showing opened for a change goes out as a new group.
+TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
+{
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
+        d.click(QStringLiteral("B_Novo"));
+        d.enter(QStringLiteral("DBEdit1"), QStringLiteral("5"));
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Primeiro"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(operacoes(), QStringList({"update", "insert"}));
+    EXPECT_EQ(coluna(5, 1, "nome"), "Primeiro");
+}
+
+TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
+{
+    peer.answer(Peer::Script::json(500, R"({"status":"ERRO","message":"Fora do ar"})"));
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(q().state(), db::Query::State::Edit);
+        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+        user->answer(ui::Answer::No);
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    ASSERT_EQ(user->messages().size(), 2u);
+    EXPECT_TRUE(user->messages()[0].text.startsWith("Erro ao comunicar com o WebHooks \r"))
+        << user->messages()[0].text.toStdString();
+}
+
+} // namespace
