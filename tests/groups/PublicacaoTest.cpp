@@ -91,6 +91,9 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    // The exchange stays logged: the log has a session of its own.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.integracao_log WHERE json_envio LIKE '%Papelaria fina%'"),
+              "1");
     ASSERT_EQ(user->messages().size(), 2u);
     EXPECT_TRUE(user->messages()[0].text.startsWith("Erro ao comunicar com o WebHooks \r"))
         << user->messages()[0].text.toStdString();
