@@ -4,7 +4,10 @@
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 
 namespace ui {
 
@@ -65,10 +68,18 @@ void DBGrid::setSelectedColumn(int column)
 
 void DBGrid::applyWidths()
 {
+    // The widths the screens give were measured in a smaller font than ours: a visible column
+    // is never made narrower than its title.
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 4;
     const auto& columns = m_model->columns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].width >= 0)
-            setColumnWidth(int(i), columns[i].width);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].width < 0)
+            continue;
+        const QString title = m_model->headerData(int(i), Qt::Horizontal, Qt::DisplayRole).toString();
+        const int titleWidth = metrics.horizontalAdvance(title) + margin;
+        setColumnWidth(int(i), columns[i].width == 0 ? 0 : std::max(columns[i].width, titleWidth));
+    }
 }
 
 // The query's current record is the grid's current row.

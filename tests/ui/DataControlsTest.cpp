@@ -10,6 +10,7 @@
 #include "ui/QueryModel.h"
 #include "ui/ScriptedUi.h"
 
+#include <QHeaderView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -207,6 +208,10 @@ TEST_F(GridTest, ColumnsWithTitlesFormatsAndClickableTitles)
     grid->setColumns({number});
     EXPECT_EQ(grid->model()->columnCount(), 1);
     EXPECT_EQ(grid->columnWidth(0), 90);
+    number.width = 5;
+    grid->setColumns({number});
+    EXPECT_GT(grid->columnWidth(0), grid->horizontalHeader()->fontMetrics().horizontalAdvance(number.title))
+        << "a width narrower than the title shows the whole title";
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("1,00"));
     EXPECT_EQ(grid->model()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
