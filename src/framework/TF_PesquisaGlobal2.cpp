@@ -26,9 +26,9 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent)
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& sql, int resultField, int defaultField,
-                                  int defaultOperator, pgStyle style)
+                                  int defaultOperator, pgStyle style, const Binder& bind)
 {
-    prepare(sql, defaultField, defaultOperator, style, {});
+    prepare(sql, defaultField, defaultOperator, style, {}, bind);
     return runLookup(resultField);
 }
 

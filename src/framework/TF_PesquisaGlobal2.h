@@ -11,9 +11,10 @@ public:
     TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent = nullptr);
 
     // The value of column resultField of the row the user accepts; null when cancelled.
-    // Positions are 1-based; a failing statement throws before the dialog shows.
+    // Positions are 1-based; a failing statement throws before the dialog shows. bind sets
+    // the values of the statement's own parameters.
     QVariant Open(const QString& sql, int resultField, int defaultField, int defaultOperator,
-                  pgStyle style);
+                  pgStyle style, const Binder& bind = {});
 
     QPushButton* B_Pesquisa;
     QAction* Localizar1;

@@ -69,7 +69,7 @@ WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador,
 }
 
 void WordSearchDialog::prepare(const QString& sql, int defaultField, int defaultOperator,
-                               pgStyle style, const QString& orderField)
+                               pgStyle style, const QString& orderField, const Binder& bind)
 {
     Query.close();
     QStringList lines{QStringLiteral("SELECT * FROM (")};
@@ -78,6 +78,8 @@ void WordSearchDialog::prepare(const QString& sql, int defaultField, int default
     if (!orderField.trimmed().isEmpty())
         lines << QStringLiteral("ORDER BY ") + doubleQuoted(orderField.trimmed());
     Query.setSql(lines);
+    if (bind)
+        bind(Query);
     Query.open();
 
     const bool words = style == pgWordSearch;

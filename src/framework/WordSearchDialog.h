@@ -20,6 +20,9 @@ public:
     };
     static Predicate Predicado(const QString& operador, const QString& valor);
     static const QString kWordParam;
+    // Sets the values of the parameters a caller's statement carries (they stay bound through
+    // the searches and orderings of that lookup).
+    using Binder = std::function<void(db::Query&)>;
 
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
@@ -32,8 +35,9 @@ protected:
     WordSearchDialog(db::Connection& conn, QWidget* parent, const QStringList& operators);
 
     // Wraps and opens the statement, prepares the panel; with orderField, a first ordering.
+    // bind gives the caller's own parameters of the statement their values before it opens.
     void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
-                 const QString& orderField);
+                 const QString& orderField, const Binder& bind = {});
     // Rewrites the statement with the search condition and opens it again.
     void applySearch();
 

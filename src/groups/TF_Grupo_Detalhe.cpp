@@ -2,7 +2,9 @@
 
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/GrupoFornecedores.h"
 #include "groups/GrupoRotinas.h"
+#include "groups/GrupoUsuarios.h"
 #include "integration/TGrupo.h"
 #include "plugin/Module.h"
 #include "plugin/ModuleSettings.h"
@@ -189,6 +191,8 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
         *abas[i].first = controle<QWidget>(abas[i].second, PageControl1);
         PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
     }
+    Fornecedores = new GrupoFornecedores(*this, *TabSheet2);
+    Usuarios = new GrupoUsuarios(*this, *TabSheet1);
 }
 
 QWidget* TF_Grupo_Detalhe::criaContaEstoque(db::Query& grupo)
@@ -232,6 +236,8 @@ void TF_Grupo_Detalhe::FormShow()
     FirstTabField = DBEdit1;
     PageControl1->setCurrentWidget(TabSheet3);
     TF_DetailGrid2::FormShow();
+    Usuarios->reabre();
+    Fornecedores->reabre();
 
     // The family of a stored group stays; so does the way its sales cost is kept.
     const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;

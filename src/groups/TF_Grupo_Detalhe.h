@@ -2,6 +2,8 @@
 
 #include "framework/bases/TF_DetailGrid2.h"
 
+class GrupoFornecedores;
+class GrupoUsuarios;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -62,6 +64,9 @@ public:
     ui::DBText* DBText4;
     QWidget* Panel5;
     ui::DBCheckBox* DBCheckBox3;
+    // The lists of the "Usuários" and "Fornecedores" tabs.
+    GrupoUsuarios* Usuarios;
+    GrupoFornecedores* Fornecedores;
 
 protected:
     void FormShow() override;

@@ -17,16 +17,6 @@ namespace {
 
 using State = db::Query::State;
 
-// The lookup dialog: searches a word and takes the row found.
-ui::ScriptedUi::Script escolhe(const QString& palavra)
-{
-    return [palavra](ui::FormDriver& d) {
-        d.type(QStringLiteral("Word_Search"), palavra);
-        d.key(Qt::Key_Return);
-        d.key(Qt::Key_Return);
-    };
-}
-
 TEST_F(Grupos, NewGroupFromTheListIsStoredWithItsDefaults)
 {
     abre();

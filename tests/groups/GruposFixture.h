@@ -13,6 +13,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The lookup dialog: searches a word and takes the row found.
+inline ui::ScriptedUi::Script escolhe(const QString& palavra)
+{
+    return [palavra](ui::FormDriver& d) {
+        d.type(QStringLiteral("Word_Search"), palavra);
+        d.key(Qt::Key_Return);
+        d.key(Qt::Key_Return);
+    };
+}
+
 // The module loaded and attached to a login session of a fresh copy of the demo database; a
 // scripted user answers and drives the forms. abre() shows the group browse.
 class Grupos : public ::testing::Test {

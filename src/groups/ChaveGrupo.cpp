@@ -1,0 +1,40 @@
+#include "groups/ChaveGrupo.h"
+
+#include "db/Query.h"
+#include "framework/bases/DetailForm.h"
+
+namespace {
+
+const char* const kChave[] = {"CODIGO_FAMILIA", "CODIGO_GRUPO"};
+
+} // namespace
+
+void VinculaChaveGrupo(db::Query& consulta, db::Query& grupo)
+{
+    for (const char* nome : kChave) {
+        db::Param& p = consulta.paramByName(QString::fromLatin1(nome));
+        p.setDataType(db::FieldType::Float);
+        p.setValue(grupo.fieldByName(QString::fromLatin1(nome)).value());
+    }
+}
+
+void ReabrePorGrupo(db::Query& filho, db::Query& grupo)
+{
+    filho.close();
+    VinculaChaveGrupo(filho, grupo);
+    filho.open();
+}
+
+void CopiaChaveGrupo(db::Query& filho, db::Query& grupo)
+{
+    for (const char* nome : kChave)
+        filho.fieldByName(QString::fromLatin1(nome)).setValue(grupo.fieldByName(QString::fromLatin1(nome)).value());
+}
+
+void GravaGrupoNovo(DetailForm& form)
+{
+    if (form.MainTable->state() != db::Query::State::Insert)
+        return;
+    form.Grava();
+    form.MainTable->edit();
+}

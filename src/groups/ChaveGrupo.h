@@ -1,0 +1,21 @@
+#pragma once
+
+class DetailForm;
+
+namespace db {
+class Query;
+}
+
+// What the lists of a group's children share: they hang off the group's key (CODIGO_FAMILIA,
+// CODIGO_GRUPO), taken from the group's current record.
+
+// Closes the list and opens it again for the group, the key bound as numbers to its
+// parameters :CODIGO_FAMILIA and :CODIGO_GRUPO.
+void ReabrePorGrupo(db::Query& filho, db::Query& grupo);
+// Binds the group's key, as numbers, to the parameters of the same names.
+void VinculaChaveGrupo(db::Query& consulta, db::Query& grupo);
+// A new child row gets the group's key.
+void CopiaChaveGrupo(db::Query& filho, db::Query& grupo);
+// A group not stored yet is saved (with its publication when due) and put back into edit
+// state, so that its children can be written; the save's error stops the caller.
+void GravaGrupoNovo(DetailForm& form);

@@ -1,0 +1,165 @@
+#include "groups/GrupoFornecedores.h"
+
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/bases/ColumnOrdering.h"
+#include "framework/bases/DetailForm.h"
+#include "groups/ChaveGrupo.h"
+#include "plugin/Module.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+ui::GridColumn coluna(const char* campo, const char* titulo, int largura)
+{
+    ui::GridColumn c;
+    c.field = QString::fromLatin1(campo);
+    c.title = QString::fromUtf8(titulo);
+    c.width = largura;
+    return c;
+}
+
+QToolButton* botao(const char* nome, const QString& legenda, QWidget& parent)
+{
+    auto* b = new QToolButton(&parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(legenda);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+} // namespace
+
+GrupoFornecedores::GrupoFornecedores(DetailForm& form, QWidget& aba)
+    : QObject(&form), Q_Fornecedor(DataModule_Library->Database1, this), m_form(form)
+{
+    criaConsulta();
+    criaGrade(aba);
+}
+
+void GrupoFornecedores::criaConsulta()
+{
+    Q_Fornecedor.setObjectName(QStringLiteral("Q_Fornecedor"));
+    Q_Fornecedor.setSql({
+        QStringLiteral("SELECT /*PRG # 1672*/ GRUPO_FORNECEDOR.CODIGO_FAMILIA, GRUPO_FORNECEDOR.CODIGO_GRUPO,"),
+        QStringLiteral("       GRUPO_FORNECEDOR.CODIGO_FORNECEDOR, FORNECEDOR.RAZAO_SOCIAL, FORNECEDOR.CIDADE,"),
+        QStringLiteral("       FORNECEDOR.FAX, FORNECEDOR.FONE"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO_FORNECEDOR GRUPO_FORNECEDOR"),
+        QStringLiteral("  JOIN VALNA_MAT.FORNECEDOR FORNECEDOR"),
+        QStringLiteral("    ON GRUPO_FORNECEDOR.CODIGO_FORNECEDOR = FORNECEDOR.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE GRUPO_FORNECEDOR.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
+        QStringLiteral("   AND GRUPO_FORNECEDOR.CODIGO_GRUPO = :CODIGO_GRUPO"),
+    });
+    Upd_Fornecedor.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_FORNECEDOR"),
+        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_FORNECEDOR)"),
+        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_FORNECEDOR)"),
+    };
+    Upd_Fornecedor.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_FORNECEDOR"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR"),
+    };
+    Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
+    Q_Fornecedor.afterInsert = [this](db::Query& q) { CopiaChaveGrupo(q, grupo()); };
+}
+
+void GrupoFornecedores::criaGrade(QWidget& aba)
+{
+    DBGrid3 = new ui::DBGrid(&aba);
+    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
+    DBGrid3->bind(Q_Fornecedor);
+    DBGrid3->setColumns({coluna("CODIGO_FORNECEDOR", "Código", 50), coluna("RAZAO_SOCIAL", "Razão Social", 250),
+                         coluna("CIDADE", "Cidade", 120), coluna("FAX", "Fax", 100), coluna("FONE", "Fone", 100)});
+    connect(DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid3, column); }); });
+
+    SpeedButton1 = botao("SpeedButton1", QStringLiteral("Ad&iciona"), aba);
+    SpeedButton3 = botao("SpeedButton3", QStringLiteral("Excl&ui"), aba);
+    connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton1Click(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton3Click(); }));
+
+    PopupMenu3 = new QMenu(&aba);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Adiciona2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"),
+                                   {QKeySequence(Qt::Key_Insert)}, [this] { SpeedButton1Click(); });
+    Exclui2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { SpeedButton3Click(); });
+    m_form.setPopupMenu(DBGrid3, PopupMenu3);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(SpeedButton1);
+    botoes->addWidget(SpeedButton3);
+    botoes->addStretch();
+    auto* layout = new QVBoxLayout(&aba);
+    layout->addWidget(DBGrid3, 1);
+    layout->addLayout(botoes);
+}
+
+db::Query& GrupoFornecedores::grupo() const { return *m_form.MainTable; }
+
+void GrupoFornecedores::reabre() { ReabrePorGrupo(Q_Fornecedor, grupo()); }
+
+QVariant GrupoFornecedores::pesquisaFornecedor()
+{
+    return F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG # 1672*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
+                       "       F.NOME_FANTASIA \"Nome Fantasia\", valna.formata_cnpj(F.CGC) \"CNPJ\"\n"
+                       "  from VALNA_MAT.Fornecedor F\n"
+                       "  join valna_ven.v_entidade e on F.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                       " where not exists (select 1 from VALNA_MAT.GRUPO_FORNECEDOR GF\n"
+                       "                    where GF.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR\n"
+                       "                      and GF.CODIGO_FAMILIA = :CODIGO_FAMILIA\n"
+                       "                      and GF.CODIGO_GRUPO = :CODIGO_GRUPO)"),
+        1, 2, 1, pgWordSearch, [this](db::Query& q) { VinculaChaveGrupo(q, grupo()); });
+}
+
+void GrupoFornecedores::SpeedButton1Click()
+{
+    GravaGrupoNovo(m_form);
+    const QVariant codigo = pesquisaFornecedor();
+    if (codigo.isNull())
+        return;
+    const QVariant entidade = BuscaValor(QStringLiteral("VALNA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
+                                         QStringLiteral("CODIGO_FORNECEDOR"), codigo);
+    if (EntidadeAtiva(entidade.toDouble()) == 0) {
+        ui::error(QStringLiteral("Erro"),
+                  QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                 "Verificar o Cadastro de Entidades! "));
+        return;
+    }
+    Q_Fornecedor.append();
+    Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
+    Q_Fornecedor.post();
+    gravaAlteracao();
+    reabre();
+}
+
+// A removal the database refuses keeps the row listed and tells the user why.
+void GrupoFornecedores::SpeedButton3Click()
+{
+    if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
+        return;
+    Q_Fornecedor.deleteRecord();
+    gravaAlteracao();
+}
+
+void GrupoFornecedores::gravaAlteracao()
+{
+    try {
+        Q_Fornecedor.applyUpdates();
+    } catch (...) {
+        Q_Fornecedor.cancelUpdates();
+        throw;
+    }
+    Q_Fornecedor.commitUpdates();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QObject>
+
+class DetailForm;
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+class DBGrid;
+}
+
+// The "Fornecedores" tab of the group detail form: the suppliers linked to the group. A link
+// is written to the database as soon as it is added or removed; it does not wait for the
+// group's save.
+class GrupoFornecedores : public QObject {
+    Q_OBJECT
+public:
+    // Fills the tab page; form is the group detail form, whose main table is the group.
+    GrupoFornecedores(DetailForm& form, QWidget& aba);
+
+    db::UpdateSql Upd_Fornecedor;
+    db::Query Q_Fornecedor;
+    ui::DBGrid* DBGrid3;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton3;
+    QMenu* PopupMenu3;
+    QAction* Adiciona2;
+    QAction* Exclui2;
+
+    // The list of the group's current record, read again.
+    void reabre();
+
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+
+private:
+    void criaConsulta();
+    void criaGrade(QWidget& aba);
+    db::Query& grupo() const;
+    // The supplier chosen in the search among those not linked yet; null when cancelled.
+    QVariant pesquisaFornecedor();
+    // The cached link or unlink written to the database at once; a refused one is undone in
+    // the list and its error goes on.
+    void gravaAlteracao();
+
+    DetailForm& m_form;
+};

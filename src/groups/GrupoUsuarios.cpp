@@ -1,0 +1,164 @@
+#include "groups/GrupoUsuarios.h"
+
+#include "framework/bases/ColumnOrdering.h"
+#include "framework/bases/DetailForm.h"
+#include "groups/ChaveGrupo.h"
+#include "groups/TF_Grupo_Detalhe_Usuario.h"
+#include "plugin/Module.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QToolButton>
+
+namespace {
+
+// Each permission flag with the column that shows it as "Sim" or "Não".
+const std::pair<const char*, const char*> kPermissoes[] = {
+    {"AUTORIZA_REQUISICAO", "AUTORIZA_REQUISICAO_DESCRICAO"}, {"CONFIRMA_COMPRA", "CONFIRMA_COMPRA_DESCRICAO"},
+    {"REQUISITAR", "REQUISITAR_DESCRICAO"},                   {"MANUTENCAO", "MANUTENCAO_DESCRICAO"},
+    {"PERMITE_COMPRA_DIRETA", "PERMITE_COMPRA_DIRETA_DESC"},  {"SOLICITA_COMPRA", "SOLICITA_COMPRA_DESCRICAO"}};
+
+ui::GridColumn coluna(const char* campo, const char* titulo, int largura)
+{
+    ui::GridColumn c;
+    c.field = QString::fromLatin1(campo);
+    c.title = QString::fromUtf8(titulo);
+    c.width = largura;
+    return c;
+}
+
+} // namespace
+
+GrupoUsuarios::GrupoUsuarios(DetailForm& form, QWidget& aba)
+    : QObject(&form), Q_Usuario(DataModule_Library->Database1, this), m_form(form)
+{
+    criaConsulta();
+    criaGrade(aba);
+    F_Grupo_Detalhe_Usuario = new TF_Grupo_Detalhe_Usuario(Q_Usuario, &form);
+}
+
+void GrupoUsuarios::criaConsulta()
+{
+    Q_Usuario.setObjectName(QStringLiteral("Q_Usuario"));
+    Q_Usuario.setSql({
+        QStringLiteral("SELECT /*PRG # 1672*/ * FROM ("),
+        QStringLiteral("SELECT G.CODIGO_GRUPO, G.CODIGO_FAMILIA, G.USUARIO, U.USERNAME,"),
+        QStringLiteral("       DECODE(G.autoriza_requisicao, 1, 'Sim', 0, 'Não') AUTORIZA_REQUISICAO_DESCRICAO,"),
+        QStringLiteral("       G.AUTORIZA_REQUISICAO,"),
+        QStringLiteral("       DECODE(G.CONFIRMA_COMPRA, 1, 'Sim', 0, 'Não') CONFIRMA_COMPRA_DESCRICAO, G.CONFIRMA_COMPRA,"),
+        QStringLiteral("       DECODE(G.REQUISITAR, 1, 'Sim', 0, 'Não') REQUISITAR_DESCRICAO, G.REQUISITAR,"),
+        QStringLiteral("       DECODE(G.MANUTENCAO, 1, 'Sim', 0, 'Não') MANUTENCAO_DESCRICAO,"),
+        QStringLiteral("       DECODE(G.SOLICITA_COMPRA, 1, 'Sim', 0, 'Não') SOLICITA_COMPRA_DESCRICAO, G.SOLICITA_COMPRA,"),
+        QStringLiteral("       G.MANUTENCAO, G.PERMITE_COMPRA_DIRETA,"),
+        QStringLiteral("       DECODE(G.PERMITE_COMPRA_DIRETA, 1, 'Sim', 'Não') PERMITE_COMPRA_DIRETA_DESC"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO_USUARIO G"),
+        QStringLiteral("  LEFT JOIN ALL_USERS U ON G.USUARIO = U.username"),
+        QStringLiteral(" WHERE G.CODIGO_GRUPO = :CODIGO_GRUPO"),
+        QStringLiteral("   AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
+        QStringLiteral(")"),
+    });
+    Upd_Usuario.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, USUARIO, AUTORIZA_REQUISICAO, CONFIRMA_COMPRA, REQUISITAR,"),
+        QStringLiteral("   MANUTENCAO, SOLICITA_COMPRA, PERMITE_COMPRA_DIRETA)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (:CODIGO_FAMILIA, :CODIGO_GRUPO, :USUARIO, :AUTORIZA_REQUISICAO, :CONFIRMA_COMPRA, :REQUISITAR,"),
+        QStringLiteral("   :MANUTENCAO, :SOLICITA_COMPRA, :PERMITE_COMPRA_DIRETA)"),
+    };
+    Upd_Usuario.modifySql = {
+        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO, USUARIO = :USUARIO,"),
+        QStringLiteral("       AUTORIZA_REQUISICAO = :AUTORIZA_REQUISICAO, CONFIRMA_COMPRA = :CONFIRMA_COMPRA,"),
+        QStringLiteral("       REQUISITAR = :REQUISITAR, MANUTENCAO = :MANUTENCAO,"),
+        QStringLiteral("       PERMITE_COMPRA_DIRETA = :PERMITE_COMPRA_DIRETA, SOLICITA_COMPRA = :SOLICITA_COMPRA"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
+    };
+    Upd_Usuario.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
+    };
+    Q_Usuario.setUpdateObject(&Upd_Usuario);
+    Q_Usuario.afterInsert = [this](db::Query& q) { Q_UsuarioAfterInsert(q); };
+    Q_Usuario.beforePost = [this](db::Query& q) { Q_UsuarioBeforePost(q); };
+}
+
+void GrupoUsuarios::criaGrade(QWidget& aba)
+{
+    DBGrid1 = new ui::DBGrid(&aba);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->bind(Q_Usuario);
+    DBGrid1->setColumns({coluna("USUARIO", "Usuário", 140),
+                         coluna("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
+                         coluna("REQUISITAR_DESCRICAO", "Requisitar", 70),
+                         coluna("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
+                         coluna("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
+                         coluna("MANUTENCAO_DESCRICAO", "Manutenção", 75),
+                         coluna("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid1, column); }); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+
+    auto botao = [&](const char* nome, const QString& legenda, std::function<void()> acao) {
+        auto* b = new QToolButton(&aba);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(legenda);
+        connect(b, &QToolButton::clicked, this, ui::guarded(&m_form, std::move(acao)));
+        return b;
+    };
+    b_adiciona = botao("b_adiciona", QStringLiteral("Ad&iciona"), [this] { b_adicionaClick(); });
+    b_modifica = botao("b_modifica", QStringLiteral("Modi&fica"), [this] { Modifica(); });
+    b_exclui = botao("b_exclui", QStringLiteral("Excl&ui"), [this] { Exclui(); });
+
+    // The detail form's grid menu belongs to this list.
+    const std::pair<QAction*, void (GrupoUsuarios::*)()> menu[] = {
+        {m_form.Adiciona1, &GrupoUsuarios::Adiciona},
+        {m_form.Modifica1, &GrupoUsuarios::Modifica},
+        {m_form.Exclui1, &GrupoUsuarios::Exclui}};
+    for (const auto& [acao, passo] : menu)
+        connect(acao, &QAction::triggered, this, ui::guarded(&m_form, [this, passo] { (this->*passo)(); }));
+    m_form.setPopupMenu(DBGrid1, m_form.PopupMenu2);
+
+    auto* botoes = new QHBoxLayout;
+    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    auto* layout = new QVBoxLayout(&aba);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(botoes);
+}
+
+void GrupoUsuarios::reabre() { ReabrePorGrupo(Q_Usuario, *m_form.MainTable); }
+
+void GrupoUsuarios::b_adicionaClick()
+{
+    GravaGrupoNovo(m_form);
+    Adiciona();
+}
+
+void GrupoUsuarios::Adiciona() { F_Grupo_Detalhe_Usuario->NovoRegistro(Q_Usuario); }
+
+void GrupoUsuarios::Modifica() { F_Grupo_Detalhe_Usuario->AlteraRegistro(Q_Usuario); }
+
+void GrupoUsuarios::Exclui() { F_Grupo_Detalhe_Usuario->ExcluiRegistro(Q_Usuario); }
+
+void GrupoUsuarios::Q_UsuarioAfterInsert(db::Query& q)
+{
+    CopiaChaveGrupo(q, *m_form.MainTable);
+    for (const auto& [flag, descricao] : kPermissoes)
+        q.fieldByName(QString::fromLatin1(flag)).setAsFloat(0);
+}
+
+// The list shows the new permissions without being read again.
+void GrupoUsuarios::Q_UsuarioBeforePost(db::Query& q)
+{
+    for (const auto& [flag, descricao] : kPermissoes)
+        q.fieldByName(QString::fromLatin1(descricao))
+            .setValue(q.fieldByName(QString::fromLatin1(flag)).asFloat() == 1 ? QStringLiteral("Sim")
+                                                                              : QStringLiteral("Não"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QObject>
+
+class DetailForm;
+class QToolButton;
+class QWidget;
+class TF_Grupo_Detalhe_Usuario;
+
+namespace ui {
+class DBGrid;
+}
+
+// The "Usuários" tab of the group detail form: who may work with the group's products and with
+// which permissions. A user is added, changed and removed through the user subform, which
+// writes the row at once.
+class GrupoUsuarios : public QObject {
+    Q_OBJECT
+public:
+    // Fills the tab page and attaches the detail form's grid menu; form is the group detail
+    // form, whose main table is the group. The subform is created here, owned by form.
+    GrupoUsuarios(DetailForm& form, QWidget& aba);
+
+    db::UpdateSql Upd_Usuario;
+    db::Query Q_Usuario;
+    ui::DBGrid* DBGrid1;
+    QToolButton* b_adiciona;
+    QToolButton* b_modifica;
+    QToolButton* b_exclui;
+    TF_Grupo_Detalhe_Usuario* F_Grupo_Detalhe_Usuario;
+
+    // The list of the group's current record, read again.
+    void reabre();
+
+    void b_adicionaClick();
+    void Adiciona();
+    void Modifica();
+    void Exclui();
+
+private:
+    void criaConsulta();
+    void criaGrade(QWidget& aba);
+    void Q_UsuarioAfterInsert(db::Query& q);
+    void Q_UsuarioBeforePost(db::Query& q);
+
+    DetailForm& m_form;
+};

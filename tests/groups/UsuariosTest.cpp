@@ -1,0 +1,131 @@
+#include "GruposFixture.h"
+
+#include "groups/GrupoUsuarios.h"
+#include "groups/TF_Grupo_Detalhe_Usuario.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+db::Query& usuarios() { return F_Grupo_Detalhe->Usuarios->Q_Usuario; }
+
+void abaUsuarios() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet1); }
+
+// The six permissions of the current row as the list shows them.
+QString descricoes()
+{
+    QStringList textos;
+    for (const char* campo : {"AUTORIZA_REQUISICAO_DESCRICAO", "REQUISITAR_DESCRICAO", "CONFIRMA_COMPRA_DESCRICAO",
+                              "SOLICITA_COMPRA_DESCRICAO", "MANUTENCAO_DESCRICAO", "PERMITE_COMPRA_DIRETA_DESC"})
+        textos << usuarios().fieldByName(QString::fromLatin1(campo)).asString();
+    return textos.join('|');
+}
+
+} // namespace
+
+class Usuarios : public Grupos {
+protected:
+    // The permissions of a stored user, in the order of the list's columns ("<none>" without the row).
+    QString permissoes(int familia, int grupo, const char* usuario)
+    {
+        return db.scalar(QStringLiteral("SELECT concat_ws('|', autoriza_requisicao, requisitar, confirma_compra, "
+                                        "solicita_compra, manutencao, permite_compra_direta) "
+                                        "FROM valna_mat.grupo_usuario "
+                                        "WHERE codigo_familia = %1 AND codigo_grupo = %2 AND usuario = '%3'")
+                             .arg(familia).arg(grupo).arg(QString::fromLatin1(usuario)));
+    }
+};
+
+// A user added, changed and removed through the subform; each step is written at once.
+TEST_F(Usuarios, UserAddedChangedAndRemoved)
+{
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        abaUsuarios();
+        EXPECT_EQ(usuarios().recordCount(), 2);
+
+        user->onForm([&](ui::FormDriver& s) {
+            EXPECT_EQ(s.form().windowTitle(), "Detalhe Grupo Usuário");
+            EXPECT_FALSE(s.find<ui::DBEdit>(QStringLiteral("DBEdit1")).isReadOnly());
+            for (int i = 1; i <= 6; ++i)
+                EXPECT_FALSE(s.find<ui::DBCheckBox>(QStringLiteral("DBCheckBox%1").arg(i)).isChecked());
+            s.enter(QStringLiteral("DBEdit1"), QStringLiteral("maria"));
+            s.click(QStringLiteral("B_Grava"));
+            EXPECT_FALSE(s.isOpen());
+        });
+        d.click(QStringLiteral("b_adiciona"));
+        EXPECT_EQ(permissoes(1, 1, "MARIA"), "0|0|0|0|0|0");
+        EXPECT_EQ(usuarios().recordCount(), 3);
+        EXPECT_EQ(descricoes(), "Não|Não|Não|Não|Não|Não");
+
+        // A change keeps the user; only the permissions change.
+        user->onForm([&](ui::FormDriver& s) {
+            EXPECT_TRUE(s.find<ui::DBEdit>(QStringLiteral("DBEdit1")).isReadOnly());
+            EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("b_Usuario")).isEnabled());
+            s.check(QStringLiteral("DBCheckBox2"));   // Requisitar
+            s.check(QStringLiteral("DBCheckBox5"));   // Permite Compra Direta
+            s.click(QStringLiteral("B_Grava"));
+        });
+        ASSERT_TRUE(usuarios().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
+        d.doubleClick(QStringLiteral("DBGrid1"), usuarios().recNo());
+        EXPECT_EQ(permissoes(1, 1, "MARIA"), "0|1|0|0|0|1");
+        EXPECT_EQ(descricoes(), "Não|Sim|Não|Não|Não|Sim");
+
+        ASSERT_TRUE(usuarios().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
+        user->answer(ui::Answer::Yes);
+        d.key(QStringLiteral("DBGrid1"), Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(permissoes(1, 1, "MARIA"), "<none>");
+        EXPECT_EQ(usuarios().recordCount(), 2);
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(user->formsShown(),
+              QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe_Usuario", "F_Grupo_Detalhe_Usuario"}));
+    EXPECT_EQ(user->messageTexts(), QStringList({"Deseja excluir registro?"}));
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_usuario "
+                                      "WHERE codigo_familia = 1 AND codigo_grupo = 1")), 2);
+}
+
+// On a new group the button stores the group before the subform opens; the menu does not,
+// and the user is stored while the group is not.
+TEST_F(Usuarios, AddingToANewGroup)
+{
+    struct Case {
+        bool botao;
+        const char* grupo;   // the group's name afterwards
+    };
+    const Case cases[] = {{true, "Material de desenho"}, {false, "<none>"}};
+    abre();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.botao);
+        db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_usuario WHERE codigo_familia = 1 AND codigo_grupo = 8"));
+        db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8"));
+        user->onForm([&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
+            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
+            abaUsuarios();
+            user->onForm([&](ui::FormDriver& s) {
+                EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo "
+                                                  "WHERE codigo_familia = 1 AND codigo_grupo = 8")),
+                          c.botao ? 1 : 0);
+                s.enter(QStringLiteral("DBEdit1"), QStringLiteral("JOAO"));
+                s.check(QStringLiteral("DBCheckBox1"));
+                s.click(QStringLiteral("B_Grava"));
+            });
+            if (c.botao)
+                d.click(QStringLiteral("b_adiciona"));
+            else
+                d.key(QStringLiteral("DBGrid1"), Qt::Key_Insert);
+            EXPECT_EQ(permissoes(1, 8, "JOAO"), "1|0|0|0|0|0");
+            user->answer(ui::Answer::No);
+            d.click(QStringLiteral("B_Sair"));
+            EXPECT_FALSE(d.isOpen());
+        });
+        lista().click(QStringLiteral("B_Novo"));
+        EXPECT_EQ(coluna(1, 8, "nome"), c.grupo);
+        EXPECT_EQ(permissoes(1, 8, "JOAO"), "1|0|0|0|0|0");
+    }
+    EXPECT_EQ(user->unplanned(), 0);
+}
