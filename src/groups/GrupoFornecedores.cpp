@@ -19,15 +19,6 @@
 
 namespace {
 
-ui::GridColumn coluna(const char* campo, const char* titulo, int largura)
-{
-    ui::GridColumn c;
-    c.field = QString::fromLatin1(campo);
-    c.title = QString::fromUtf8(titulo);
-    c.width = largura;
-    return c;
-}
-
 QToolButton* botao(const char* nome, const QString& legenda, QWidget& parent)
 {
     auto* b = new QToolButton(&parent);
@@ -78,8 +69,8 @@ void GrupoFornecedores::criaGrade(QWidget& aba)
     DBGrid3 = new ui::DBGrid(&aba);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
     DBGrid3->bind(Q_Fornecedor);
-    DBGrid3->setColumns({coluna("CODIGO_FORNECEDOR", "Código", 50), coluna("RAZAO_SOCIAL", "Razão Social", 250),
-                         coluna("CIDADE", "Cidade", 120), coluna("FAX", "Fax", 100), coluna("FONE", "Fone", 100)});
+    DBGrid3->setColumns({ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
+                         ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)});
     connect(DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid3, column); }); });
 

@@ -22,15 +22,6 @@ const std::pair<const char*, const char*> kPermissoes[] = {
     {"REQUISITAR", "REQUISITAR_DESCRICAO"},                   {"MANUTENCAO", "MANUTENCAO_DESCRICAO"},
     {"PERMITE_COMPRA_DIRETA", "PERMITE_COMPRA_DIRETA_DESC"},  {"SOLICITA_COMPRA", "SOLICITA_COMPRA_DESCRICAO"}};
 
-ui::GridColumn coluna(const char* campo, const char* titulo, int largura)
-{
-    ui::GridColumn c;
-    c.field = QString::fromLatin1(campo);
-    c.title = QString::fromUtf8(titulo);
-    c.width = largura;
-    return c;
-}
-
 } // namespace
 
 GrupoUsuarios::GrupoUsuarios(DetailForm& form, QWidget& aba)
@@ -93,13 +84,13 @@ void GrupoUsuarios::criaGrade(QWidget& aba)
     DBGrid1 = new ui::DBGrid(&aba);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->bind(Q_Usuario);
-    DBGrid1->setColumns({coluna("USUARIO", "Usuário", 140),
-                         coluna("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
-                         coluna("REQUISITAR_DESCRICAO", "Requisitar", 70),
-                         coluna("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
-                         coluna("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
-                         coluna("MANUTENCAO_DESCRICAO", "Manutenção", 75),
-                         coluna("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
+    DBGrid1->setColumns({ui::column("USUARIO", "Usuário", 140),
+                         ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
+                         ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
+                         ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
+                         ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
+                         ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
+                         ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid1, column); }); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));

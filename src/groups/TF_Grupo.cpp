@@ -180,24 +180,15 @@ void TF_Grupo::colunas(bool contasVisiveis, const QString& tituloQuintaColuna)
     const int conta = contasVisiveis ? 74 : 0;
     const int descricao = contasVisiveis ? -1 : 0;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    auto coluna = [](const char* campo, const QString& titulo, int largura,
-                     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
-        ui::GridColumn c;
-        c.field = QString::fromLatin1(campo);
-        c.title = titulo;
-        c.width = largura;
-        c.alignment = alinhamento;
-        return c;
-    };
     DBGrid1->setColumns({
-        coluna("CODIGO_FAMILIA", QStringLiteral("Código"), 39, right),
-        coluna("NOME_FAMILIA", QStringLiteral("Família"), 167),
-        coluna("CODIGO_GRUPO", QStringLiteral("Código"), 40, right),
-        coluna("NOME_GRUPO", QStringLiteral("Grupo"), 159),
-        coluna("DESCRICAO", tituloQuintaColuna, 157),
-        coluna("INDICE_TOLERANCIA", QStringLiteral("Índice Tolerância"), 88, right),
-        coluna("NUMERO_CONTA", QStringLiteral("Conta Estoque"), conta, right),
-        coluna("CONTA_DESCRICAO", QStringLiteral("Descrição"), descricao),
+        ui::column("CODIGO_FAMILIA", QStringLiteral("Código"), 39, right),
+        ui::column("NOME_FAMILIA", QStringLiteral("Família"), 167),
+        ui::column("CODIGO_GRUPO", QStringLiteral("Código"), 40, right),
+        ui::column("NOME_GRUPO", QStringLiteral("Grupo"), 159),
+        ui::column("DESCRICAO", tituloQuintaColuna, 157),
+        ui::column("INDICE_TOLERANCIA", QStringLiteral("Índice Tolerância"), 88, right),
+        ui::column("NUMERO_CONTA", QStringLiteral("Conta Estoque"), conta, right),
+        ui::column("CONTA_DESCRICAO", QStringLiteral("Descrição"), descricao),
     });
     // A column given no width of its own takes the grid's default again.
     if (descricao < 0)

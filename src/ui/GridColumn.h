@@ -16,4 +16,16 @@ struct GridColumn {
     bool readOnly = false;
 };
 
+// A column of a field with its title and width, as the screens list them.
+inline GridColumn column(const char* field, const QString& title, int width = -1,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    GridColumn c;
+    c.field = QString::fromLatin1(field);
+    c.title = title;
+    c.width = width;
+    c.alignment = alignment;
+    return c;
+}
+
 } // namespace ui
