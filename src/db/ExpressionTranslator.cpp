@@ -29,7 +29,7 @@ const QSet<QString>& clauseWords()
 const QHash<QString, QString>& wordRenames()
 {
     static const QHash<QString, QString> renames{
-        {QStringLiteral("SYSDATE"), QStringLiteral("LOCALTIMESTAMP(0)")},
+        {QStringLiteral("SYSDATE"), QStringLiteral("CAST(statement_timestamp() AS timestamp(0))")},
         {QStringLiteral("SYSTIMESTAMP"), QStringLiteral("CURRENT_TIMESTAMP")},
         {QStringLiteral("MINUS"), QStringLiteral("EXCEPT")}};
     return renames;

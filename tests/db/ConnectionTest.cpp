@@ -64,6 +64,22 @@ TEST_F(ConnectionOnHost, aFailingStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE codigo_familia = 5")), 1);
 }
 
+TEST_F(ConnectionOnHost, sysdateIsTheClockOfEachStatementAlsoInsideATransaction)
+{
+    conn.startTransaction();
+    Query q(conn);
+    q.setSqlText(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.open();
+    const QDateTime first = q.fieldByName(QStringLiteral("Data")).asDateTime();
+    q.close();
+    Query pause(conn);
+    pause.setSqlText(QStringLiteral("SELECT pg_sleep(1.1) FROM DUAL"));
+    pause.open();
+    q.open();
+    EXPECT_GE(first.secsTo(q.fieldByName(QStringLiteral("Data")).asDateTime()), 1);
+    conn.rollback();
+}
+
 TEST_F(ConnectionOnHost, aBlockSucceedsOrFailsAsAWhole)
 {
     EXPECT_THROW(conn.execute(QStringLiteral("BEGIN DELETE VALNA_MAT.GRUPO_USUARIO; "

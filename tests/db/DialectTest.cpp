@@ -44,7 +44,7 @@ const std::vector<Pair>& pairs()
         {"select VALNA.PKG_VALNA.Get_Empresa EMPRESA from dual", "select valna.pkg_valna_get_empresa() EMPRESA"},
         {"SELECT VALNA_MAT.SQ_INTEGRACAO_LOG.NEXTVAL SEQUENCIAL FROM DUAL",
          "SELECT nextval('valna_mat.sq_integracao_log') SEQUENCIAL"},
-        {"select SYSDATE \"Data\" from DUAL", "select LOCALTIMESTAMP(0) \"Data\""},
+        {"select SYSDATE \"Data\" from DUAL", "select CAST(statement_timestamp() AS timestamp(0)) \"Data\""},
         {"DELETE VALNA.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM VALNA.CLAUSULA_IN WHERE CHAVE = $1",
          {{"Chave", qint64(0)}}},
         {"INSERT INTO VALNA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )",
