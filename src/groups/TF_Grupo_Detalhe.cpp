@@ -2,8 +2,10 @@
 
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/GrupoContas.h"
 #include "groups/GrupoFornecedores.h"
 #include "groups/GrupoRotinas.h"
+#include "groups/GrupoTransferencias.h"
 #include "groups/GrupoUsuarios.h"
 #include "integration/TGrupo.h"
 #include "plugin/Module.h"
@@ -176,6 +178,7 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
     auto* contabilidade = new QVBoxLayout(TabSheet3);
     contabilidade->addWidget(criaContaEstoque(grupo));
     Panel5 = controle<QWidget>("Panel5", TabSheet3);
+    Contas = new GrupoContas(*this, *Panel5);
     contabilidade->addWidget(Panel5, 1);
     DBCheckBox3 = marca("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
                         "UTILIZA_CUSTO_VENDA_PRODUTO", TabSheet3);
@@ -193,6 +196,7 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
     }
     Fornecedores = new GrupoFornecedores(*this, *TabSheet2);
     Usuarios = new GrupoUsuarios(*this, *TabSheet1);
+    Transferencias = new GrupoTransferencias(*this, *TabSheet6);
 }
 
 QWidget* TF_Grupo_Detalhe::criaContaEstoque(db::Query& grupo)
@@ -236,6 +240,7 @@ void TF_Grupo_Detalhe::FormShow()
     FirstTabField = DBEdit1;
     PageControl1->setCurrentWidget(TabSheet3);
     TF_DetailGrid2::FormShow();
+    Transferencias->reabre();
     Usuarios->reabre();
     Fornecedores->reabre();
 
@@ -249,6 +254,7 @@ void TF_Grupo_Detalhe::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{lblMargem, DBEdit9, lblMargemPercentual})
         w->setVisible(agricola);
 
+    Contas->reabre();
     const bool contaUnica = ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 0);
     Panel6->setVisible(contaUnica);
     Panel5->setVisible(!contaUnica);

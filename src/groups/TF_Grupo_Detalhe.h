@@ -2,7 +2,9 @@
 
 #include "framework/bases/TF_DetailGrid2.h"
 
+class GrupoContas;
 class GrupoFornecedores;
+class GrupoTransferencias;
 class GrupoUsuarios;
 class QCheckBox;
 class QGroupBox;
@@ -64,9 +66,11 @@ public:
     ui::DBText* DBText4;
     QWidget* Panel5;
     ui::DBCheckBox* DBCheckBox3;
-    // The lists of the "Usuários" and "Fornecedores" tabs.
-    GrupoUsuarios* Usuarios;
+    // The lists of the tabs.
+    GrupoContas* Contas;
     GrupoFornecedores* Fornecedores;
+    GrupoUsuarios* Usuarios;
+    GrupoTransferencias* Transferencias;
 
 protected:
     void FormShow() override;

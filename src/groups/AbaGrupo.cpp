@@ -1,0 +1,39 @@
+#include "groups/AbaGrupo.h"
+
+#include "ui/DBGrid.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+QToolButton* BotaoAba(const char* nome, const QString& legenda, QWidget& aba)
+{
+    auto* b = new QToolButton(&aba);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(legenda);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return b;
+}
+
+ui::DBGrid* GradeAba(const char* nome, db::Query& lista, QWidget& aba)
+{
+    auto* grade = new ui::DBGrid(&aba);
+    grade->setObjectName(QString::fromLatin1(nome));
+    grade->bind(lista);
+    return grade;
+}
+
+void MontaAba(QWidget& aba, QWidget* topo, QWidget& lista, std::initializer_list<QToolButton*> botoes)
+{
+    auto* coluna = new QVBoxLayout;
+    for (QToolButton* b : botoes)
+        coluna->addWidget(b);
+    coluna->addStretch();
+    auto* corpo = new QHBoxLayout;
+    corpo->addWidget(&lista, 1);
+    corpo->addLayout(coluna);
+    auto* layout = new QVBoxLayout(&aba);
+    if (topo)
+        layout->addWidget(topo);
+    layout->addLayout(corpo, 1);
+}

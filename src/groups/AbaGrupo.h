@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QToolButton;
+class QWidget;
+
+namespace db {
+class Query;
+}
+
+namespace ui {
+class DBGrid;
+}
+
+// The pieces the list tabs of the group detail form are made of.
+
+// A text button of a tab.
+QToolButton* BotaoAba(const char* nome, const QString& legenda, QWidget& aba);
+// A read-only grid on a child list.
+ui::DBGrid* GradeAba(const char* nome, db::Query& lista, QWidget& aba);
+// The tab's layout: what goes above the list (may be null), the list, and its buttons on the
+// right, top-aligned.
+void MontaAba(QWidget& aba, QWidget* topo, QWidget& lista, std::initializer_list<QToolButton*> botoes);

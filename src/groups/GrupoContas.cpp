@@ -1,0 +1,155 @@
+#include "groups/GrupoContas.h"
+
+#include "framework/bases/DetailForm.h"
+#include "groups/AbaGrupo.h"
+#include "groups/ChaveGrupo.h"
+#include "groups/TiposContaGrupo.h"
+#include "plugin/Module.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+QString latin(const char* s) { return QString::fromLatin1(s); }
+
+// The account numbers the list shows, with their titles.
+const std::pair<const char*, const char*> kColunasLista[] = {
+    {"NR_CONTA_ESTOQUE", "Estoque"},          {"NR_CONTA_DEVVENDA", "Dev. Venda"},
+    {"NR_CONTA_DEVCOMPRA", "Dev. Compra"},    {"NR_CONTA_VENDA", "Venda"},
+    {"NR_CONTA_CUSTO", "Custo"},              {"NR_CONTA_TREXPEDIDA", "Tr. Expedida"},
+    {"NR_CONTA_TRRECEBIDA", "Tr. Recebida"},  {"NR_CONTA_ACERTO_BAL_ENT", "Acerto Entr."},
+    {"NR_CONTA_ACERTO_BAL_SAIDA", "Acerto Saída"}};
+
+// The record's columns as stored, in the order the insert lists them.
+const char* const kColunasGravadas[] = {
+    "ID_GRUPO_CONTA_CONTABIL", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_EMPRESA", "CONTA_ESTOQUE",
+    "CONTA_DEVOLUCAO_VENDA", "CONTA_DEVOLUCAO_COMPRA", "CONTA_VENDA", "CONTA_CUSTO", "ID_HISTORICO_ESTOQUE",
+    "ID_HISTORICO_DEVOLUCAO_VENDA", "ID_HISTORICO_DEVOLUCAO_COMPRA", "ID_HISTORICO_VENDA", "ID_HISTORICO_CUSTO",
+    "CONTA_TRANSFERENCIA_EXPEDIDA", "CONTA_TRANSFERENCIA_RECEBIDA", "ID_HISTORICO_TRANSF_EXPEDIDA",
+    "ID_HISTORICO_TRANSF_RECEBIDA", "CONTA_ACERTO_ESTOQUE_ENTRADA", "ID_HIST_ACERTO_ESTOQUE_ENTRADA",
+    "CONTA_ACERTO_ESTOQUE_SAIDA", "ID_HIST_ACERTO_ESTOQUE_SAIDA", "CONTA_ORDEM_PRODUCAO",
+    "ID_HISTORICO_ORDEM_PRODUCAO", "ID_HISTORICO_DESPESA_ESTOQUE", "CONTA_DESPESA_ESTOQUE",
+    "CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "ID_HISTORICO_AJUSTE_SAIDA", "CONTA_AJUSTE_SAIDA"};
+
+// Every account and history of the record joins its number and description; a record whose
+// company is missing is not listed.
+QStringList selectContas()
+{
+    QStringList colunas{QStringLiteral("SELECT /*PRG # 1672*/ G.*, EMP.RAZAO_SOCIAL,")};
+    QStringList juncoes{QStringLiteral("  FROM VALNA_MAT.GRUPO_CONTA_CONTABIL G"),
+                        QStringLiteral("  JOIN VALNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = G.CODIGO_EMPRESA")};
+    for (const TipoContaGrupo& t : kTiposContaGrupo) {
+        const QString c = QStringLiteral("C%1").arg(t.numero);
+        const QString h = QStringLiteral("H%1").arg(t.numero);
+        colunas << QStringLiteral("       %1.CONTA %2, %1.DESCRICAO %3, %4.CODIGO_HISTORICO %5, %4.DESCRICAO %6,")
+                       .arg(c, latin(t.numeroConta), latin(t.descricaoConta), h, latin(t.codigoHistorico),
+                            latin(t.descricaoHistorico));
+        juncoes << QStringLiteral("  LEFT JOIN VALNA_FIS.CONTA_CONTABIL %1 ON %1.CODIGO_CONTA_CONTABIL = G.%2")
+                       .arg(c, latin(t.colunaConta))
+                << QStringLiteral("  LEFT JOIN VALNA_FIS.HISTORICO %1 ON %1.ID_HISTORICO = G.%2")
+                       .arg(h, latin(t.colunaHistorico));
+    }
+    colunas << QStringLiteral("       OC.DESCRICAO DESCRICAO_OBJ_AJUSTE");
+    juncoes << QStringLiteral("  LEFT JOIN VALNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = G.CODIGO_OBJ_CUSTO_AJUSTE_SAIDA")
+            << QStringLiteral(" WHERE G.CODIGO_GRUPO = :CODIGO_GRUPO AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA");
+    return colunas + juncoes;
+}
+
+QStringList insertContas()
+{
+    QStringList nomes, valores;
+    for (const char* c : kColunasGravadas) {
+        nomes << latin(c);
+        valores << QLatin1Char(':') + latin(c);
+    }
+    return {QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            QStringLiteral("  (%1)").arg(nomes.join(QStringLiteral(", "))),
+            QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
+}
+
+// The company of a stored record is never rewritten: the update leaves out the key and the
+// company.
+QStringList updateContas()
+{
+    QStringList atribuicoes;
+    for (const char* c : std::vector<const char*>(std::begin(kColunasGravadas) + 4, std::end(kColunasGravadas)))
+        atribuicoes << QStringLiteral("%1 = :%1").arg(latin(c));
+    return {QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
+            QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+}
+
+} // namespace
+
+GrupoContas::GrupoContas(DetailForm& form, QWidget& painel)
+    : QObject(&form), Q_GrupoConta(DataModule_Library->Database1, this), m_form(form)
+{
+    criaConsulta();
+    criaGrade(painel);
+}
+
+void GrupoContas::criaConsulta()
+{
+    Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
+    Q_GrupoConta.setSql(selectContas());
+    Upd_GrupoConta.insertSql = insertContas();
+    Upd_GrupoConta.modifySql = updateContas();
+    Upd_GrupoConta.deleteSql = {QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+                                QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
+    Q_GrupoConta.afterOpen = [](db::Query& q) {
+        for (const auto& [campo, titulo] : kColunasLista)
+            q.fieldByName(latin(campo)).setDisplayFormat(QStringLiteral(",##0"));
+    };
+    Q_GrupoConta.afterInsert = [this](db::Query& q) { Q_GrupoContaAfterInsert(q); };
+}
+
+void GrupoContas::criaGrade(QWidget& painel)
+{
+    DBGrid4 = GradeAba("DBGrid4", Q_GrupoConta, painel);
+    std::vector<ui::GridColumn> colunas{ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55)};
+    for (const auto& [campo, titulo] : kColunasLista)
+        colunas.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
+    DBGrid4->setColumns(std::move(colunas));
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+
+    b_AdicionaConta = BotaoAba("b_AdicionaConta", QStringLiteral("&Adiciona"), painel);
+    b_ModificaConta = BotaoAba("b_ModificaConta", QStringLiteral("&Modifica"), painel);
+    b_ExcluiConta = BotaoAba("b_ExcluiConta", QStringLiteral("&Exclui"), painel);
+    connect(b_AdicionaConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Adiciona(); }));
+    connect(b_ModificaConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+    connect(b_ExcluiConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Exclui(); }));
+
+    PopupMenu4 = new QMenu(&painel);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    AdicionaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("AdicionaConta1"), QStringLiteral("&Adiciona"),
+                                        {QKeySequence(Qt::Key_Insert)}, [this] { Adiciona(); });
+    ModificaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ModificaConta1"), QStringLiteral("Modifica"),
+                                        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                                        [this] { Modifica(); });
+    ExcluiConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ExcluiConta1"), QStringLiteral("&Exclui"),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { Exclui(); });
+    m_form.setPopupMenu(DBGrid4, PopupMenu4);
+
+    MontaAba(painel, nullptr, *DBGrid4, {b_AdicionaConta, b_ModificaConta, b_ExcluiConta});
+}
+
+void GrupoContas::reabre() { ReabrePorGrupo(Q_GrupoConta, *m_form.MainTable); }
+
+void GrupoContas::Q_GrupoContaAfterInsert(db::Query& q)
+{
+    q.fieldByName(QStringLiteral("ID_GRUPO_CONTA_CONTABIL"))
+        .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_CONTA_CONTABIL")));
+    CopiaChaveGrupo(q, *m_form.MainTable);
+}
+
+// The record dialog comes with its own work; until then the list only shows.
+void GrupoContas::Adiciona() {}
+void GrupoContas::Modifica() {}
+void GrupoContas::Exclui() {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QObject>
+
+class DetailForm;
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+class DBGrid;
+}
+
+// The accounts-by-company list of the "Contabilidade" tab: one record per company with the
+// accounts and histories of the group's postings.
+class GrupoContas : public QObject {
+    Q_OBJECT
+public:
+    // Fills the panel; form is the group detail form, whose main table is the group.
+    GrupoContas(DetailForm& form, QWidget& painel);
+
+    db::UpdateSql Upd_GrupoConta;
+    db::Query Q_GrupoConta;
+    ui::DBGrid* DBGrid4;
+    QToolButton* b_AdicionaConta;
+    QToolButton* b_ModificaConta;
+    QToolButton* b_ExcluiConta;
+    QMenu* PopupMenu4;
+    QAction* AdicionaConta1;
+    QAction* ModificaConta1;
+    QAction* ExcluiConta1;
+
+    // The list of the group's current record, read again.
+    void reabre();
+
+    void Adiciona();
+    void Modifica();
+    void Exclui();
+
+private:
+    void criaConsulta();
+    void criaGrade(QWidget& painel);
+    void Q_GrupoContaAfterInsert(db::Query& q);
+
+    DetailForm& m_form;
+};

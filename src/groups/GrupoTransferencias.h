@@ -1,0 +1,50 @@
+#pragma once
+
+#include "db/Query.h"
+#include "db/UpdateSql.h"
+
+#include <QObject>
+
+class DetailForm;
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+class DBGrid;
+}
+
+// The "Transferência" tab of the group detail form: per company, the output category and the
+// carrier used when the group's products are transferred.
+class GrupoTransferencias : public QObject {
+    Q_OBJECT
+public:
+    // Fills the tab page; form is the group detail form, whose main table is the group.
+    GrupoTransferencias(DetailForm& form, QWidget& aba);
+
+    db::UpdateSql Upd_Transferencia;
+    db::Query Q_Transferencia;
+    ui::DBGrid* DBGrid5;
+    QToolButton* b_AdicionaTransferencia;
+    QToolButton* b_ModificaTransferencia;
+    QToolButton* b_ExcluiTransferencia;
+    QMenu* PopupMenu5;
+    QAction* Adicionar1;
+    QAction* Modificar1;
+    QAction* Excluir1;
+
+    // The list of the group's current record, read again.
+    void reabre();
+
+    void Adiciona();
+    void Modifica();
+    void Exclui();
+
+private:
+    void criaConsulta();
+    void criaGrade(QWidget& aba);
+    void Q_TransferenciaAfterInsert(db::Query& q);
+
+    DetailForm& m_form;
+};

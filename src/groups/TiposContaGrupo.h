@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+// The twelve kinds of account a group keeps per company: where each is stored, the working
+// fields the user types into and reads, and the messages of the save-time resolution.
+struct TipoContaGrupo {
+    int numero;                    // the kind's number, 1 to 12
+    const char* colunaConta;       // stored account id
+    const char* colunaHistorico;   // stored history id
+    const char* numeroConta;       // account number typed by the user
+    const char* descricaoConta;
+    const char* codigoHistorico;   // history code typed by the user
+    const char* descricaoHistorico;
+    const char* contaInvalida;
+    const char* naoUltimoNivel;
+    const char* historicoInvalido;
+};
+
+// In the order the record's accounts are resolved when it is saved.
+extern const std::array<TipoContaGrupo, 12> kTiposContaGrupo;
+
+// The kind of a number (1 to 12).
+const TipoContaGrupo& TipoConta(int numero);
