@@ -1,5 +1,6 @@
 #include "groups/AbaGrupo.h"
 
+#include "db/Query.h"
 #include "ui/DBGrid.h"
 
 #include <QBoxLayout>
@@ -36,4 +37,15 @@ void MontaAba(QWidget& aba, QWidget* topo, QWidget& lista, std::initializer_list
     if (topo)
         layout->addWidget(topo);
     layout->addLayout(corpo, 1);
+}
+
+void GravaLista(db::Query& lista)
+{
+    try {
+        lista.applyUpdates();
+    } catch (...) {
+        lista.cancelUpdates();
+        throw;
+    }
+    lista.commitUpdates();
 }

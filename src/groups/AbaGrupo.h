@@ -23,3 +23,7 @@ ui::DBGrid* GradeAba(const char* nome, db::Query& lista, QWidget& aba);
 // The tab's layout: what goes above the list (may be null), the list, and its buttons on the
 // right, top-aligned.
 void MontaAba(QWidget& aba, QWidget* topo, QWidget& lista, std::initializer_list<QToolButton*> botoes);
+
+// Writes the list's cached change to the database at once; a change the database refuses is
+// undone in the list and its error goes on.
+void GravaLista(db::Query& lista);

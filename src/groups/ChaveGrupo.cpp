@@ -31,10 +31,25 @@ void CopiaChaveGrupo(db::Query& filho, db::Query& grupo)
         filho.fieldByName(QString::fromLatin1(nome)).setValue(grupo.fieldByName(QString::fromLatin1(nome)).value());
 }
 
-void GravaGrupoNovo(DetailForm& form)
+namespace {
+
+void gravaEEdita(DetailForm& form)
 {
-    if (form.MainTable->state() != db::Query::State::Insert)
-        return;
     form.Grava();
     form.MainTable->edit();
+}
+
+} // namespace
+
+void GravaGrupoNovo(DetailForm& form)
+{
+    if (form.MainTable->state() == db::Query::State::Insert)
+        gravaEEdita(form);
+}
+
+void GravaGrupoEmEdicao(DetailForm& form)
+{
+    const auto state = form.MainTable->state();
+    if (state == db::Query::State::Insert || state == db::Query::State::Edit)
+        gravaEEdita(form);
 }

@@ -3,6 +3,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/bases/ColumnOrdering.h"
 #include "framework/bases/DetailForm.h"
+#include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "plugin/Module.h"
 #include "plugin/SharedRoutines.h"
@@ -131,7 +132,7 @@ void GrupoFornecedores::SpeedButton1Click()
     Q_Fornecedor.append();
     Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
     Q_Fornecedor.post();
-    gravaAlteracao();
+    GravaLista(Q_Fornecedor);
     reabre();
 }
 
@@ -141,16 +142,5 @@ void GrupoFornecedores::SpeedButton3Click()
     if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
         return;
     Q_Fornecedor.deleteRecord();
-    gravaAlteracao();
-}
-
-void GrupoFornecedores::gravaAlteracao()
-{
-    try {
-        Q_Fornecedor.applyUpdates();
-    } catch (...) {
-        Q_Fornecedor.cancelUpdates();
-        throw;
-    }
-    Q_Fornecedor.commitUpdates();
+    GravaLista(Q_Fornecedor);
 }

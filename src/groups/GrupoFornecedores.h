@@ -45,9 +45,6 @@ private:
     db::Query& grupo() const;
     // The supplier chosen in the search among those not linked yet; null when cancelled.
     QVariant pesquisaFornecedor();
-    // The cached link or unlink written to the database at once; a refused one is undone in
-    // the list and its error goes on.
-    void gravaAlteracao();
 
     DetailForm& m_form;
 };

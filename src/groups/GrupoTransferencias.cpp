@@ -3,6 +3,7 @@
 #include "framework/bases/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
+#include "groups/TF_Grupo_Detalhe_Transferencia.h"
 #include "plugin/Module.h"
 #include "plugin/SharedRoutines.h"
 #include "plugin/TDataModule_Library.h"
@@ -18,6 +19,7 @@ GrupoTransferencias::GrupoTransferencias(DetailForm& form, QWidget& aba)
 {
     criaConsulta();
     criaGrade(aba);
+    F_Grupo_Detalhe_Transferencia = new TF_Grupo_Detalhe_Transferencia(Q_Transferencia, &form);
 }
 
 void GrupoTransferencias::criaConsulta()
@@ -55,6 +57,12 @@ void GrupoTransferencias::criaConsulta()
     };
     Q_Transferencia.setUpdateObject(&Upd_Transferencia);
     Q_Transferencia.afterInsert = [this](db::Query& q) { Q_TransferenciaAfterInsert(q); };
+    // Checked again on saving: the carrier may have been kept without leaving its field.
+    Q_Transferencia.beforePost = [](db::Query& q) {
+        const db::Field& transportadora = q.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
+        if (!transportadora.isNull() && transportadora.asFloat() != 0)
+            TF_Grupo_Detalhe_Transferencia::VerificaEntidadeTransportadora(transportadora.value());
+    };
 }
 
 void GrupoTransferencias::criaGrade(QWidget& aba)
@@ -95,7 +103,26 @@ void GrupoTransferencias::Q_TransferenciaAfterInsert(db::Query& q)
     CopiaChaveGrupo(q, *m_form.MainTable);
 }
 
-// The parameter dialog comes with its own work; until then the list only shows.
-void GrupoTransferencias::Adiciona() {}
-void GrupoTransferencias::Modifica() {}
-void GrupoTransferencias::Exclui() {}
+// The row is written at once, but the group's own changes only go into its cache: they are
+// written when the group form saves, a new group included.
+void GrupoTransferencias::preparaGrupo()
+{
+    db::Query& grupo = *m_form.MainTable;
+    if (grupo.state() == db::Query::State::Insert || grupo.state() == db::Query::State::Edit)
+        grupo.post();
+    grupo.edit();
+}
+
+void GrupoTransferencias::Adiciona()
+{
+    preparaGrupo();
+    F_Grupo_Detalhe_Transferencia->NovoRegistro(Q_Transferencia);
+}
+
+void GrupoTransferencias::Modifica()
+{
+    preparaGrupo();
+    F_Grupo_Detalhe_Transferencia->AlteraRegistro(Q_Transferencia);
+}
+
+void GrupoTransferencias::Exclui() { F_Grupo_Detalhe_Transferencia->ExcluiRegistro(Q_Transferencia, true, 0); }

@@ -10,17 +10,20 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
+class TF_Grupo_Detalhe_Transferencia;
 
 namespace ui {
 class DBGrid;
 }
 
 // The "Transferência" tab of the group detail form: per company, the output category and the
-// carrier used when the group's products are transferred.
+// carrier used when the group's products are transferred. A row is added, changed and removed
+// through the parameter dialog, which writes it at once.
 class GrupoTransferencias : public QObject {
     Q_OBJECT
 public:
-    // Fills the tab page; form is the group detail form, whose main table is the group.
+    // Fills the tab page; form is the group detail form, whose main table is the group. The
+    // dialog is created here, owned by form.
     GrupoTransferencias(DetailForm& form, QWidget& aba);
 
     db::UpdateSql Upd_Transferencia;
@@ -33,6 +36,7 @@ public:
     QAction* Adicionar1;
     QAction* Modificar1;
     QAction* Excluir1;
+    TF_Grupo_Detalhe_Transferencia* F_Grupo_Detalhe_Transferencia;
 
     // The list of the group's current record, read again.
     void reabre();
@@ -45,6 +49,7 @@ private:
     void criaConsulta();
     void criaGrade(QWidget& aba);
     void Q_TransferenciaAfterInsert(db::Query& q);
+    void preparaGrupo();
 
     DetailForm& m_form;
 };

@@ -2,6 +2,8 @@
 
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/Controles.h"
+#include "groups/GrupoConsumo.h"
 #include "groups/GrupoContas.h"
 #include "groups/GrupoFornecedores.h"
 #include "groups/GrupoRotinas.h"
@@ -30,60 +32,6 @@
 
 TF_Grupo_Detalhe* F_Grupo_Detalhe = nullptr;
 
-namespace {
-
-QLabel* rotulo(const QString& texto, QWidget* parent) { return new QLabel(texto, parent); }
-
-template <class T> T* controle(const char* nome, QWidget* parent)
-{
-    auto* t = new T(parent);
-    t->setObjectName(QString::fromLatin1(nome));
-    return t;
-}
-
-ui::DBEdit* edit(const char* nome, db::Query& grupo, const char* campo, int largura, QWidget* parent)
-{
-    auto* e = controle<ui::DBEdit>(nome, parent);
-    e->bind(grupo, QString::fromLatin1(campo));
-    e->setFixedWidth(largura);
-    return e;
-}
-
-ui::DBText* texto(const char* nome, db::Query& grupo, const char* campo, QWidget* parent)
-{
-    auto* t = controle<ui::DBText>(nome, parent);
-    t->bind(grupo, QString::fromLatin1(campo));
-    t->setMinimumWidth(200);
-    return t;
-}
-
-ui::DBCheckBox* marca(const char* nome, const QString& legenda, db::Query& grupo, const char* campo, QWidget* parent)
-{
-    auto* c = controle<ui::DBCheckBox>(nome, parent);
-    c->setText(legenda);
-    c->bind(grupo, QString::fromLatin1(campo));
-    return c;
-}
-
-QToolButton* pesquisa(const char* nome, QWidget* parent)
-{
-    auto* b = controle<QToolButton>(nome, parent);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// A row of controls, left-aligned.
-QHBoxLayout* linha(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : widgets)
-        row->addWidget(w);
-    row->addStretch();
-    return row;
-}
-
-} // namespace
 
 TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_DetailGrid2(parent)
 {
@@ -100,71 +48,71 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_Detai
 
 QWidget* TF_Grupo_Detalhe::criaCabecalho(db::Query& grupo)
 {
-    auto* panel = controle<QWidget>("Panel1", this);
+    auto* panel = Controle<QWidget>("Panel1", this);
     auto* grid = new QGridLayout(panel);
-    DBEdit1 = edit("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
+    DBEdit1 = EditCampo("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
     DBEdit1->onLookup = [this] {
         if (b_Familia->isEnabled())
             b_Familia->click();
     };
-    b_Familia = pesquisa("b_Familia", panel);
+    b_Familia = BotaoPesquisa("b_Familia", panel);
     connect(b_Familia, &QToolButton::clicked, this, ui::guarded(this, [this] { b_FamiliaClick(); }));
-    DBText1 = texto("DBText1", grupo, "NOME_FAMILIA", panel);
-    DBEdit2 = edit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
-    DBEdit3 = edit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
-    DBComboBox1 = controle<ui::DBComboBox>("DBComboBox1", panel);
+    DBText1 = TextoCampo("DBText1", grupo, "NOME_FAMILIA", panel);
+    DBEdit2 = EditCampo("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
+    DBEdit3 = EditCampo("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
+    DBComboBox1 = Controle<ui::DBComboBox>("DBComboBox1", panel);
     DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
                             QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
                             QStringLiteral("Sabado")});
     DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
 
-    grid->addWidget(rotulo(QStringLiteral("Família"), panel), 0, 0);
-    grid->addLayout(linha({DBEdit1, b_Familia, DBText1}), 0, 1);
-    grid->addWidget(rotulo(QStringLiteral("Grupo"), panel), 1, 0);
-    grid->addLayout(linha({DBEdit2}), 1, 1);
-    grid->addWidget(rotulo(QStringLiteral("Descrição"), panel), 2, 0);
-    grid->addLayout(linha({DBEdit3}), 2, 1);
-    grid->addWidget(rotulo(QStringLiteral("Semana"), panel), 3, 0);
-    grid->addLayout(linha({DBComboBox1}), 3, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Família"), panel), 0, 0);
+    grid->addLayout(Linha({DBEdit1, b_Familia, DBText1}), 0, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Grupo"), panel), 1, 0);
+    grid->addLayout(Linha({DBEdit2}), 1, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Descrição"), panel), 2, 0);
+    grid->addLayout(Linha({DBEdit3}), 2, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Semana"), panel), 3, 0);
+    grid->addLayout(Linha({DBComboBox1}), 3, 1);
     grid->setColumnStretch(1, 1);
     return panel;
 }
 
 QWidget* TF_Grupo_Detalhe::criaMargemLucro(db::Query& grupo)
 {
-    pnlMargemLucro = controle<QWidget>("pnlMargemLucro", this);
-    DBEdit7 = edit("DBEdit7", grupo, "MARGEM_LUCRO", 80, pnlMargemLucro);
-    auto* row = linha({rotulo(QStringLiteral("Margem de Lucro"), pnlMargemLucro), DBEdit7,
-                       rotulo(QStringLiteral("%"), pnlMargemLucro)});
+    pnlMargemLucro = Controle<QWidget>("pnlMargemLucro", this);
+    DBEdit7 = EditCampo("DBEdit7", grupo, "MARGEM_LUCRO", 80, pnlMargemLucro);
+    auto* row = Linha({Rotulo(QStringLiteral("Margem de Lucro"), pnlMargemLucro), DBEdit7,
+                       Rotulo(QStringLiteral("%"), pnlMargemLucro)});
     pnlMargemLucro->setLayout(row);
     return pnlMargemLucro;
 }
 
 QWidget* TF_Grupo_Detalhe::criaSituacao(db::Query& grupo)
 {
-    auto* panel = controle<QWidget>("Panel3", this);
-    DBCheckBox1 = marca("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
-    DBCheckBox2 = marca("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"), grupo,
+    auto* panel = Controle<QWidget>("Panel3", this);
+    DBCheckBox1 = MarcaCampo("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
+    DBCheckBox2 = MarcaCampo("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"), grupo,
                         "GERA_SOLICITACAO_AUTOMATICA", panel);
-    lblMargem = controle<QLabel>("lblMargem", panel);
+    lblMargem = Controle<QLabel>("lblMargem", panel);
     lblMargem->setText(QStringLiteral("Margem"));
-    DBEdit9 = edit("DBEdit9", grupo, "MARGEM", 80, panel);
-    lblMargemPercentual = controle<QLabel>("lblMargemPercentual", panel);
+    DBEdit9 = EditCampo("DBEdit9", grupo, "MARGEM", 80, panel);
+    lblMargemPercentual = Controle<QLabel>("lblMargemPercentual", panel);
     lblMargemPercentual->setText(QStringLiteral("%"));
 
-    GroupBox1 = controle<QGroupBox>("GroupBox1", panel);
+    GroupBox1 = Controle<QGroupBox>("GroupBox1", panel);
     GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
-    DBEdit4 = edit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, GroupBox1);
+    DBEdit4 = EditCampo("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, GroupBox1);
     DBEdit4->onExit = [this] { DBEdit4Exit(); };
-    GroupBox1->setLayout(linha({rotulo(QStringLiteral("Quantidade"), GroupBox1), DBEdit4,
-                                rotulo(QStringLiteral("%"), GroupBox1)}));
+    GroupBox1->setLayout(Linha({Rotulo(QStringLiteral("Quantidade"), GroupBox1), DBEdit4,
+                                Rotulo(QStringLiteral("%"), GroupBox1)}));
 
     auto* row = new QHBoxLayout(panel);
     auto* marcas = new QVBoxLayout;
     marcas->addWidget(DBCheckBox1);
     marcas->addWidget(DBCheckBox2);
-    marcas->addLayout(linha({lblMargem, DBEdit9, lblMargemPercentual}));
+    marcas->addLayout(Linha({lblMargem, DBEdit9, lblMargemPercentual}));
     row->addLayout(marcas);
     row->addWidget(GroupBox1);
     row->addStretch();
@@ -173,14 +121,14 @@ QWidget* TF_Grupo_Detalhe::criaSituacao(db::Query& grupo)
 
 void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
 {
-    PageControl1 = controle<QTabWidget>("PageControl1", this);
-    TabSheet3 = controle<QWidget>("TabSheet3", PageControl1);
+    PageControl1 = Controle<QTabWidget>("PageControl1", this);
+    TabSheet3 = Controle<QWidget>("TabSheet3", PageControl1);
     auto* contabilidade = new QVBoxLayout(TabSheet3);
     contabilidade->addWidget(criaContaEstoque(grupo));
-    Panel5 = controle<QWidget>("Panel5", TabSheet3);
+    Panel5 = Controle<QWidget>("Panel5", TabSheet3);
     Contas = new GrupoContas(*this, *Panel5);
     contabilidade->addWidget(Panel5, 1);
-    DBCheckBox3 = marca("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
+    DBCheckBox3 = MarcaCampo("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
                         "UTILIZA_CUSTO_VENDA_PRODUTO", TabSheet3);
     contabilidade->addWidget(DBCheckBox3);
     contabilidade->addStretch();
@@ -191,9 +139,10 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
         {&TabSheet1, "TabSheet1"}, {&TabSheet6, "TabSheet6"}};
     const char* legendas[] = {"Consumo", "Consumo", "Fornecedores", "Usuários", "Transferência"};
     for (size_t i = 0; i < std::size(abas); ++i) {
-        *abas[i].first = controle<QWidget>(abas[i].second, PageControl1);
+        *abas[i].first = Controle<QWidget>(abas[i].second, PageControl1);
         PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
     }
+    Consumo = new GrupoConsumo(*this, grupo, *PageControl1, *TabSheet4, *TabSheet5);
     Fornecedores = new GrupoFornecedores(*this, *TabSheet2);
     Usuarios = new GrupoUsuarios(*this, *TabSheet1);
     Transferencias = new GrupoTransferencias(*this, *TabSheet6);
@@ -201,26 +150,26 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
 
 QWidget* TF_Grupo_Detalhe::criaContaEstoque(db::Query& grupo)
 {
-    Panel6 = controle<QWidget>("Panel6", TabSheet3);
+    Panel6 = Controle<QWidget>("Panel6", TabSheet3);
     auto* grid = new QGridLayout(Panel6);
     grid->setContentsMargins(0, 0, 0, 0);
-    DBEdit5 = edit("DBEdit5", grupo, "NUMERO_CONTA", 100, Panel6);
+    DBEdit5 = EditCampo("DBEdit5", grupo, "NUMERO_CONTA", 100, Panel6);
     DBEdit5->onExit = [this] { DBEdit5Exit(); };
     DBEdit5->onLookup = [this] { SpeedButton2Click(); };
-    SpeedButton2 = pesquisa("SpeedButton2", Panel6);
+    SpeedButton2 = BotaoPesquisa("SpeedButton2", Panel6);
     connect(SpeedButton2, &QToolButton::clicked, this, ui::guarded(this, [this] { SpeedButton2Click(); }));
-    DBText3 = texto("DBText3", grupo, "CONTA_DESCRICAO", Panel6);
-    DBEdit8 = edit("DBEdit8", grupo, "CODIGO_HISTORICO", 100, Panel6);
+    DBText3 = TextoCampo("DBText3", grupo, "CONTA_DESCRICAO", Panel6);
+    DBEdit8 = EditCampo("DBEdit8", grupo, "CODIGO_HISTORICO", 100, Panel6);
     DBEdit8->onExit = [this] { DBEdit8Exit(); };
     DBEdit8->onLookup = [this] { b_historicoClick(); };
-    b_historico = pesquisa("b_historico", Panel6);
+    b_historico = BotaoPesquisa("b_historico", Panel6);
     connect(b_historico, &QToolButton::clicked, this, ui::guarded(this, [this] { b_historicoClick(); }));
-    DBText4 = texto("DBText4", grupo, "DESCRICAO_HISTORICO", Panel6);
+    DBText4 = TextoCampo("DBText4", grupo, "DESCRICAO_HISTORICO", Panel6);
 
-    grid->addWidget(rotulo(QStringLiteral("Conta Estoque"), Panel6), 0, 0);
-    grid->addLayout(linha({DBEdit5, SpeedButton2, DBText3}), 0, 1);
-    grid->addWidget(rotulo(QStringLiteral("Histórico"), Panel6), 1, 0);
-    grid->addLayout(linha({DBEdit8, b_historico, DBText4}), 1, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Conta Estoque"), Panel6), 0, 0);
+    grid->addLayout(Linha({DBEdit5, SpeedButton2, DBText3}), 0, 1);
+    grid->addWidget(Rotulo(QStringLiteral("Histórico"), Panel6), 1, 0);
+    grid->addLayout(Linha({DBEdit8, b_historico, DBText4}), 1, 1);
     grid->setColumnStretch(1, 1);
     return Panel6;
 }
@@ -243,12 +192,14 @@ void TF_Grupo_Detalhe::FormShow()
     Transferencias->reabre();
     Usuarios->reabre();
     Fornecedores->reabre();
+    Consumo->reabre();
 
     // The family of a stored group stays; so does the way its sales cost is kept.
     const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;
     DBCheckBox3->setEnabled(!alterando);
     DBEdit1->setReadOnly(alterando);
     b_Familia->setEnabled(!alterando);
+    Consumo->primeiraPassagem();
 
     const bool agricola = RetornaRamoAtividade(RetornaEmpresaAtual()) == QLatin1String("AGRI");
     for (QWidget* w : std::initializer_list<QWidget*>{lblMargem, DBEdit9, lblMargemPercentual})
@@ -262,6 +213,7 @@ void TF_Grupo_Detalhe::FormShow()
     const bool planoUnificado = ConfigIgual(QStringLiteral("plano_contas_unificado"), 1);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !planoUnificado);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), planoUnificado);
+    Consumo->segundaPassagem(planoUnificado);
 
     db::Query pdv(MainTable->connection());
     pdv.setSql({QStringLiteral(" SELECT 1 FROM VALNA_PDV.PARAMETRO_EMPRESA ")});
@@ -274,6 +226,7 @@ void TF_Grupo_Detalhe::FormShow()
 void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 {
     TF_DetailGrid2::closeEvent(event);
+    ui::guard(this, [this] { Consumo->postaConta(); });
     // A close the user called off keeps the showing as it was.
     if (!event->isAccepted())
         return;
@@ -300,8 +253,8 @@ void TF_Grupo_Detalhe::DBEdit1Exit()
         {QStringLiteral("select /*PRG # 1672*/ max(codigo_grupo) + 1 \"Sequencial\" from valna_mat.grupo "
                         "where codigo_familia = :familia")},
         campo("CODIGO_FAMILIA").value());
-    // The first group of a family is group 1.
-    campo("CODIGO_GRUPO").setAsFloat(proximo.isNull() ? 1 : proximo.toDouble());
+    // A family without groups gets 0: the user types the first code.
+    campo("CODIGO_GRUPO").setAsFloat(proximo.toDouble());
 }
 
 void TF_Grupo_Detalhe::SpeedButton2Click()

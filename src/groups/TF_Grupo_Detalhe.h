@@ -2,6 +2,7 @@
 
 #include "framework/bases/TF_DetailGrid2.h"
 
+class GrupoConsumo;
 class GrupoContas;
 class GrupoFornecedores;
 class GrupoTransferencias;
@@ -68,6 +69,7 @@ public:
     ui::DBCheckBox* DBCheckBox3;
     // The lists of the tabs.
     GrupoContas* Contas;
+    GrupoConsumo* Consumo;
     GrupoFornecedores* Fornecedores;
     GrupoUsuarios* Usuarios;
     GrupoTransferencias* Transferencias;

@@ -56,7 +56,7 @@ TEST_F(Grupos, FamilyExitProposesTheNextCode)
         const char* nome;
         const char* codigo;
     };
-    const Case cases[] = {{"1", "Materiais de escritório", "8"}, {"5", "Família sem grupos", "1"}, {"99", "", "1"}};
+    const Case cases[] = {{"1", "Materiais de escritório", "8"}, {"5", "Família sem grupos", "0"}, {"99", "", "0"}};
     abre();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.familia);

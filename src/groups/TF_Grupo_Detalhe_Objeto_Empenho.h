@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/bases/TF_DetailGrid2.h"
+
+namespace ui {
+class DBEdit;
+class DBText;
+}
+
+// One pair of the group's cost-object commitments: the cost object and the commitment charged
+// when the group's products are consumed for it. Neither code is checked here: the database
+// decides.
+class TF_Grupo_Detalhe_Objeto_Empenho : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    // lista is the group's list of pairs, whose current row the form edits.
+    TF_Grupo_Detalhe_Objeto_Empenho(db::Query& lista, QWidget* parent);
+
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Objeto_Custo;
+    ui::DBText* DBText1;
+    ui::DBEdit* DBEdit2;
+    QToolButton* B_Empenho;
+    ui::DBText* DBText2;
+
+protected:
+    void FormShow() override;
+
+private:
+    void b_Objeto_CustoClick();
+    void DBEdit1Exit();
+    void B_EmpenhoClick();
+    void DBEdit2Exit();
+};
