@@ -3,6 +3,7 @@
 #include "framework/bases/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
+#include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "groups/TiposContaGrupo.h"
 #include "plugin/Module.h"
 #include "plugin/SharedRoutines.h"
@@ -92,6 +93,7 @@ GrupoContas::GrupoContas(DetailForm& form, QWidget& painel)
 {
     criaConsulta();
     criaGrade(painel);
+    F_Grupo_Detalhe_Conta = new TF_Grupo_Detalhe_Conta(Q_GrupoConta, &form);
 }
 
 void GrupoContas::criaConsulta()
@@ -108,6 +110,7 @@ void GrupoContas::criaConsulta()
             q.fieldByName(latin(campo)).setDisplayFormat(QStringLiteral(",##0"));
     };
     Q_GrupoConta.afterInsert = [this](db::Query& q) { Q_GrupoContaAfterInsert(q); };
+    Q_GrupoConta.beforePost = [this](db::Query&) { F_Grupo_Detalhe_Conta->ResolveContas(); };
 }
 
 void GrupoContas::criaGrade(QWidget& painel)
@@ -149,7 +152,17 @@ void GrupoContas::Q_GrupoContaAfterInsert(db::Query& q)
     CopiaChaveGrupo(q, *m_form.MainTable);
 }
 
-// The record dialog comes with its own work; until then the list only shows.
-void GrupoContas::Adiciona() {}
-void GrupoContas::Modifica() {}
-void GrupoContas::Exclui() {}
+// The account records refer to the group as stored.
+void GrupoContas::Adiciona()
+{
+    GravaGrupoEmEdicao(m_form);
+    F_Grupo_Detalhe_Conta->NovoRegistro(Q_GrupoConta);
+}
+
+void GrupoContas::Modifica()
+{
+    GravaGrupoEmEdicao(m_form);
+    F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
+}
+
+void GrupoContas::Exclui() { F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta); }

@@ -10,17 +10,20 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
+class TF_Grupo_Detalhe_Conta;
 
 namespace ui {
 class DBGrid;
 }
 
 // The accounts-by-company list of the "Contabilidade" tab: one record per company with the
-// accounts and histories of the group's postings.
+// accounts and histories of the group's postings. A record is added and changed in the account
+// subform, which writes it at once.
 class GrupoContas : public QObject {
     Q_OBJECT
 public:
-    // Fills the panel; form is the group detail form, whose main table is the group.
+    // Fills the panel; form is the group detail form, whose main table is the group. The
+    // subform is created here, owned by form.
     GrupoContas(DetailForm& form, QWidget& painel);
 
     db::UpdateSql Upd_GrupoConta;
@@ -33,6 +36,7 @@ public:
     QAction* AdicionaConta1;
     QAction* ModificaConta1;
     QAction* ExcluiConta1;
+    TF_Grupo_Detalhe_Conta* F_Grupo_Detalhe_Conta;
 
     // The list of the group's current record, read again.
     void reabre();

@@ -37,7 +37,7 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_Detai
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhe Grupo"));
-    resize(760, 520);
+    resize(800, 600);
 
     clientLayout()->addWidget(criaCabecalho(grupo));
     clientLayout()->addWidget(criaMargemLucro(grupo));

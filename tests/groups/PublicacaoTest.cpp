@@ -75,7 +75,7 @@ TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
         EXPECT_FALSE(d.isOpen());
     });
     EXPECT_EQ(operacoes(), QStringList({"update", "insert"}));
-    EXPECT_EQ(coluna(5, 1, "nome"), "Primeiro");
+    EXPECT_EQ(coluna(5, 0, "nome"), "Primeiro");   // the first code proposed in a family is 0
 }
 
 TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
