@@ -1,7 +1,6 @@
 #include "groups/GrupoConsumo.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "framework/bases/ColumnOrdering.h"
 #include "framework/bases/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
@@ -18,9 +17,8 @@
 #include "ui/Ui.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -170,18 +168,13 @@ void GrupoConsumo::criaAbaEmpenho(QTabWidget& abas, QWidget& aba)
                          ui::column("DESCRICAO", QStringLiteral("Objeto de Custo"), 220),
                          ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 60),
                          ui::column("DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 220)});
-    connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid2, column); }); });
+    OrdenaPeloTitulo(*DBGrid2, m_form);
 
-    B_Adiciona_Objeto_Empenho = BotaoAba("B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), aba);
-    B_Exclui_Objeto_Empenho = BotaoAba("B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), aba);
-    btnAssistente = BotaoAba("btnAssistente", QStringLiteral("Assis&tente"), aba);
+    B_Adiciona_Objeto_Empenho = BotaoAba("B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), aba, m_form, [this] { B_Adiciona_Objeto_EmpenhoClick(); });
+    B_Exclui_Objeto_Empenho = BotaoAba("B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), aba, m_form, [this] { B_Exclui_Objeto_EmpenhoClick(); });
+    btnAssistente = BotaoAba("btnAssistente", QStringLiteral("Assis&tente"), aba, m_form, [] {});
     B_Adiciona_Objeto_Empenho->setEnabled(false);
     B_Exclui_Objeto_Empenho->setEnabled(false);
-    connect(B_Adiciona_Objeto_Empenho, &QToolButton::clicked, this,
-            ui::guarded(&m_form, [this] { B_Adiciona_Objeto_EmpenhoClick(); }));
-    connect(B_Exclui_Objeto_Empenho, &QToolButton::clicked, this,
-            ui::guarded(&m_form, [this] { B_Exclui_Objeto_EmpenhoClick(); }));
 
     PopupMenu6 = new QMenu(&aba);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
@@ -218,14 +211,11 @@ void GrupoConsumo::criaAbaConta(QWidget& aba)
     cxGrid1->setGridReadOnly(false);
     cxGrid1->installEventFilter(this);
 
-    SpeedButton5 = BotaoAba("SpeedButton5", QStringLiteral("Ad&iciona"), aba);
-    SpeedButton6 = BotaoAba("SpeedButton6", QStringLiteral("Excl&ui"), aba);
-    b_modificaconsumo = BotaoAba("b_modificaconsumo", QStringLiteral("M&odifica"), aba);
+    SpeedButton5 = BotaoAba("SpeedButton5", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton5Click(); });
+    SpeedButton6 = BotaoAba("SpeedButton6", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton6Click(); });
+    b_modificaconsumo = BotaoAba("b_modificaconsumo", QStringLiteral("M&odifica"), aba, m_form, [this] { b_modificaconsumoClick(); });
     for (QToolButton* b : {SpeedButton5, SpeedButton6, b_modificaconsumo})
         b->setEnabled(false);
-    connect(SpeedButton5, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton5Click(); }));
-    connect(SpeedButton6, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton6Click(); }));
-    connect(b_modificaconsumo, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { b_modificaconsumoClick(); }));
 
     MontaAba(aba, topo, *cxGrid1, {SpeedButton5, SpeedButton6, b_modificaconsumo});
 }

@@ -122,12 +122,9 @@ void GrupoContas::criaGrade(QWidget& painel)
     DBGrid4->setColumns(std::move(colunas));
     connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
 
-    b_AdicionaConta = BotaoAba("b_AdicionaConta", QStringLiteral("&Adiciona"), painel);
-    b_ModificaConta = BotaoAba("b_ModificaConta", QStringLiteral("&Modifica"), painel);
-    b_ExcluiConta = BotaoAba("b_ExcluiConta", QStringLiteral("&Exclui"), painel);
-    connect(b_AdicionaConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Adiciona(); }));
-    connect(b_ModificaConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
-    connect(b_ExcluiConta, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Exclui(); }));
+    b_AdicionaConta = BotaoAba("b_AdicionaConta", QStringLiteral("&Adiciona"), painel, m_form, [this] { Adiciona(); });
+    b_ModificaConta = BotaoAba("b_ModificaConta", QStringLiteral("&Modifica"), painel, m_form, [this] { Modifica(); });
+    b_ExcluiConta = BotaoAba("b_ExcluiConta", QStringLiteral("&Exclui"), painel, m_form, [this] { Exclui(); });
 
     PopupMenu4 = new QMenu(&painel);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));

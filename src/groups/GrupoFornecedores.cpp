@@ -1,7 +1,6 @@
 #include "groups/GrupoFornecedores.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "framework/bases/ColumnOrdering.h"
 #include "framework/bases/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
@@ -13,23 +12,8 @@
 #include "ui/Ui.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
-
-namespace {
-
-QToolButton* botao(const char* nome, const QString& legenda, QWidget& parent)
-{
-    auto* b = new QToolButton(&parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-} // namespace
 
 GrupoFornecedores::GrupoFornecedores(DetailForm& form, QWidget& aba)
     : QObject(&form), Q_Fornecedor(DataModule_Library->Database1, this), m_form(form)
@@ -67,18 +51,13 @@ void GrupoFornecedores::criaConsulta()
 
 void GrupoFornecedores::criaGrade(QWidget& aba)
 {
-    DBGrid3 = new ui::DBGrid(&aba);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->bind(Q_Fornecedor);
+    DBGrid3 = GradeAba("DBGrid3", Q_Fornecedor, aba);
     DBGrid3->setColumns({ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
                          ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)});
-    connect(DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid3, column); }); });
+    OrdenaPeloTitulo(*DBGrid3, m_form);
 
-    SpeedButton1 = botao("SpeedButton1", QStringLiteral("Ad&iciona"), aba);
-    SpeedButton3 = botao("SpeedButton3", QStringLiteral("Excl&ui"), aba);
-    connect(SpeedButton1, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton1Click(); }));
-    connect(SpeedButton3, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton3Click(); }));
+    SpeedButton1 = BotaoAba("SpeedButton1", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton1Click(); });
+    SpeedButton3 = BotaoAba("SpeedButton3", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton3Click(); });
 
     PopupMenu3 = new QMenu(&aba);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -88,13 +67,7 @@ void GrupoFornecedores::criaGrade(QWidget& aba)
                                  {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { SpeedButton3Click(); });
     m_form.setPopupMenu(DBGrid3, PopupMenu3);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(SpeedButton1);
-    botoes->addWidget(SpeedButton3);
-    botoes->addStretch();
-    auto* layout = new QVBoxLayout(&aba);
-    layout->addWidget(DBGrid3, 1);
-    layout->addLayout(botoes);
+    MontaAba(aba, nullptr, *DBGrid3, {SpeedButton1, SpeedButton3});
 }
 
 db::Query& GrupoFornecedores::grupo() const { return *m_form.MainTable; }

@@ -74,12 +74,9 @@ void GrupoTransferencias::criaGrade(QWidget& aba)
                          ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)});
     connect(DBGrid5, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
 
-    b_AdicionaTransferencia = BotaoAba("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba);
-    b_ModificaTransferencia = BotaoAba("b_ModificaTransferencia", QStringLiteral("Modifica"), aba);
-    b_ExcluiTransferencia = BotaoAba("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba);
-    connect(b_AdicionaTransferencia, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Adiciona(); }));
-    connect(b_ModificaTransferencia, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
-    connect(b_ExcluiTransferencia, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { Exclui(); }));
+    b_AdicionaTransferencia = BotaoAba("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba, m_form, [this] { Adiciona(); });
+    b_ModificaTransferencia = BotaoAba("b_ModificaTransferencia", QStringLiteral("Modifica"), aba, m_form, [this] { Modifica(); });
+    b_ExcluiTransferencia = BotaoAba("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba, m_form, [this] { Exclui(); });
 
     PopupMenu5 = new QMenu(&aba);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));

@@ -1,7 +1,7 @@
 #include "groups/GrupoUsuarios.h"
 
-#include "framework/bases/ColumnOrdering.h"
 #include "framework/bases/DetailForm.h"
+#include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 #include "plugin/Module.h"
@@ -10,8 +10,6 @@
 #include "ui/Guard.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QHeaderView>
 #include <QToolButton>
 
 namespace {
@@ -81,9 +79,7 @@ void GrupoUsuarios::criaConsulta()
 
 void GrupoUsuarios::criaGrade(QWidget& aba)
 {
-    DBGrid1 = new ui::DBGrid(&aba);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->bind(Q_Usuario);
+    DBGrid1 = GradeAba("DBGrid1", Q_Usuario, aba);
     DBGrid1->setColumns({ui::column("USUARIO", "Usuário", 140),
                          ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
                          ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
@@ -91,20 +87,12 @@ void GrupoUsuarios::criaGrade(QWidget& aba)
                          ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
                          ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
                          ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { ui::guard(&m_form, [&] { OrdenaPorColuna(*DBGrid1, column); }); });
+    OrdenaPeloTitulo(*DBGrid1, m_form);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
 
-    auto botao = [&](const char* nome, const QString& legenda, std::function<void()> acao) {
-        auto* b = new QToolButton(&aba);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(legenda);
-        connect(b, &QToolButton::clicked, this, ui::guarded(&m_form, std::move(acao)));
-        return b;
-    };
-    b_adiciona = botao("b_adiciona", QStringLiteral("Ad&iciona"), [this] { b_adicionaClick(); });
-    b_modifica = botao("b_modifica", QStringLiteral("Modi&fica"), [this] { Modifica(); });
-    b_exclui = botao("b_exclui", QStringLiteral("Excl&ui"), [this] { Exclui(); });
+    b_adiciona = BotaoAba("b_adiciona", QStringLiteral("Ad&iciona"), aba, m_form, [this] { b_adicionaClick(); });
+    b_modifica = BotaoAba("b_modifica", QStringLiteral("Modi&fica"), aba, m_form, [this] { Modifica(); });
+    b_exclui = BotaoAba("b_exclui", QStringLiteral("Excl&ui"), aba, m_form, [this] { Exclui(); });
 
     // The detail form's grid menu belongs to this list.
     const std::pair<QAction*, void (GrupoUsuarios::*)()> menu[] = {
@@ -115,13 +103,7 @@ void GrupoUsuarios::criaGrade(QWidget& aba)
         connect(acao, &QAction::triggered, this, ui::guarded(&m_form, [this, passo] { (this->*passo)(); }));
     m_form.setPopupMenu(DBGrid1, m_form.PopupMenu2);
 
-    auto* botoes = new QHBoxLayout;
-    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui})
-        botoes->addWidget(b);
-    botoes->addStretch();
-    auto* layout = new QVBoxLayout(&aba);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(botoes);
+    MontaAba(aba, nullptr, *DBGrid1, {b_adiciona, b_modifica, b_exclui});
 }
 
 void GrupoUsuarios::reabre() { ReabrePorGrupo(Q_Usuario, *m_form.MainTable); }
