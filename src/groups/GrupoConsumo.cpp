@@ -5,6 +5,7 @@
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/Controles.h"
+#include "groups/TF_Grupo_Detalhe_Assistente.h"
 #include "groups/TF_Grupo_Detalhe_Objeto_Empenho.h"
 #include "plugin/Module.h"
 #include "plugin/SharedRoutines.h"
@@ -172,7 +173,7 @@ void GrupoConsumo::criaAbaEmpenho(QTabWidget& abas, QWidget& aba)
 
     B_Adiciona_Objeto_Empenho = BotaoAba("B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), aba, m_form, [this] { B_Adiciona_Objeto_EmpenhoClick(); });
     B_Exclui_Objeto_Empenho = BotaoAba("B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), aba, m_form, [this] { B_Exclui_Objeto_EmpenhoClick(); });
-    btnAssistente = BotaoAba("btnAssistente", QStringLiteral("Assis&tente"), aba, m_form, [] {});
+    btnAssistente = BotaoAba("btnAssistente", QStringLiteral("Assis&tente"), aba, m_form, [this] { btnAssistenteClick(); });
     B_Adiciona_Objeto_Empenho->setEnabled(false);
     B_Exclui_Objeto_Empenho->setEnabled(false);
 
@@ -444,6 +445,13 @@ void GrupoConsumo::B_Exclui_Objeto_EmpenhoClick()
 void GrupoConsumo::AdicionaObjeto() { F_Grupo_Detalhe_Objeto_Empenho->NovoRegistro(Q_Objeto_Empenho); }
 
 void GrupoConsumo::ExcluiObjeto() { F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho); }
+
+// Created for each use and released when it closes.
+void GrupoConsumo::btnAssistenteClick()
+{
+    TF_Grupo_Detalhe_Assistente assistente(grupo(), Q_Objeto_Empenho, &m_form);
+    ui::current().runModal(assistente);
+}
 
 void GrupoConsumo::preparaConta()
 {

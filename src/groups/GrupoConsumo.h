@@ -109,6 +109,7 @@ private:
     void B_Exclui_Objeto_EmpenhoClick();
     void AdicionaObjeto();
     void ExcluiObjeto();
+    void btnAssistenteClick();
 
     // Account tab actions and the account list's rules.
     void SpeedButton5Click();

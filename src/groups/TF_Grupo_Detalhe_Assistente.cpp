@@ -1,0 +1,105 @@
+#include "groups/TF_Grupo_Detalhe_Assistente.h"
+
+#include "groups/ChaveGrupo.h"
+#include "groups/Controles.h"
+#include "plugin/SharedRoutines.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace {
+
+// Keys of the lists in VALNA.CLAUSULA_IN that the procedure reads.
+const int kObjetosCusto = 0;
+const int kEmpenhos = 1;
+
+int inteiro(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto).toStdString());
+    return n;
+}
+
+// Replaces the list under the key by the codes of the text. A trailing comma ends the text
+// without another code; any other empty piece is an error. Codes stored before a bad piece
+// stay.
+void EnviaCodigos(int chave, const QString& texto)
+{
+    ApagaClausulaIn(chave);
+    QStringList pecas = texto.split(QLatin1Char(','));
+    if (pecas.last().isEmpty())
+        pecas.removeLast();
+    for (const QString& peca : pecas)
+        InsereClausulaIn(chave, inteiro(peca));
+}
+
+} // namespace
+
+TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Query& objetosEmpenho,
+                                                         QWidget* parent)
+    : TF_Single_Form(parent), m_grupo(grupo), m_objetosEmpenho(objetosEmpenho)
+{
+    setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente"));
+    setWindowTitle(QStringLiteral("Assistente"));
+    resize(480, 200);
+    B_Gerar = addToolButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"), {}, [this] { B_GerarClick(); });
+
+    auto* explicacao = new QLabel(QStringLiteral("Este programa permite gerar os registros combinando cada objeto de "
+                                                 "custo informado com os empenhos.\n"
+                                                 "Informe mais de um código utilizando vírgula como separador."),
+                                  this);
+    explicacao->setWordWrap(true);
+
+    edtObjetoCusto = Controle<QLineEdit>("edtObjetoCusto", this);
+    b_ObjetoCusto = BotaoPesquisa("b_ObjetoCusto", this);
+    connect(b_ObjetoCusto, &QToolButton::clicked, this,
+            ui::guarded(this, [this] { escolhe(TF_Grupo_Detalhe_Assistente_Consulta::opObjetoCusto, *edtObjetoCusto); }));
+    edtEmpenho = Controle<QLineEdit>("edtEmpenho", this);
+    b_Empenho = BotaoPesquisa("b_Empenho", this);
+    connect(b_Empenho, &QToolButton::clicked, this,
+            ui::guarded(this, [this] { escolhe(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *edtEmpenho); }));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Rotulo(QStringLiteral("Objetos de Custos"), this), 0, 0);
+    grid->addWidget(edtObjetoCusto, 0, 1);
+    grid->addWidget(b_ObjetoCusto, 0, 2);
+    grid->addWidget(Rotulo(QStringLiteral("Empenhos"), this), 1, 0);
+    grid->addWidget(edtEmpenho, 1, 1);
+    grid->addWidget(b_Empenho, 1, 2);
+    clientLayout()->addWidget(explicacao);
+    clientLayout()->addLayout(grid);
+    clientLayout()->addStretch();
+}
+
+void TF_Grupo_Detalhe_Assistente::escolhe(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
+{
+    TF_Grupo_Detalhe_Assistente_Consulta consulta(this);
+    consulta.OperState = lista;
+    ui::current().runModal(consulta);
+    edit.setText(consulta._Seq_Consulta);
+}
+
+void TF_Grupo_Detalhe_Assistente::B_GerarClick()
+{
+    EnviaCodigos(kObjetosCusto, edtObjetoCusto->text());
+    EnviaCodigos(kEmpenhos, edtEmpenho->text());
+
+    db::Query gera(m_grupo.connection());
+    gera.setSql({QStringLiteral("begin"),
+                 QStringLiteral("   valna_mat.pkg_grupo.gera_grupo_empenho(:p_grupo, :p_familia);"),
+                 QStringLiteral("end;")});
+    gera.paramByName(QStringLiteral("p_familia")).setAsFloat(m_grupo.fieldByName(QStringLiteral("codigo_familia")).asFloat());
+    gera.paramByName(QStringLiteral("p_grupo")).setAsFloat(m_grupo.fieldByName(QStringLiteral("codigo_grupo")).asFloat());
+    gera.execSql();
+    ui::information(QStringLiteral("Informação"), QStringLiteral("Processo Gerado."));
+
+    ReabrePorGrupo(m_objetosEmpenho, m_grupo);
+    close();
+}

@@ -1,0 +1,75 @@
+#include "groups/TF_Grupo_Detalhe_Assistente_Consulta.h"
+
+#include "plugin/Module.h"
+#include "plugin/SharedRoutines.h"
+#include "plugin/TDataModule_Library.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QToolButton>
+#include <algorithm>
+
+TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(QWidget* parent)
+    : TF_Single_Form5(parent), Q_Consulta(DataModule_Library->Database1, this)
+{
+    setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente_Consulta"));
+    resize(460, 380);
+    B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), QStringLiteral("Selecionar &Tudo"), {},
+                                     [this] { B_SelecionarTudoClick(); }, 110);
+    B_Ok = addToolButton(QStringLiteral("B_Ok"), QStringLiteral("&Ok"), {}, [this] { B_OkClick(); });
+
+    Q_Consulta.setObjectName(QStringLiteral("Q_Consulta"));
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->bind(Q_Consulta);
+    // Ctrl and Shift add rows to the selection, as in the host's grids.
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The description takes the rest of the width.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    clientLayout()->addWidget(DBGrid1);
+}
+
+void TF_Grupo_Detalhe_Assistente_Consulta::showEvent(QShowEvent* event)
+{
+    TF_Single_Form5::showEvent(event);
+    // Restoring the window is no new showing: the marks stay.
+    if (!event->spontaneous())
+        ui::guard(this, [this] { FormShow(); });
+}
+
+void TF_Grupo_Detalhe_Assistente_Consulta::FormShow()
+{
+    if (OperState == opObjetoCusto) {
+        setWindowTitle(QStringLiteral("Objetos de Custo"));
+        Q_Consulta.setSql({QStringLiteral("SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" "
+                                          "FROM VALNA_GER.OBJETO_CUSTO ORDER BY CODIGO_OBJETO_CUSTO")});
+    } else {
+        setWindowTitle(QStringLiteral("Empenhos"));
+        Q_Consulta.setSql({QStringLiteral("SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" "
+                                          "FROM VALNA_GER.EMPENHO ORDER BY CODIGO_EMPENHO")});
+    }
+    Q_Consulta.open();
+}
+
+void TF_Grupo_Detalhe_Assistente_Consulta::B_SelecionarTudoClick()
+{
+    // Reaching the end reads every row into the list, so that all of them can be marked.
+    Q_Consulta.last();
+    DBGrid1->selectAll();
+}
+
+void TF_Grupo_Detalhe_Assistente_Consulta::B_OkClick()
+{
+    QModelIndexList linhas = DBGrid1->selectionModel()->selectedRows();
+    std::sort(linhas.begin(), linhas.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const int codigo = Q_Consulta.fieldByName(QStringLiteral("Código")).index();
+    QStringList codigos;
+    for (const QModelIndex& linha : linhas)
+        codigos << TextoDoValor(Q_Consulta.valueAt(linha.row(), codigo));
+    _Seq_Consulta = codigos.join(QLatin1Char(','));
+    close();
+}

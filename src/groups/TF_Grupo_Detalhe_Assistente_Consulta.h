@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/Query.h"
+#include "framework/TF_Single_Form5.h"
+
+namespace ui {
+class DBGrid;
+}
+
+// The assistant's pick list: every cost object or every commitment, of which the user marks
+// several; "&Ok" hands back their codes as one text.
+class TF_Grupo_Detalhe_Assistente_Consulta : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    enum TOperState { opEmpenho, opObjetoCusto };
+
+    explicit TF_Grupo_Detalhe_Assistente_Consulta(QWidget* parent);
+
+    // Which list to show; set before showing.
+    TOperState OperState = opEmpenho;
+    // The codes marked, joined by "," in the list's order; empty unless "&Ok" was pressed.
+    QString _Seq_Consulta;
+
+    QToolButton* B_SelecionarTudo;
+    QToolButton* B_Ok;
+    db::Query Q_Consulta;
+    ui::DBGrid* DBGrid1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void B_SelecionarTudoClick();
+    void B_OkClick();
+};
