@@ -479,10 +479,7 @@ void GrupoConsumo::b_modificaconsumoClick()
 {
     preparaConta();
     cxGrid1->setFocus(Qt::OtherFocusReason);
-    if (Q_GrupoObjetoEmpenho.isEmpty())
-        Q_GrupoObjetoEmpenho.insert();
-    else
-        Q_GrupoObjetoEmpenho.edit();
+    Q_GrupoObjetoEmpenho.edit();   // on an empty list, a new row
 }
 
 void GrupoConsumo::postaConta()
