@@ -1,6 +1,7 @@
 #include "ui/QtUi.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QInputDialog>
 #include <QHash>
@@ -71,6 +72,15 @@ std::optional<QString> QtUi::input(const QString& caption, const QString& prompt
     return text;
 }
 
-int QtUi::runModal(QDialog& form) { return form.exec(); }
+// The window that was active gets the keyboard back: without a window manager nobody else
+// would give it.
+int QtUi::runModal(QDialog& form)
+{
+    const QPointer<QWidget> anterior = QApplication::activeWindow();
+    const int result = form.exec();
+    if (anterior && anterior->isVisible())
+        anterior->activateWindow();
+    return result;
+}
 
 } // namespace ui
