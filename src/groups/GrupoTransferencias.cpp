@@ -101,12 +101,15 @@ void GrupoTransferencias::Q_TransferenciaAfterInsert(db::Query& q)
 }
 
 // The row is written at once, but the group's own changes only go into its cache: they are
-// written when the group form saves, a new group included.
+// written when the group form saves, a new group included. A field still being typed in is
+// taken first, as leaving it would (the buttons take no focus).
 void GrupoTransferencias::preparaGrupo()
 {
     db::Query& grupo = *m_form.MainTable;
-    if (grupo.state() == db::Query::State::Insert || grupo.state() == db::Query::State::Edit)
+    if (grupo.state() == db::Query::State::Insert || grupo.state() == db::Query::State::Edit) {
+        m_form.ExecutaOnExit();
         grupo.post();
+    }
     grupo.edit();
 }
 

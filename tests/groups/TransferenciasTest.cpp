@@ -295,10 +295,12 @@ TEST_F(Transferencias, AddingToANewGroupOnlyPostsTheGroup)
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8"));
         user->onForm([&](ui::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
-            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
+            // The name is still being typed when the row is added: it is taken all the same.
+            d.type(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
             abaTransferencia();
             user->onForm([&](ui::FormDriver& s) {
                 EXPECT_EQ(coluna(1, 8, "nome"), "<none>");
+                EXPECT_EQ(q().fieldByName("NOME_GRUPO").asString(), "Material de desenho");
                 EXPECT_EQ(q().state(), db::Query::State::Edit);
                 EXPECT_TRUE(q().updatesPending());
                 s.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
