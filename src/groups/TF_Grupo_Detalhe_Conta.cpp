@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/CategoriasConta.h"
 #include "groups/Controles.h"
 #include "groups/TiposContaGrupo.h"
 #include "plugin/Module.h"
@@ -107,8 +108,21 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setFocusPolicy(Qt::NoFocus);
-    rolagem->setWidget(criaCaixas());
+    QWidget* caixas = criaCaixas();
+    CategoriasEntrada = criaCategorias(kCategoriasEntrada, *pnlCategoriaEntrada, 2);
+    CategoriasVenda = criaCategorias(kCategoriasVenda, *pnlCategoriaVenda, 8);
+    rolagem->setWidget(caixas);
     clientLayout()->addWidget(rolagem, 1);
+}
+
+// In the tab order a list follows the last field of its box.
+CategoriasConta* TF_Grupo_Detalhe_Conta::criaCategorias(const TipoCategorias& tipo, QWidget& painel, int tipoAnterior)
+{
+    auto* lista = new CategoriasConta(tipo, *this, &painel);
+    painel.layout()->addWidget(lista);
+    setTabOrder(m_tipos.at(tipoAnterior).historico.edit, lista->Categoria);
+    setTabOrder(lista->Categoria, lista->Conta);
+    return lista;
 }
 
 QWidget* TF_Grupo_Detalhe_Conta::criaEmpresa()
@@ -237,7 +251,35 @@ void TF_Grupo_Detalhe_Conta::FormShow()
     const bool alterando = m_conta.state() == db::Query::State::Edit;
     Empresa.edit->setReadOnly(alterando);
     Empresa.botao->setEnabled(!alterando);
+    CategoriasVenda->Abre();
+    CategoriasEntrada->Abre();
     TF_DetailGrid2::FormShow();
+}
+
+void TF_Grupo_Detalhe_Conta::PesquisaConta(ui::DBEdit& edit) { pesquisa(edit, pesquisaConta(Despesa::Nao), true); }
+
+void TF_Grupo_Detalhe_Conta::GravaCategorias()
+{
+    CategoriasVenda->Grava();
+    CategoriasEntrada->Grava();
+}
+
+void TF_Grupo_Detalhe_Conta::B_NovoClick()
+{
+    GravaCategorias();
+    TF_DetailGrid2::B_NovoClick();
+}
+
+void TF_Grupo_Detalhe_Conta::B_GravaClick()
+{
+    GravaCategorias();
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Grupo_Detalhe_Conta::B_SairClick()
+{
+    GravaCategorias();
+    TF_DetailGrid2::B_SairClick();
 }
 
 db::Field& TF_Grupo_Detalhe_Conta::campo(const char* nome) const

@@ -8,6 +8,8 @@
 #include <optional>
 
 struct TipoContaGrupo;
+struct TipoCategorias;
+class CategoriasConta;
 class QGroupBox;
 
 namespace ui {
@@ -35,16 +37,9 @@ public:
     // Where the category lists of stock entries and of sales orders go.
     QWidget* pnlCategoriaEntrada;
     QWidget* pnlCategoriaVenda;
+    CategoriasConta* CategoriasEntrada;
+    CategoriasConta* CategoriasVenda;
 
-    // Just before the record is posted: every account number and history code becomes its id,
-    // kind by kind in resolution order. The first that fails is told and focused, and the save
-    // stops.
-    void ResolveContas();
-
-protected:
-    void FormShow() override;
-
-private:
     // An account of the record's company, or of its head company, that is active.
     struct Conta {
         QVariant codigo;
@@ -52,6 +47,24 @@ private:
         bool possuiFilhos;
         bool despesa;
     };
+    std::optional<Conta> contaDaEmpresa(const QVariant& numero) const;
+    // The lookup of the record's last-level accounts, into an edit of any query.
+    void PesquisaConta(ui::DBEdit& edit);
+
+    // Just before the record is posted: every account number and history code becomes its id,
+    // kind by kind in resolution order. The first that fails is told and focused, and the save
+    // stops.
+    void ResolveContas();
+
+    // The category lists are settled first: a refused row stops the command.
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+
+protected:
+    void FormShow() override;
+
+private:
     struct CamposTipo {
         Pesquisa conta;
         Pesquisa historico;
@@ -59,6 +72,7 @@ private:
 
     QWidget* criaEmpresa();
     QWidget* criaCaixas();
+    CategoriasConta* criaCategorias(const TipoCategorias& tipo, QWidget& painel, int tipoAnterior);
     void criaLinhaConta(const TipoContaGrupo& tipo, QGroupBox& caixa);
     Pesquisa criaPesquisa(const char* campo, const char* descricao, int largura, QWidget* parent,
                           const QString& sql, bool porEmpresa, std::function<void()> saida);
@@ -72,7 +86,7 @@ private:
     void resolveConta(const TipoContaGrupo& tipo);
     void resolveHistorico(const TipoContaGrupo& tipo);
 
-    std::optional<Conta> contaDaEmpresa(const QVariant& numero) const;
+    void GravaCategorias();
     void vinculaEmpresa(db::Query& q) const;
     db::Field& campo(const char* nome) const;
     bool editando() const;

@@ -67,8 +67,9 @@ public:
     // check's error propagates.
     void ExecutaOnExit();
 
-    void B_NovoClick();
-    void B_GravaClick();
+    // A derived form may do its own settling first and then call these.
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
     void B_SairClick() override;
 
     // Entries in use in the view-only record (0 when the form is not held view-only).
