@@ -33,17 +33,6 @@ QString focado()
     return w ? w->objectName() : QString();
 }
 
-// The lookup dialog: the values of its first column, then cancelled.
-ui::ScriptedUi::Script ofertas(QStringList& valores)
-{
-    return [&valores](ui::FormDriver& d) {
-        db::Query& q = F_PesquisaGlobal2->Query;
-        for (q.first(); !q.eof(); q.next())
-            valores << q.field(0).asString();
-        d.click(QStringLiteral("B_Cancela"));
-    };
-}
-
 } // namespace
 
 class Categorias : public Grupos {

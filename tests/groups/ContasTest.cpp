@@ -25,17 +25,6 @@ bool focado(ui::FormDriver& d, const char* nome)
     return QApplication::focusWidget() == &d.widget(QString::fromLatin1(nome));
 }
 
-// The lookup dialog: the values of its first column, then cancelled.
-ui::ScriptedUi::Script ofertas(QStringList& valores)
-{
-    return [&valores](ui::FormDriver& d) {
-        db::Query& q = F_PesquisaGlobal2->Query;
-        for (q.first(); !q.eof(); q.next())
-            valores << q.field(0).asString();
-        d.click(QStringLiteral("B_Cancela"));
-    };
-}
-
 } // namespace
 
 class Contas : public Grupos {

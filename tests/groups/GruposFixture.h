@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Query.h"
+#include "framework/TF_PesquisaGlobal2.h"
 #include "groups/TF_Grupo.h"
 #include "groups/TF_Grupo_Detalhe.h"
 #include "plugin/Module.h"
@@ -20,6 +21,17 @@ inline ui::ScriptedUi::Script escolhe(const QString& palavra)
         d.type(QStringLiteral("Word_Search"), palavra);
         d.key(Qt::Key_Return);
         d.key(Qt::Key_Return);
+    };
+}
+
+// The edition-2 lookup dialog: the values of its first column, then cancelled.
+inline ui::ScriptedUi::Script ofertas(QStringList& valores)
+{
+    return [&valores](ui::FormDriver& d) {
+        db::Query& q = F_PesquisaGlobal2->Query;
+        for (q.first(); !q.eof(); q.next())
+            valores << q.field(0).asString();
+        d.click(QStringLiteral("B_Cancela"));
     };
 }
 
