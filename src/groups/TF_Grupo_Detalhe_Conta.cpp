@@ -13,6 +13,7 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -276,10 +277,13 @@ void TF_Grupo_Detalhe_Conta::B_GravaClick()
     TF_DetailGrid2::B_GravaClick();
 }
 
-void TF_Grupo_Detalhe_Conta::B_SairClick()
+void TF_Grupo_Detalhe_Conta::closeEvent(QCloseEvent* event)
 {
-    GravaCategorias();
-    TF_DetailGrid2::B_SairClick();
+    if (!ui::guard(this, [this] { GravaCategorias(); })) {
+        event->ignore();
+        return;
+    }
+    TF_DetailGrid2::closeEvent(event);
 }
 
 db::Field& TF_Grupo_Detalhe_Conta::campo(const char* nome) const

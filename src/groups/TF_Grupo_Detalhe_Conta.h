@@ -59,10 +59,11 @@ public:
     // The category lists are settled first: a refused row stops the command.
     void B_NovoClick() override;
     void B_GravaClick() override;
-    void B_SairClick() override;
 
 protected:
     void FormShow() override;
+    // Every way of closing settles the category lists first; a refused row keeps the form open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct CamposTipo {
