@@ -123,17 +123,15 @@ CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Co
     setObjectName(nomeDe("Categorias"));
     criaConsulta();
 
-    QToolButton* imagemCategoria;
-    QToolButton* imagemConta;
     QWidget* categoria = criaLinha("Categoria", Categoria, m_tipo.colunaCategoria, "DESCRICAO_CATEGORIA",
-                                   imagemCategoria, "Categoria");
-    QWidget* conta = criaLinha("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", imagemConta, "Conta");
+                                   ImgCategoria, "Categoria");
+    QWidget* conta = criaLinha("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
     Categoria->onExit = [this] { CategoriaExit(); };
     Conta->onExit = [this] { ContaExit(); };
     Categoria->onLookup = [this] { PesquisaCategoria(); };
     Conta->onLookup = [this] { PesquisaConta(); };
-    connect(imagemCategoria, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaCategoria(); }));
-    connect(imagemConta, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaConta(); }));
+    connect(ImgCategoria, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaCategoria(); }));
+    connect(ImgConta, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaConta(); }));
 
     // Glyph buttons, which take no focus: pressing them leaves no field.
     auto botao = [this](const char* prefixo, const QString& glifo, const QString& dica, void (CategoriasConta::*acao)()) {
@@ -236,8 +234,14 @@ void CategoriasConta::criaRolagem()
     });
 }
 
+// Rows are written at once and entering a list stores the record: a user who may not update
+// the record only reads its lists.
 void CategoriasConta::Abre()
 {
+    for (ui::DBEdit* e : {Categoria, Conta})
+        e->setReadOnly(m_form.NO_Update);
+    for (QToolButton* b : {ImgCategoria, ImgConta})
+        b->setEnabled(!m_form.NO_Update);
     Q_Categoria.close();
     vinculaRegistro(Q_Categoria, m_form.MainTable->fieldByName(latin(kRegistro)).value());
     Q_Categoria.open();
@@ -262,7 +266,7 @@ void CategoriasConta::FocoMudou(QWidget*, QWidget* agora)
         return;
     const bool entrando = isAncestorOf(agora) && !m_dentro;
     m_dentro = isAncestorOf(agora);
-    if (!m_dentro)
+    if (!m_dentro || m_form.NO_Update)
         return;
     ui::guard(this, [&] {
         if (entrando) {

@@ -49,10 +49,12 @@ public:
     db::Query Q_Categoria;
     ui::DBEdit* Categoria;
     ui::DBEdit* Conta;
+    QToolButton* ImgCategoria;
+    QToolButton* ImgConta;
     QToolButton* Adiciona;
     QToolButton* Exclui;
 
-    // The rows of the form's record, read again.
+    // The rows of the form's record, read again; only shown when the user may not update.
     void Abre();
     // A row in editing is posted and written; a refused one throws and stays in editing.
     void Grava();

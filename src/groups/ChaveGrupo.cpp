@@ -33,8 +33,11 @@ void CopiaChaveGrupo(db::Query& filho, db::Query& grupo)
 
 namespace {
 
+// A user who may not change the group stores nothing through its children either.
 void gravaEEdita(DetailForm& form)
 {
+    if (form.NO_Update)
+        return;
     form.Grava();
     form.MainTable->edit();
 }

@@ -502,6 +502,8 @@ bool GrupoConsumo::eventFilter(QObject* watched, QEvent* event)
 // Active financial commitments whose number is a last-level account.
 void GrupoConsumo::pesquisaConta()
 {
+    if (m_form.NO_Update)   // the list only shows, and a chosen code would be written at once
+        return;
     const QVariant codigo = F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG# 7668*/ distinct E.CODIGO_EMPENHO \"Conta Contábil\", E.DESCRICAO \"Descrição\"\n"
                        "  from VALNA_GER.EMPENHO E\n"

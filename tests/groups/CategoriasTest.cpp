@@ -257,18 +257,24 @@ TEST_F(Categorias, NewRecordIsWrittenBeforeItsFirstRow)
               "-");
 }
 
-// A user who may not change records sees the lists without their add and delete buttons; the
-// pickers still look up.
-TEST_F(Categorias, ViewOnlyDisablesAddAndDelete)
+// A user who may not change records only reads the lists: rows are written at once and entering
+// a list stores the record, so neither may happen.
+TEST_F(Categorias, ViewOnlyListsOnlyShow)
 {
     login(QStringLiteral("valna_consulta"));
     conta(1, [&](ui::FormDriver& s) {
         for (const Lista* l : {&venda, &entrada}) {
-            EXPECT_FALSE(s.widget(l->controle("Adiciona")).isEnabled());
-            EXPECT_FALSE(s.widget(l->controle("Exclui")).isEnabled());
-            EXPECT_TRUE(s.widget(l->controle("ImgCategoria")).isEnabled());
-            EXPECT_TRUE(s.widget(l->controle("ImgConta")).isEnabled());
+            for (const char* b : {"Adiciona", "Exclui", "ImgCategoria", "ImgConta"})
+                EXPECT_FALSE(s.widget(l->controle(b)).isEnabled()) << b;
+            EXPECT_TRUE(s.find<ui::DBEdit>(l->edCategoria()).isReadOnly());
+            EXPECT_TRUE(s.find<ui::DBEdit>(l->edConta()).isReadOnly());
         }
+        s.enter(QStringLiteral("NR_CONTA_ESTOQUE"), QStringLiteral("11402"));
+        s.focus(venda.edCategoria());
         s.click(QStringLiteral("B_Sair"));
     });
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT conta_estoque FROM valna_mat.grupo_conta_contabil "
+                                       "WHERE id_grupo_conta_contabil = 1")),
+              "4");
+    EXPECT_EQ(user->unplanned(), 0);
 }

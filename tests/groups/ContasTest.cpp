@@ -420,3 +420,22 @@ TEST_F(Contas, GroupIsStoredBeforeTheSubformOpens)
     EXPECT_EQ(user->unplanned(), 0);
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
 }
+
+// A user who may not change the group opens its account records without storing the group.
+TEST_F(Contas, ViewOnlyGroupIsNotStoredByItsAccounts)
+{
+    login(QStringLiteral("valna_consulta"));
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+        user->onForm([](ui::FormDriver& s) {
+            EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled());
+            s.click(QStringLiteral("B_Sair"));
+        });
+        ASSERT_TRUE(F_Grupo_Detalhe->Contas->Q_GrupoConta.locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
+        d.doubleClick(QStringLiteral("DBGrid4"), F_Grupo_Detalhe->Contas->Q_GrupoConta.recNo());
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe_Conta"}));
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+}
