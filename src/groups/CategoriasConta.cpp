@@ -2,6 +2,7 @@
 
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/AbaGrupo.h"
+#include "groups/ChaveGrupo.h"
 #include "groups/Controles.h"
 #include "groups/ImagemPesquisa.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
@@ -128,10 +129,8 @@ CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Co
     QWidget* conta = criaLinha("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
     Categoria->onExit = [this] { CategoriaExit(); };
     Conta->onExit = [this] { ContaExit(); };
-    Categoria->onLookup = [this] { PesquisaCategoria(); };
-    Conta->onLookup = [this] { PesquisaConta(); };
-    connect(ImgCategoria, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaCategoria(); }));
-    connect(ImgConta, &QToolButton::clicked, this, ui::guarded(this, [this] { PesquisaConta(); }));
+    LigaPesquisa(*Categoria, *ImgCategoria, *this, [this] { PesquisaCategoria(); });
+    LigaPesquisa(*Conta, *ImgConta, *this, [this] { PesquisaConta(); });
 
     // Glyph buttons, which take no focus: pressing them leaves no field.
     auto botao = [this](const char* prefixo, const QString& glifo, const QString& dica, void (CategoriasConta::*acao)()) {
@@ -270,23 +269,13 @@ void CategoriasConta::FocoMudou(QWidget*, QWidget* agora)
         return;
     ui::guard(this, [&] {
         if (entrando) {
-            GravaRegistro();
+            GravaRegistroEmEdicao(m_form);   // the rows refer to the record as stored
             if (!Q_Categoria.isEmpty() && !campo(m_tipo.colunaCategoria).isNull())
                 Q_Categoria.edit();
         }
         if (auto* edit = qobject_cast<ui::DBEdit*>(agora); edit && !edit->text().isEmpty())
             Q_Categoria.edit();
     });
-}
-
-// The rows refer to the record as stored.
-void CategoriasConta::GravaRegistro()
-{
-    db::Query& registro = *m_form.MainTable;
-    if (registro.state() != db::Query::State::Insert && registro.state() != db::Query::State::Edit)
-        return;
-    m_form.Grava();
-    m_form.Altera();
 }
 
 // --- rows
@@ -299,7 +288,7 @@ void CategoriasConta::Edita()
 
 void CategoriasConta::Novo()
 {
-    GravaRegistro();
+    GravaRegistroEmEdicao(m_form);
     if (m_tipo.focaCategoriaAoAdicionar)
         Categoria->setFocus(Qt::OtherFocusReason);
     Q_Categoria.insert();

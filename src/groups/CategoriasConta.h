@@ -66,7 +66,6 @@ private:
     void criaRolagem();
 
     void FocoMudou(QWidget* antes, QWidget* agora);
-    void GravaRegistro();
     void Edita();
     void Novo();
     void PesquisaCategoria();

@@ -7,6 +7,15 @@ namespace {
 
 const char* const kChave[] = {"CODIGO_FAMILIA", "CODIGO_GRUPO"};
 
+// A user who may not change the group stores nothing through its children either.
+void gravaEEdita(DetailForm& form)
+{
+    if (form.NO_Update)
+        return;
+    form.Grava();
+    form.MainTable->edit();
+}
+
 } // namespace
 
 void VinculaChaveGrupo(db::Query& consulta, db::Query& grupo)
@@ -31,26 +40,13 @@ void CopiaChaveGrupo(db::Query& filho, db::Query& grupo)
         filho.fieldByName(QString::fromLatin1(nome)).setValue(grupo.fieldByName(QString::fromLatin1(nome)).value());
 }
 
-namespace {
-
-// A user who may not change the group stores nothing through its children either.
-void gravaEEdita(DetailForm& form)
-{
-    if (form.NO_Update)
-        return;
-    form.Grava();
-    form.MainTable->edit();
-}
-
-} // namespace
-
 void GravaGrupoNovo(DetailForm& form)
 {
     if (form.MainTable->state() == db::Query::State::Insert)
         gravaEEdita(form);
 }
 
-void GravaGrupoEmEdicao(DetailForm& form)
+void GravaRegistroEmEdicao(DetailForm& form)
 {
     const auto state = form.MainTable->state();
     if (state == db::Query::State::Insert || state == db::Query::State::Edit)

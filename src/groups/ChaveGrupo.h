@@ -19,5 +19,6 @@ void CopiaChaveGrupo(db::Query& filho, db::Query& grupo);
 // A group not stored yet is saved (with its publication when due) and put back into edit
 // state, so that its children can be written; the save's error stops the caller.
 void GravaGrupoNovo(DetailForm& form);
-// The same for a group being inserted or changed: its children refer to the group as stored.
-void GravaGrupoEmEdicao(DetailForm& form);
+// The same for a record being inserted or changed (a group, an account record): its children
+// refer to it as stored.
+void GravaRegistroEmEdicao(DetailForm& form);

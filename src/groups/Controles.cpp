@@ -3,6 +3,7 @@
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
+#include "ui/Guard.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -40,6 +41,15 @@ QToolButton* BotaoPesquisa(const char* nome, QWidget* parent)
     b->setText(QStringLiteral("..."));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void LigaPesquisa(ui::DBEdit& edit, QToolButton& botao, QObject& form, std::function<void()> pesquisa)
+{
+    edit.onLookup = [&botao] {
+        if (botao.isEnabled())
+            botao.click();
+    };
+    QObject::connect(&botao, &QToolButton::clicked, &form, ui::guarded(&form, std::move(pesquisa)));
 }
 
 QHBoxLayout* Linha(std::initializer_list<QWidget*> widgets)

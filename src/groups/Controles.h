@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QHBoxLayout;
 class QLabel;
+class QObject;
 class QToolButton;
 class QWidget;
 
@@ -35,5 +37,8 @@ ui::DBText* TextoCampo(const char* nome, db::Query& q, const char* campo, QWidge
 ui::DBCheckBox* MarcaCampo(const char* nome, const QString& legenda, db::Query& q, const char* campo, QWidget* parent);
 // The small button beside an edit that opens its lookup; the keyboard reaches it through F3.
 QToolButton* BotaoPesquisa(const char* nome, QWidget* parent);
+// Ties an edit to its lookup button: F3 in the edit clicks the button while it is enabled, and
+// the click runs the lookup inside the guard of form.
+void LigaPesquisa(ui::DBEdit& edit, QToolButton& botao, QObject& form, std::function<void()> pesquisa);
 // A row of controls, left-aligned.
 QHBoxLayout* Linha(std::initializer_list<QWidget*> widgets);

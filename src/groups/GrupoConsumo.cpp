@@ -456,7 +456,7 @@ void GrupoConsumo::btnAssistenteClick()
 void GrupoConsumo::preparaConta()
 {
     cxGrid1->setEnabled(true);
-    GravaGrupoEmEdicao(m_form);
+    GravaRegistroEmEdicao(m_form);
 }
 
 void GrupoConsumo::SpeedButton5Click()

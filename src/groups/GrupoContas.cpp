@@ -152,13 +152,13 @@ void GrupoContas::Q_GrupoContaAfterInsert(db::Query& q)
 // The account records refer to the group as stored.
 void GrupoContas::Adiciona()
 {
-    GravaGrupoEmEdicao(m_form);
+    GravaRegistroEmEdicao(m_form);
     F_Grupo_Detalhe_Conta->NovoRegistro(Q_GrupoConta);
 }
 
 void GrupoContas::Modifica()
 {
-    GravaGrupoEmEdicao(m_form);
+    GravaRegistroEmEdicao(m_form);
     F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
 }
 

@@ -52,12 +52,8 @@ QWidget* TF_Grupo_Detalhe::criaCabecalho(db::Query& grupo)
     auto* grid = new QGridLayout(panel);
     DBEdit1 = EditCampo("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    DBEdit1->onLookup = [this] {
-        if (b_Familia->isEnabled())
-            b_Familia->click();
-    };
     b_Familia = BotaoPesquisa("b_Familia", panel);
-    connect(b_Familia, &QToolButton::clicked, this, ui::guarded(this, [this] { b_FamiliaClick(); }));
+    LigaPesquisa(*DBEdit1, *b_Familia, *this, [this] { b_FamiliaClick(); });
     DBText1 = TextoCampo("DBText1", grupo, "NOME_FAMILIA", panel);
     DBEdit2 = EditCampo("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
     DBEdit3 = EditCampo("DBEdit3", grupo, "NOME_GRUPO", 360, panel);

@@ -223,12 +223,7 @@ TF_Grupo_Detalhe_Conta::Pesquisa TF_Grupo_Detalhe_Conta::criaPesquisa(const char
                BotaoPesquisa(QByteArray("b_").append(campo).constData(), parent),
                TextoCampo(descricao, m_conta, descricao, parent)};
     p.edit->onExit = std::move(saida);
-    p.edit->onLookup = [botao = p.botao] {
-        if (botao->isEnabled())
-            botao->click();
-    };
-    connect(p.botao, &QToolButton::clicked, this,
-            ui::guarded(this, [this, edit = p.edit, sql, porEmpresa] { pesquisa(*edit, sql, porEmpresa); }));
+    LigaPesquisa(*p.edit, *p.botao, *this, [this, edit = p.edit, sql, porEmpresa] { pesquisa(*edit, sql, porEmpresa); });
     return p;
 }
 

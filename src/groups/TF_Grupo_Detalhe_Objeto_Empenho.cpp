@@ -6,7 +6,6 @@
 #include "plugin/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
-#include "ui/Guard.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -22,16 +21,14 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
 
     DBEdit1 = EditCampo("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    DBEdit1->onLookup = [this] { b_Objeto_Custo->click(); };
     b_Objeto_Custo = BotaoPesquisa("b_Objeto_Custo", this);
-    connect(b_Objeto_Custo, &QToolButton::clicked, this, ui::guarded(this, [this] { b_Objeto_CustoClick(); }));
+    LigaPesquisa(*DBEdit1, *b_Objeto_Custo, *this, [this] { b_Objeto_CustoClick(); });
     DBText1 = TextoCampo("DBText1", lista, "DESCRICAO", this);
 
     DBEdit2 = EditCampo("DBEdit2", lista, "CODIGO_EMPENHO", 80, this);
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
-    DBEdit2->onLookup = [this] { B_Empenho->click(); };
     B_Empenho = BotaoPesquisa("B_Empenho", this);
-    connect(B_Empenho, &QToolButton::clicked, this, ui::guarded(this, [this] { B_EmpenhoClick(); }));
+    LigaPesquisa(*DBEdit2, *B_Empenho, *this, [this] { B_EmpenhoClick(); });
     DBText2 = TextoCampo("DBText2", lista, "DESCRICAO_EMPENHO", this);
 
     auto* grid = new QGridLayout;

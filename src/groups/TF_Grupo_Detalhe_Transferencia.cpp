@@ -103,11 +103,7 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
         auto* d = TextoCampo(descricao, transferencia, c.descricao, this);
         d->setMinimumWidth(320);
         e->onExit = std::move(saida);
-        e->onLookup = [b] {
-            if (b->isEnabled())
-                b->click();
-        };
-        connect(b, &QToolButton::clicked, this, ui::guarded(this, [e, &c] { e->setFromLookup(pesquisa(c)); }));
+        LigaPesquisa(*e, *b, *this, [e, &c] { e->setFromLookup(pesquisa(c)); });
         const int posicao = grade->rowCount();
         grade->addWidget(Rotulo(rotulo, this), posicao, 0);
         grade->addLayout(Linha({e, b, d}), posicao, 1);

@@ -1,10 +1,10 @@
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/Controles.h"
 #include "plugin/Module.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
-#include "ui/Guard.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -18,20 +18,10 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     setWindowTitle(QStringLiteral("Detalhe Grupo Usuário"));
     resize(420, 240);
 
-    DBEdit1 = new ui::DBEdit(this);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->bind(usuario, QStringLiteral("USUARIO"));
+    DBEdit1 = EditCampo("DBEdit1", usuario, "USUARIO", 200, this);
     DBEdit1->setUpperCase(true);
-    DBEdit1->setFixedWidth(200);
-    DBEdit1->onLookup = [this] {
-        if (b_Usuario->isEnabled())
-            b_Usuario->click();
-    };
-    b_Usuario = new QToolButton(this);
-    b_Usuario->setObjectName(QStringLiteral("b_Usuario"));
-    b_Usuario->setText(QStringLiteral("..."));
-    b_Usuario->setFocusPolicy(Qt::NoFocus);
-    connect(b_Usuario, &QToolButton::clicked, this, ui::guarded(this, [this] { b_UsuarioClick(); }));
+    b_Usuario = BotaoPesquisa("b_Usuario", this);
+    LigaPesquisa(*DBEdit1, *b_Usuario, *this, [this] { b_UsuarioClick(); });
 
     GroupBox1 = new QGroupBox(QStringLiteral("Opções:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
