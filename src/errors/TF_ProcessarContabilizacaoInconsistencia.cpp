@@ -72,7 +72,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+// The list closes as the window's children go; by then there is no footer to count into.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
+{
+    Q_Inconsistencia->disconnect(this);
+}
 
 InconsistencyReportFactory TF_ProcessarContabilizacaoInconsistencia::factory(db::Connection& conn,
                                                                             CompanyRoutines routines)
