@@ -113,7 +113,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
     try {
         const QString text = ui::errorText(error);
         if (text.contains(QLatin1String("CTB_ONLINE"))) {
-            accountingInconsistencies();
+            accountingInconsistencies(text);
             return;
         }
         display(text, translated(text));
@@ -158,26 +158,17 @@ void TF_Erro::runBlock(const QString& block)
     q.execSql();
 }
 
-// The online accounting refused a posting: the package records why, the report lists it (when
-// there is anything), and the package state and the work table are reset whatever happened.
-void TF_Erro::accountingInconsistencies()
+// The online accounting refused a posting: the package records why, the window lists it, and
+// the package state and the work table are reset whatever happened. The save was undone, so
+// when the window cannot tell the user so, this dialog does.
+void TF_Erro::accountingInconsistencies(const QString& text)
 {
+    bool shown = false;
     QString failure;
     try {
-        runBlock(QStringLiteral("BEGIN") + QStringLiteral("  VALNA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
-                 + QStringLiteral("END;"));
-    } catch (const std::exception& e) {
-        display(ui::errorText(e), ui::errorText(e));
-        return;
-    }
-    try {
-        if (!m_reportFactory) {
-            ++m_reportsNotOpened;
-        } else if (std::unique_ptr<InconsistencyReport> report = m_reportFactory()) {
-            if (report->reopen())
-                report->showModal();
-        }
+        shown = showInconsistencies();
     } catch (const ui::SilentAbort&) {
+        shown = true;
     } catch (const std::exception& e) {
         failure = ui::errorText(e);
     }
@@ -190,8 +181,25 @@ void TF_Erro::accountingInconsistencies()
         if (failure.isEmpty())
             failure = ui::errorText(e);
     }
-    if (!failure.isEmpty())
-        display(failure, failure);
+    if (!shown)
+        display(failure.isEmpty() ? text : text + kLineBreak + failure, translated(text));
+    else if (!failure.isEmpty())
+        display(failure, translated(failure));
+}
+
+// Records the inconsistencies and shows them; false when there is nothing to show them with or
+// nothing to show.
+bool TF_Erro::showInconsistencies()
+{
+    runBlock(QStringLiteral("BEGIN") + QStringLiteral("  VALNA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
+             + QStringLiteral("END;"));
+    if (!m_reportFactory)
+        return false;
+    const std::unique_ptr<InconsistencyReport> report = m_reportFactory();
+    if (!report || !report->reopen())
+        return false;
+    report->showModal();
+    return true;
 }
 
 void TF_Erro::SpeedButton1Click() { accept(); }

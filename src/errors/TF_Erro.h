@@ -26,10 +26,9 @@ public:
     // inconsistencies were dealt with; throws nothing.
     void Translate(QObject* sender, const std::exception& error) noexcept;
 
-    // The inconsistency report comes from its own piece; without it the accounting branch
-    // still records and resets the inconsistencies and counts the report it could not open.
+    // The window of inconsistencies the accounting branch opens. Whenever it cannot be shown
+    // (none set, no rows, a failure) the error is shown here as any other.
     void setInconsistencyReportFactory(InconsistencyReportFactory factory);
-    int reportsNotOpened() const { return m_reportsNotOpened; }
 
     QLabel* Image1;
     QLabel* Image2;
@@ -46,12 +45,12 @@ public:
 
 private:
     QString translated(const QString& text);
-    void accountingInconsistencies();
+    void accountingInconsistencies(const QString& text);
+    bool showInconsistencies();
     void runBlock(const QString& block);
     void display(const QString& technical, const QString& message);
     QStringList displayedLines() const;
 
     db::Connection& m_conn;
     InconsistencyReportFactory m_reportFactory;
-    int m_reportsNotOpened = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/TF_PesquisaGlobal.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
@@ -78,6 +79,8 @@ void StartUp()
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
     F_Erro = new TF_Erro(dataBase);
+    F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
+        dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
     // Dates are written and read as dd/mm/yyyy throughout the module.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     state().loaded = true;

@@ -109,16 +109,20 @@ struct FakeReport : InconsistencyReport {
     ~FakeReport() override { log << QStringLiteral("released"); }
 };
 
+// What stands in for the inconsistency window.
+enum class Window { Fake, None, Failing };
+
 struct AccountingCase {
     const char* name;
     int inconsistencies;
-    bool report;          // a report piece is installed
+    Window window;
     QStringList log;
+    bool errorShown;      // the error dialog tells the user instead
 };
 
 class AccountingBranch : public ErrorDialog, public ::testing::WithParamInterface<AccountingCase> {};
 
-TEST_P(AccountingBranch, RecordsReportsAndResetsWithoutTheDialog)
+TEST_P(AccountingBranch, RecordsShowsAndResetsAndNeverFailsInSilence)
 {
     const AccountingCase& c = GetParam();
     for (int i = 0; i < c.inconsistencies; ++i) {
@@ -130,16 +134,26 @@ TEST_P(AccountingBranch, RecordsReportsAndResetsWithoutTheDialog)
         reg.execSql();
     }
     QStringList log;
-    if (c.report)
+    if (c.window == Window::Fake)
         dialog.setInconsistencyReportFactory(
             [&] { return std::make_unique<FakeReport>(session.conn, log); });
+    if (c.window == Window::Failing)
+        dialog.setInconsistencyReportFactory(
+            []() -> std::unique_ptr<InconsistencyReport> { throw std::runtime_error("Janela indisponível"); });
 
-    ui::guard(nullptr, [] { throw std::runtime_error("ORA-20100: CTB_ONLINE: lançamento recusado"); });
+    const QString raw = QStringLiteral("ORA-20100: CTB_ONLINE: lançamento recusado");
+    ui::guard(nullptr, [&] { throw std::runtime_error(raw.toStdString()); });
 
     EXPECT_EQ(log, c.log);
-    EXPECT_EQ(dialog.reportsNotOpened(), c.report ? 0 : 1);
-    EXPECT_TRUE(user.formsShown().isEmpty());
-    EXPECT_TRUE(dialog.sMensagemTecnica.isEmpty());
+    if (c.errorShown) {
+        EXPECT_EQ(user.formsShown(), QStringList{QStringLiteral("F_Erro")});
+        EXPECT_TRUE(dialog.sMensagemTecnica.startsWith(raw));
+        EXPECT_EQ(dialog.sMensagemTecnica.contains(QStringLiteral("Janela indisponível")),
+                  c.window == Window::Failing);
+    } else {
+        EXPECT_TRUE(user.formsShown().isEmpty());
+        EXPECT_TRUE(dialog.sMensagemTecnica.isEmpty());
+    }
     EXPECT_EQ(session.database.count(
                   QStringLiteral("select count(*) from valna_fis.inconsistencia_contabilizacao")),
               0);
@@ -151,17 +165,21 @@ TEST_P(AccountingBranch, RecordsReportsAndResetsWithoutTheDialog)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccountingBranch,
     ::testing::Values(
-        AccountingCase{"withRows", 2, true,
-                       {QStringLiteral("reopen 2"), QStringLiteral("show"), QStringLiteral("released")}},
-        AccountingCase{"withoutRows", 0, true, {QStringLiteral("reopen 0"), QStringLiteral("released")}},
-        AccountingCase{"withoutTheReportPiece", 1, false, {}}),
+        AccountingCase{"withRows", 2, Window::Fake,
+                       {QStringLiteral("reopen 2"), QStringLiteral("show"), QStringLiteral("released")}, false},
+        AccountingCase{"withoutRows", 0, Window::Fake,
+                       {QStringLiteral("reopen 0"), QStringLiteral("released")}, true},
+        AccountingCase{"withoutTheWindow", 1, Window::None, {}, true},
+        AccountingCase{"whenTheWindowFails", 1, Window::Failing, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorDialog, TheMarkerInLowerCaseIsAnOrdinaryError)
 {
+    QStringList log;
+    dialog.setInconsistencyReportFactory([&] { return std::make_unique<FakeReport>(session.conn, log); });
     EXPECT_EQ(raise(std::runtime_error("ctb_online: texto qualquer")),
               QStringLiteral("ctb_online: texto qualquer"));
-    EXPECT_EQ(dialog.reportsNotOpened(), 0);
+    EXPECT_TRUE(log.isEmpty());
 }
 
 } // namespace

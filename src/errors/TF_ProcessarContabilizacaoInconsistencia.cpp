@@ -1,0 +1,113 @@
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include "db/DisplayFormat.h"
+#include "db/Query.h"
+#include "errors/GridFooter.h"
+#include "errors/InconsistencyPrintout.h"
+#include "report/Output.h"
+#include "report/RowSource.h"
+#include "ui/DBGrid.h"
+#include "ui/Ui.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
+
+} // namespace
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
+    db::Connection& conn, CompanyRoutines routines, QWidget* parent)
+    : TF_Single_Form5(parent), m_routines(std::move(routines))
+{
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    resize(860, 420);
+
+    ToolBar1->addSeparator();
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              QStringLiteral("Imprimir o relatório"), [this] { B_ImprimeClick(); });
+    makeBoldNavy(B_Imprime);
+
+    Q_Inconsistencia = new db::Query(conn, this);
+    Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
+    Q_Inconsistencia->setSql({QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) DESCRICAO"),
+                              QStringLiteral("  from VALNA_FIS.inconsistencia_contabilizacao i"),
+                              QStringLiteral(" order by i.data, i.especie")});
+
+    cxGrid1 = new ui::DBGrid(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->bind(*Q_Inconsistencia);
+    // The widths were measured in a smaller font than ours: a date is never cut.
+    const int date = cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
+    cxGrid1->setColumns({ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 76, kNumber),
+                         ui::column("DATA", QStringLiteral("Data"), std::max(74, date)),
+                         ui::column("CHAVE", QStringLiteral("Chave"), 69, kNumber),
+                         ui::column("ESPECIE", QStringLiteral("Espécie"), 126),
+                         ui::column("DOCUMENTO", QStringLiteral("Documento"), 146),
+                         ui::column("DESCRICAO", QStringLiteral("Descrição"))});
+    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    cxGrid1Footer = new GridFooter(*cxGrid1, 0, Qt::AlignRight, this);
+    cxGrid1Footer->setObjectName(QStringLiteral("cxGrid1Footer"));
+    cxGrid1Footer->summary()->setObjectName(QStringLiteral("cxGrid1Total"));
+    clientLayout()->setSpacing(0);
+    clientLayout()->addWidget(cxGrid1, 1);
+    clientLayout()->addWidget(cxGrid1Footer);
+    connect(Q_Inconsistencia, &db::Query::opened, this, [this] { countRows(); });
+    connect(Q_Inconsistencia, &db::Query::closed, this, [this] { countRows(); });
+
+    Q_Inconsistencia->open();
+
+    sEmpresaContabil = m_routines.companyName(m_routines.currentCompany());
+    const QString hoje = QLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
+    sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+}
+
+// The list closes as the window's children go; by then there is no footer to count into.
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia()
+{
+    Q_Inconsistencia->disconnect(this);
+}
+
+InconsistencyReportFactory TF_ProcessarContabilizacaoInconsistencia::factory(db::Connection& conn,
+                                                                            CompanyRoutines routines)
+{
+    return [&conn, routines = std::move(routines)] {
+        return std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(conn, routines);
+    };
+}
+
+bool TF_ProcessarContabilizacaoInconsistencia::reopen()
+{
+    Q_Inconsistencia->close();
+    Q_Inconsistencia->open();
+    return !Q_Inconsistencia->isEmpty();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::showModal() { ui::current().runModal(*this); }
+
+void TF_ProcessarContabilizacaoInconsistencia::countRows()
+{
+    const int rows = Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0;
+    cxGrid1Footer->summary()->setText(db::formatNumber(rows, QStringLiteral("Total:,0")));
+}
+
+// Straight to the printer the user picks; the list keeps its current row.
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    const int row = Q_Inconsistencia->recNo();
+    report::QueryRows rows(*Q_Inconsistencia);
+    report::output().print(inconsistencyPrintout(sEmpresaContabil, sPeriodoContabil,
+                                                 report::loadedOnce(m_routines.companyLogo)),
+                           rows);
+    Q_Inconsistencia->setRecNo(row);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "errors/InconsistencyReport.h"
+#include "framework/TF_Single_Form5.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <functional>
+
+class GridFooter;
+
+namespace db {
+class Connection;
+class Query;
+}
+namespace ui {
+class DBGrid;
+}
+
+// The shared routines the inconsistency window reads: the module hands in its own.
+struct CompanyRoutines {
+    std::function<int()> currentCompany;              // RetornaEmpresaAtual
+    std::function<QString(double)> companyName;       // RetornaNomeEmpresa: upper case, "<Todas>" for 0
+    std::function<QDateTime()> serverDate;            // RetornaDataServidor
+    std::function<QImage()> companyLogo;              // RetornaLogotipoEmpresa
+};
+
+// "Inconsistências Contábeis": the inconsistencies the online accounting recorded for the
+// failed posting, listed and printed. It changes no data.
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5, public InconsistencyReport {
+    Q_OBJECT
+public:
+    // Opens the list and computes the header texts; errors reading them surface here.
+    TF_ProcessarContabilizacaoInconsistencia(db::Connection& conn, CompanyRoutines routines,
+                                             QWidget* parent = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+    // The windows the error dialog opens.
+    static InconsistencyReportFactory factory(db::Connection& conn, CompanyRoutines routines);
+
+    bool reopen() override;
+    void showModal() override;
+
+    QToolButton* B_Imprime;
+    ui::DBGrid* cxGrid1;
+    GridFooter* cxGrid1Footer;
+    db::Query* Q_Inconsistencia;
+
+    QString sEmpresaContabil;
+    QString sPeriodoContabil;
+
+    void B_ImprimeClick();
+
+private:
+    void countRows();
+
+    CompanyRoutines m_routines;
+};
