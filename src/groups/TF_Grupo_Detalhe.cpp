@@ -11,7 +11,7 @@
 #include "groups/GrupoUsuarios.h"
 #include "integration/TGrupo.h"
 #include "plugin/Module.h"
-#include "plugin/ModuleSettings.h"
+#include "settings/ModuleSettings.h"
 #include "plugin/SharedRoutines.h"
 #include "plugin/TDataModule_Library.h"
 #include "ui/DBCheckBox.h"
