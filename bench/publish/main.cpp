@@ -9,6 +9,7 @@
 // cluster), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD; database valna_bench.
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
 
 #include <QCoreApplication>
@@ -181,7 +182,7 @@ int main(int argc, char** argv)
             role.execSql();
         };
         dataBase.open();
-        integration::TGrupo publicador(dataBase, params, rolePassword);
+        integration::TGrupo publicador(dataBase, std::make_shared<integration::ServiceLink>(params, rolePassword));
 
         const double ours = medianMs([&] {
             if (publicador.Post_Grupo(familia, grupo, "I", "N") != QLatin1String("OK"))

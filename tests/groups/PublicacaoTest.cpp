@@ -80,23 +80,33 @@ TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
 
 TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
 {
-    peer.answer(Peer::Script::json(500, R"({"status":"ERRO","message":"Fora do ar"})"));
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
-        d.click(QStringLiteral("B_Grava"));
-        EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(q().state(), db::Query::State::Edit);
-        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
-        user->answer(ui::Answer::No);
-        d.click(QStringLiteral("B_Sair"));
-    });
-    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
-    // The exchange stays logged: the log has a session of its own.
+    const struct { const char* caso; int status; std::string body; const char* causa; } casos[] = {
+        {"service's refusal", 500, R"({"status":"ERRO","message":"Fora do ar"})", "HTTP 500: {"},
+        {"error status saying OK", 500, "OK", "HTTP 500: OK"},
+        {"error status without a body", 502, "", "HTTP 502: o serviço respondeu sem conteúdo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        user->clearMessages();
+        peer.answer(Peer::Script::json(c.status, c.body));
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_TRUE(d.isOpen());
+            EXPECT_EQ(q().state(), db::Query::State::Edit);
+            EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+            user->answer(ui::Answer::No);
+            d.click(QStringLiteral("B_Sair"));
+        });
+        EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+        ASSERT_EQ(user->messages().size(), 2u);
+        EXPECT_TRUE(user->messages()[0].text.startsWith(QString::fromUtf8("Erro ao comunicar com o WebHooks \r")
+                                                        + QString::fromUtf8(c.causa)))
+            << user->messages()[0].text.toStdString();
+    }
+    // The exchanges stay logged: the log has a session of its own.
     EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.integracao_log WHERE json_envio LIKE '%Papelaria fina%'"),
-              "1");
-    ASSERT_EQ(user->messages().size(), 2u);
-    EXPECT_TRUE(user->messages()[0].text.startsWith("Erro ao comunicar com o WebHooks \r"))
-        << user->messages()[0].text.toStdString();
+              "3");
 }
 
 } // namespace

@@ -169,6 +169,7 @@ void DetailForm::Grava()
     if (!m_edition.exitCheckInActions)
         ExecutaOnExit();
     saveInTransaction(
+        false,
         [this] {
             MainTable->post();
             MainTable->applyUpdates();
@@ -181,6 +182,7 @@ void DetailForm::exclui(db::Query& MTable)
 {
     MainTable = &MTable;
     saveInTransaction(
+        true,
         [this] {
             MainTable->deleteRecord();
             MainTable->applyUpdates();
@@ -191,8 +193,9 @@ void DetailForm::exclui(db::Query& MTable)
 
 // One transaction, joined when the connection already has one and ended here either way. The
 // cache is cleared only once the database committed; on error the undo step puts the record
-// back as the user had it.
-void DetailForm::saveInTransaction(const std::function<void()>& work, const std::function<void()>& undo)
+// back as the user had it, with its cached changes kept for another try.
+void DetailForm::saveInTransaction(bool exclusao, const std::function<void()>& work,
+                                   const std::function<void()>& undo)
 {
     db::Connection& connection = MainTable->connection();
     if (!connection.inTransaction())
@@ -201,13 +204,37 @@ void DetailForm::saveInTransaction(const std::function<void()>& work, const std:
         work();
         if (connection.inTransaction())
             connection.commit();
+    } catch (const std::exception& failure) {
+        abandon(undo);
+        try {
+            AfterTransaction(exclusao, &failure);
+        } catch (...) {
+            // The failure of the save is the one to report.
+        }
+        throw;
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
-        undo();
+        abandon(undo);
         throw;
     }
     MainTable->commitUpdates();
+    AfterTransaction(exclusao, nullptr);
+}
+
+// The rollback and the undo step after a failure. Neither may raise a second error over the
+// first: on a lost link the rollback cannot be sent, and the server drops the transaction
+// by itself.
+void DetailForm::abandon(const std::function<void()>& undo)
+{
+    db::Connection& connection = MainTable->connection();
+    try {
+        if (connection.inTransaction())
+            connection.rollback();
+    } catch (...) {
+    }
+    try {
+        undo();
+    } catch (...) {
+    }
 }
 
 void DetailForm::ExecutaOnExit()
