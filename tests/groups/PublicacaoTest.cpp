@@ -109,4 +109,58 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
               "3");
 }
 
+// The host's link is cut while the service answers "OK": the commit cannot follow.
+TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
+{
+    Peer::Script corta;
+    corta.whileAnswering = [&] { db.cutLink(host); };
+    peer.answer(corta);
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(q().state(), db::Query::State::Edit);
+        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_TRUE(user->messages()[0].text.contains("terminating connection due to administrator command"))
+            << user->messages()[0].text.toStdString();
+
+        db.restoreHostSession(host);
+        peer.answer(Peer::Script());
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria fina");
+    EXPECT_EQ(operacoes(), QStringList({"update", "update"}));
+
+    const QString linhas = db.scalar(
+        "SELECT string_agg(situacao || '|' || resolve_integracao || '|' || coalesce(id_resolve_integracao - "
+        "id_integracao_log, 0), ',' ORDER BY id_integracao_log) FROM valna_mat.integracao_log WHERE chave = '1'");
+    EXPECT_EQ(linhas, QString::fromUtf8("Integração Concluida|0|0,Integração Pendente (Não Gravado no Banco)|0|1,"
+                                        "Integração Concluida|0|0"));
+    EXPECT_EQ(db.count("SELECT count(*) FROM valna_mat.integracao_log WHERE mensagem_retorno LIKE "
+                       "'%o serviço guarda uma alteração que o banco não tem. Causa: %administrator command%'"),
+              1);
+}
+
+TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
+{
+    Peer::Script recusa = Peer::Script::json(500, "Fora do ar");
+    recusa.whileAnswering = [&] { db.cutLink(host); };
+    peer.answer(recusa);
+    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(q().state(), db::Query::State::Edit);
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages()[0].text, QString::fromUtf8("Erro ao comunicar com o WebHooks \rHTTP 500: Fora do ar"));
+        db.restoreHostSession(host);
+        user->answer(ui::Answer::No);
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    EXPECT_EQ(db.scalar("SELECT situacao FROM valna_mat.integracao_log"), QString::fromUtf8("Integração Pendente (Servidor)"));
+}
+
 } // namespace
