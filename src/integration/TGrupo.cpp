@@ -66,7 +66,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         m_grupo->open();
         const std::optional<Json> dados = DatasetJson::row(*m_grupo);
         if (!dados)
-            throw std::runtime_error("Grupo não foi encontrado, Verifique.");
+            throw std::runtime_error(grupoNaoEncontrado().toStdString());
 
         const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
         Json documento = TConexao::RetornaHeadJson(
@@ -86,6 +86,8 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         return mensagemDe(e);
     }
 }
+
+QString TGrupo::grupoNaoEncontrado() { return QStringLiteral("Grupo não foi encontrado, Verifique."); }
 
 void TGrupo::confirmStored() { m_delivered.reset(); }
 

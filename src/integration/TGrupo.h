@@ -38,6 +38,8 @@ public:
     // how the save ended. Stored, nothing more is due; undone, the service holds a change the
     // database does not, and a pending row of the key says so (never raised).
     bool deliveryPending() const { return m_delivered.has_value(); }
+    // What Post_Grupo says when the group is not in the database.
+    static QString grupoNaoEncontrado();
     void confirmStored();
     void reportNotStored(const QString& cause);
 
