@@ -112,6 +112,8 @@ Peer::Peer(const TestCertificates* tls) : m_tls(tls != nullptr)
     m_server->Post(".*", handler);
     m_server->Put(".*", handler);
     m_server->Delete(".*", handler);
+    // As servers commonly do on kept-alive connections: no wait on the client's delayed ack.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("test peer: no port");
