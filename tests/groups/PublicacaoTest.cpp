@@ -39,6 +39,22 @@ protected:
                     ops << QString::fromLatin1(op);
         return ops;
     }
+    // Saves a new name while the host's link is cut as the service answers by `script`: the
+    // save fails, the form stays open in edit state with the change, and `then` goes on there.
+    void gravaPerdendoOLink(Peer::Script script, const std::function<void(ui::FormDriver&)>& then)
+    {
+        script.whileAnswering = [this] { db.cutLink(host); };
+        peer.answer(script);
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_TRUE(d.isOpen());
+            EXPECT_EQ(q().state(), db::Query::State::Edit);
+            EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+            ASSERT_EQ(user->messages().size(), 1u);
+            then(d);
+        });
+    }
     void grava(const char* campo, const QString& valor)
     {
         altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
@@ -112,19 +128,9 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
 // The host's link is cut while the service answers "OK": the commit cannot follow.
 TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
 {
-    Peer::Script corta;
-    corta.whileAnswering = [&] { db.cutLink(host); };
-    peer.answer(corta);
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
-        d.click(QStringLiteral("B_Grava"));
-        EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(q().state(), db::Query::State::Edit);
-        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
-        ASSERT_EQ(user->messages().size(), 1u);
+    gravaPerdendoOLink(Peer::Script(), [&](ui::FormDriver& d) {
         EXPECT_TRUE(user->messages()[0].text.contains("terminating connection due to administrator command"))
             << user->messages()[0].text.toStdString();
-
         db.restoreHostSession(host);
         peer.answer(Peer::Script());
         d.click(QStringLiteral("B_Grava"));
@@ -145,15 +151,7 @@ TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeW
 
 TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
 {
-    Peer::Script recusa = Peer::Script::json(500, "Fora do ar");
-    recusa.whileAnswering = [&] { db.cutLink(host); };
-    peer.answer(recusa);
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
-        d.click(QStringLiteral("B_Grava"));
-        EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(q().state(), db::Query::State::Edit);
-        ASSERT_EQ(user->messages().size(), 1u);
+    gravaPerdendoOLink(Peer::Script::json(500, "Fora do ar"), [&](ui::FormDriver& d) {
         EXPECT_EQ(user->messages()[0].text, QString::fromUtf8("Erro ao comunicar com o WebHooks \rHTTP 500: Fora do ar"));
         db.restoreHostSession(host);
         user->answer(ui::Answer::No);

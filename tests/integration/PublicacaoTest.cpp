@@ -85,6 +85,30 @@ TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
     }
 }
 
+// Answers are bounded: past the limit the exchange fails and is logged as pending; within it,
+// what the user reads and what the log keeps are cut to a readable length.
+TEST_F(Publicacao, LongAnswersAreRefusedOrCut)
+{
+    configura(peer.baseUrl());
+    const ScopedEnv limite("VALNA_HTTP_MAX_ANSWER", "200000");
+    Peer::Script grande = Peer::Script::json(200, std::string(200'001, ' '));
+    grande.chunked = true;
+    peer.answer(grande);
+    const QString recusada = publica();
+    EXPECT_EQ(recusada, QString::fromUtf8("A resposta do serviço passou do limite de 200000 bytes "
+                                          "(VALNA_HTTP_MAX_ANSWER) e foi descartada."));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].situacao, kCliente);
+    EXPECT_EQ(log()[0].jsonRetorno, jsonErro(recusada));
+
+    db.exec("DELETE FROM valna_mat.integracao_log");
+    peer.answer(Peer::Script::json(500, std::string(150'000, 'x')));
+    const QString nota = QString::fromUtf8(" [… texto cortado: 150000 caracteres ao todo]");
+    EXPECT_EQ(publica(), "HTTP 500: " + QString(1000, 'x') + nota);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].jsonRetorno, QString(64 * 1024, 'x') + nota);
+}
+
 TEST_F(Publicacao, DocumentOnTheWireIsValidJsonForAnAwkwardName)
 {
     const TestCertificates certs;
