@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 
@@ -205,36 +206,34 @@ void DetailForm::saveInTransaction(bool exclusao, const std::function<void()>& w
         if (connection.inTransaction())
             connection.commit();
     } catch (const std::exception& failure) {
-        abandon(undo);
-        try {
-            AfterTransaction(exclusao, &failure);
-        } catch (...) {
-            // The failure of the save is the one to report.
-        }
+        abandon(exclusao, undo, failure);
         throw;
     } catch (...) {
-        abandon(undo);
+        abandon(exclusao, undo, std::runtime_error("Erro desconhecido ao gravar."));
         throw;
     }
     MainTable->commitUpdates();
     AfterTransaction(exclusao, nullptr);
 }
 
-// The rollback and the undo step after a failure. Neither may raise a second error over the
-// first: on a lost link the rollback cannot be sent, and the server drops the transaction
-// by itself.
-void DetailForm::abandon(const std::function<void()>& undo)
+// The rollback, the undo step and the after-transaction hook after a failure. None of them may
+// raise a second error over the first: on a lost link the rollback cannot even be sent (the
+// server drops the transaction by itself).
+void DetailForm::abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure)
 {
+    const auto quietly = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
     db::Connection& connection = MainTable->connection();
-    try {
+    quietly([&] {
         if (connection.inTransaction())
             connection.rollback();
-    } catch (...) {
-    }
-    try {
-        undo();
-    } catch (...) {
-    }
+    });
+    quietly(undo);
+    quietly([&] { AfterTransaction(exclusao, &failure); });
 }
 
 void DetailForm::ExecutaOnExit()

@@ -112,7 +112,7 @@ private:
     void readRestrictions(db::Query& MTable);
     void showModal();
     void saveInTransaction(bool exclusao, const std::function<void()>& work, const std::function<void()>& undo);
-    void abandon(const std::function<void()>& undo);
+    void abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure);
 
     Edition m_edition;
     std::function<void()> m_onShow;   // the form's show handler while attached
