@@ -1,6 +1,6 @@
 #include "HostSession.h"
 
-#include "plugin/ModuleSettings.h"
+#include "settings/ModuleSettings.h"
 
 #include <QStringList>
 #include <memory>

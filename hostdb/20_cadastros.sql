@@ -30,8 +30,9 @@ CREATE TABLE valna.restricao_usuario (
 -- Session work tables. Each session sees and writes only its own rows, as with Oracle's
 -- global temporary tables: the rows carry the session's token (valna.sessao_atual), the
 -- policy of the table keeps to it, and the view of the same name as the host's table shows
--- the host's columns.
-CREATE TABLE valna.valna_session_dados (
+-- the host's columns. The hand-over rows briefly hold the login password: the table is
+-- UNLOGGED, so they never reach the write-ahead log, an archive or a replica.
+CREATE UNLOGGED TABLE valna.valna_session_dados (
     sessao  uuid NOT NULL DEFAULT valna.sessao_atual(),
     name    varchar(100) NOT NULL,
     c_value varchar(4000),

@@ -62,6 +62,9 @@ int main(int argc, char** argv)
     server->Post(".*", handler);
     server->Put(".*", handler);
     server->Delete(".*", handler);
+    // The module keeps its connection alive between publications: small answers go out at once
+    // instead of waiting on the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
 
     const std::string host = o.host.toStdString();
     const int port = o.port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, o.port) ? o.port : -1);

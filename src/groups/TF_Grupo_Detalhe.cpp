@@ -9,11 +9,12 @@
 #include "groups/GrupoRotinas.h"
 #include "groups/GrupoTransferencias.h"
 #include "groups/GrupoUsuarios.h"
+#include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
 #include "plugin/Module.h"
-#include "plugin/ModuleSettings.h"
 #include "plugin/SharedRoutines.h"
 #include "plugin/TDataModule_Library.h"
+#include "settings/ModuleSettings.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -31,7 +32,6 @@
 #include <stdexcept>
 
 TF_Grupo_Detalhe* F_Grupo_Detalhe = nullptr;
-
 
 TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_DetailGrid2(parent)
 {
@@ -217,7 +217,10 @@ void TF_Grupo_Detalhe::FormShow()
     pnlMargemLucro->setVisible(!pdv.isEmpty());
 
     OnCommit = [this](bool exclusao) { publica(exclusao); };
+    AfterTransaction = [this](bool, const std::exception* falha) { encerraPublicacao(falha); };
 }
+
+TF_Grupo_Detalhe::~TF_Grupo_Detalhe() = default;
 
 void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 {
@@ -304,15 +307,31 @@ void TF_Grupo_Detalhe::publica(bool exclusao)
         return;
     try {
         db::Connection& dataBase = DataModule_Library->Database1;
-        integration::TGrupo grupo(dataBase, dataBase.params(), ModuleSettings::rolePassword());
-        const QString retorno = grupo.Post_Grupo(TextoDoValor(campo("codigo_familia").value()),
-                                                 TextoDoValor(campo("codigo_grupo").value()), Tipo_Operacao,
-                                                 QStringLiteral("N"));
+        m_publicacao = std::make_unique<integration::TGrupo>(
+            dataBase, integration::ServiceLink::shared(dataBase.params(), ModuleSettings::rolePassword()));
+        const QString retorno = m_publicacao->Post_Grupo(TextoDoValor(campo("codigo_familia").value()),
+                                                         TextoDoValor(campo("codigo_grupo").value()),
+                                                         Tipo_Operacao, QStringLiteral("N"));
         if (retorno != QLatin1String("OK"))
             throw std::runtime_error(retorno.toStdString());
-        EnviaWebHooks = QStringLiteral("N");
     } catch (const std::exception& e) {
         throw std::runtime_error(
             (QStringLiteral("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e)).toStdString());
     }
+}
+
+// The service accepted the group inside a save that has now ended. Stored: nothing more is due
+// until the next change. Undone: the service holds a change the database does not, which the
+// log records as pending; the flag stays, so that another try publishes again.
+void TF_Grupo_Detalhe::encerraPublicacao(const std::exception* falha)
+{
+    const std::unique_ptr<integration::TGrupo> publicacao = std::move(m_publicacao);
+    if (!publicacao || !publicacao->deliveryPending())
+        return;
+    if (falha) {
+        publicacao->reportNotStored(ui::errorText(*falha));
+        return;
+    }
+    publicacao->confirmStored();
+    EnviaWebHooks = QStringLiteral("N");
 }

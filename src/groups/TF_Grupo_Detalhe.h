@@ -2,6 +2,8 @@
 
 #include "framework/bases/TF_DetailGrid2.h"
 
+#include <memory>
+
 class GrupoConsumo;
 class GrupoContas;
 class GrupoFornecedores;
@@ -11,6 +13,10 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+
+namespace integration {
+class TGrupo;
+}
 
 namespace ui {
 class DBCheckBox;
@@ -27,6 +33,7 @@ class TF_Grupo_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent = nullptr);
+    ~TF_Grupo_Detalhe() override;
 
     // "I" new group, "U" changed group, "N" none.
     QString Tipo_Operacao = QStringLiteral("N");
@@ -94,9 +101,13 @@ private:
     void DBEdit4Exit();
     // The after-save hook: publishes the group when it is due.
     void publica(bool exclusao);
+    void encerraPublicacao(const std::exception* falha);
 
     db::Field& campo(const char* nome) const;
     bool editando() const;
+
+    // The publication of the save in progress, until the save ends.
+    std::unique_ptr<integration::TGrupo> m_publicacao;
 };
 
 // The detail form of the latest group browse.

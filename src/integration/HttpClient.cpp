@@ -20,17 +20,48 @@ long millisecondsFromEnv(const char* name, long fallback)
     return ok && seconds > 0 ? static_cast<long>(seconds * 1000) : fallback;
 }
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+qint64 bytesFromEnv(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 bytes = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && bytes > 0 ? bytes : fallback;
+}
+
+struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-using HeaderList = std::unique_ptr<curl_slist, CurlDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
-size_t collect(char* data, size_t size, size_t count, void* target)
+// The body as it arrives, up to the limit. libcurl calls collect() from C: nothing may leave
+// it by an exception, so every failure becomes a short count, which ends the transfer.
+struct Received {
+    QByteArray body;
+    qint64 limit = 0;
+    bool tooLarge = false;
+    bool outOfMemory = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* target) noexcept
 {
-    static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    auto* received = static_cast<Received*>(target);
+    const size_t n = size * count;
+    if (static_cast<qint64>(n) > received->limit - received->body.size()) {
+        received->tooLarge = true;
+        return 0;
+    }
+    try {
+        received->body.append(data, static_cast<qsizetype>(n));
+    } catch (...) {
+        received->outOfMemory = true;
+        return 0;
+    }
+    return n;
+}
+
+std::string tooLarge(qint64 limit)
+{
+    return QStringLiteral("A resposta do serviço passou do limite de %1 bytes (VALNA_HTTP_MAX_ANSWER) e foi "
+                          "descartada.").arg(limit).toStdString();
 }
 
 HeaderList headers()
@@ -84,6 +115,7 @@ HttpSettings HttpSettings::fromEnvironment()
     s.connectTimeoutMs = millisecondsFromEnv("VALNA_HTTP_CONNECT_TIMEOUT", s.connectTimeoutMs);
     s.totalTimeoutMs = millisecondsFromEnv("VALNA_HTTP_TIMEOUT", s.totalTimeoutMs);
     s.caFile = qEnvironmentVariable("VALNA_HTTP_CA_FILE");
+    s.maxAnswerBytes = bytesFromEnv("VALNA_HTTP_MAX_ANSWER", s.maxAnswerBytes);
     return s;
 }
 
@@ -92,16 +124,24 @@ HttpStatusError::HttpStatusError(int status, const QString& body)
 {
 }
 
+void HttpClient::CurlDeleter::operator()(void* handle) const { curl_easy_cleanup(handle); }
+
 HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)) {}
 
-HttpAnswer HttpClient::send(const HttpRequest& request) const
+HttpClient::~HttpClient() = default;
+
+HttpAnswer HttpClient::send(const HttpRequest& request)
 {
-    CurlHandle curl(curl_easy_init());
-    if (!curl)
+    if (!m_curl)
+        m_curl.reset(curl_easy_init());
+    if (!m_curl)
         throw HttpTransportError("Não foi possível iniciar o cliente HTTP.");
-    CURL* c = curl.get();
+    CURL* c = m_curl.get();
+    // Every option is set again for each exchange; the handle keeps only its open connections.
+    curl_easy_reset(c);
     char detail[CURL_ERROR_SIZE] = {};
-    QByteArray received;
+    Received received;
+    received.limit = m_settings.maxAnswerBytes;
     const HeaderList list = headers();
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
@@ -131,10 +171,17 @@ HttpAnswer HttpClient::send(const HttpRequest& request) const
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_settings.maxAnswerBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &received);
 
     const CURLcode code = curl_easy_perform(c);
+    // The handle must not point at this frame's buffer once it returns.
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    if (received.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        throw HttpTransportError(tooLarge(m_settings.maxAnswerBytes));
+    if (received.outOfMemory)
+        throw std::bad_alloc();
     if (code != CURLE_OK)
         throw HttpTransportError(transportMessage(c, code, detail));
 
@@ -142,7 +189,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request) const
     const char* contentType = nullptr;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-    HttpAnswer answer{static_cast<int>(status), decode(received, contentType)};
+    HttpAnswer answer{static_cast<int>(status), decode(received.body, contentType)};
     if (answer.status < 200 || answer.status > 299)
         throw HttpStatusError(answer.status, answer.text);
     return answer;

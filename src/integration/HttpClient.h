@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace integration {
@@ -10,11 +11,13 @@ namespace integration {
 //   VALNA_HTTP_CONNECT_TIMEOUT  seconds to establish the connection (default 10)
 //   VALNA_HTTP_TIMEOUT          seconds for the whole exchange (default 60)
 //   VALNA_HTTP_CA_FILE          PEM file of the authorities to trust instead of the system's
+//   VALNA_HTTP_MAX_ANSWER       bytes of an answer's body read at most (default 1 MiB)
 // Time-outs accept fractions ("0.5"); a value that is not a positive number is ignored.
 struct HttpSettings {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 60'000;
     QString caFile;
+    qint64 maxAnswerBytes = 1024 * 1024;
 
     static HttpSettings fromEnvironment();
 };
@@ -44,23 +47,33 @@ private:
     QString m_body;
 };
 
-// Any failure of the exchange itself: refused connection, time-out, TLS, name resolution.
-// A refused connection reads "Socket Error # 10061", a line break and the system's text.
+// Any failure of the exchange itself: refused connection, time-out, TLS, name resolution, an
+// answer larger than allowed. A refused connection reads "Socket Error # 10061", a line break
+// and the system's text.
 class HttpTransportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// One synchronous exchange over libcurl (OpenSSL): HTTP/1.1, no redirects, certificates and
-// host names verified, only http and https.
+// Synchronous exchanges over libcurl (OpenSSL): HTTP/1.1, no redirects, certificates and
+// host names verified, only http and https, answers read up to the settings' limit. One
+// libcurl handle serves every exchange of the client, so a connection to the same service
+// is kept alive between them.
 class HttpClient {
 public:
     explicit HttpClient(HttpSettings settings = HttpSettings::fromEnvironment());
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpAnswer send(const HttpRequest& request) const;
+    HttpAnswer send(const HttpRequest& request);
 
 private:
+    struct CurlDeleter {
+        void operator()(void* handle) const;
+    };
     HttpSettings m_settings;
+    std::unique_ptr<void, CurlDeleter> m_curl;
 };
 
 } // namespace integration

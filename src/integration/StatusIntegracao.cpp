@@ -17,6 +17,12 @@ StatusIntegracao StatusIntegracao::doCodigo(int code)
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, true};
 }
 
+StatusIntegracao StatusIntegracao::naoGravado()
+{
+    return {QStringLiteral("Integração Pendente (Não Gravado no Banco)"),
+            QStringLiteral("Integração com pendências"), true};
+}
+
 TipoOperacao RetornaTipoOperacao(const QString& operacao)
 {
     switch ((operacao.isEmpty() ? QChar() : operacao.front()).unicode()) {

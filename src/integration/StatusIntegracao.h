@@ -12,6 +12,8 @@ struct StatusIntegracao {
     bool pendente;             // integracao_log.resolve_integracao = 1
 
     static StatusIntegracao doCodigo(int code);
+    // A document the service accepted whose save the database undid afterwards.
+    static StatusIntegracao naoGravado();
 };
 
 // The operation letters: the first character of the text decides the kind.

@@ -2,10 +2,11 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "integration/ExchangeLog.h"
 #include "integration/HttpClient.h"
 #include "integration/Mensagem.h"
+#include "integration/ServiceLink.h"
 
-#include <QDateTime>
 #include <stdexcept>
 
 namespace integration {
@@ -22,18 +23,9 @@ const QStringList kRecursoDaApi = {
     QStringLiteral("  FROM VALNA_MAT.integracao_recurso ir, VALNA_MAT.integracao_api ia"),
     QStringLiteral(" WHERE ir.id_integracao_api = ia.id_integracao_api"),
     QStringLiteral("   AND upper(ia.nome) LIKE '%' || upper(:nomeApi) || '%'"),
-    QStringLiteral("   AND ia.url IS NOT NULL"),
+    // A blank URL is no URL: the publication is off, as with a null one.
+    QStringLiteral("   AND LENGTH(TRIM(ia.url)) > 0"),
 };
-
-QString valorDoParametro(const QStringList& params, const QString& name)
-{
-    for (const QString& line : params) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1);
-    }
-    return {};
-}
 
 QByteArray metodoHttp(TipoOperacao tipo)
 {
@@ -54,7 +46,7 @@ QString interpretaResposta(const QString& resposta)
         throw std::runtime_error("A resposta da integração não é um objeto JSON válido.");
     const auto status = doc.find("status");
     if (status == doc.end())
-        return resposta;
+        return cutText(resposta, kUserTextLimit);
     if (status->is_string() && status->get<std::string>() == "OK")
         return QStringLiteral("OK");
     const auto message = doc.find("message");
@@ -65,6 +57,15 @@ QString interpretaResposta(const QString& resposta)
                                                   : JsonText::compact(*message).toStdString());
 }
 
+// The result of an HTTP error status: the status first, so that no body, not even "OK", can
+// pass for success, and an empty body still tells the user what happened.
+QString resultadoDoStatus(int status, const QString& body)
+{
+    if (body.trimmed().isEmpty())
+        return QStringLiteral("HTTP %1: o serviço respondeu sem conteúdo.").arg(status);
+    return QStringLiteral("HTTP %1: ").arg(status) + cutText(body, kUserTextLimit);
+}
+
 } // namespace
 
 struct TConexao::Api {
@@ -73,23 +74,9 @@ struct TConexao::Api {
     QString senha;
 };
 
-TConexao::TConexao(db::Connection& dataBase, const QStringList& hostParams,
-                   const QString& rolePassword, QObject* parent)
-    : QObject(parent)
-    , m_dataBase(dataBase)
-    , m_conexao(std::make_unique<db::Connection>(QStringLiteral("Conexao")))
+TConexao::TConexao(db::Connection& dataBase, ServiceLink& link, QObject* parent)
+    : QObject(parent), m_dataBase(dataBase), m_conexao(link.session()), m_http(link.http())
 {
-    QStringList params;
-    for (const char* name : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"})
-        params << QLatin1String(name) + QLatin1Char('=') + valorDoParametro(hostParams, QLatin1String(name));
-    m_conexao->setParams(params);
-    m_conexao->setReconnectOnce(true);
-    m_conexao->afterConnect = [rolePassword](db::Connection& c) {
-        db::Query role(c);
-        role.setSqlText(QStringLiteral("SET ROLE VALNA_USER IDENTIFIED BY ") + rolePassword);
-        role.execSql();
-    };
-    m_conexao->open();
 }
 
 TConexao::~TConexao() = default;
@@ -116,9 +103,11 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
     return q.isEmpty() ? ANomeRecurso : q.fieldByName(QStringLiteral("Servico")).asString();
 }
 
+// On the own session, like the sequence: the log of an exchange needs nothing of the host's
+// session, which may be gone by then.
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ANomeServico)
 {
-    db::Query q(m_dataBase);
+    db::Query q(m_conexao);
     q.setSql(QStringList{QStringLiteral("SELECT ir.nome_recurso Recurso")} + kRecursoDaApi
              + QStringList{QStringLiteral("   AND upper(ir.stored_procedure) = upper(:NomeServico)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
@@ -159,7 +148,7 @@ double TConexao::RetornaSequencia(const QString& nome)
 {
     const QString trimmed = nome.trimmed();
     try {
-        db::Query q(m_dataBase);
+        db::Query q(m_conexao);
         q.setSqlText(QStringLiteral("SELECT ") + trimmed + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
@@ -170,7 +159,7 @@ double TConexao::RetornaSequencia(const QString& nome)
 
 std::optional<TConexao::Api> TConexao::dadosApi(const QString& ANomeApi)
 {
-    db::Query q(*m_conexao);
+    db::Query q(m_conexao);
     q.setSql({
         QStringLiteral("SELECT id_integracao_api, nome,"),
         QStringLiteral("       CASE WHEN url LIKE '%/' THEN SUBSTR(url, 1, LENGTH(url) - 1) ELSE url END url,"),
@@ -198,12 +187,12 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     std::optional<QString> foraDoPadrao;
     try {
         const std::optional<Api> api = dadosApi(ANomeApi);
-        if (!api || api->url.isEmpty())
+        if (!api || api->url.trimmed().isEmpty())
             return RetornaJsonErro(QStringLiteral("URL API não informado."));
 
         QString resposta;
         if (const QByteArray method = metodoHttp(metodo); !method.isEmpty()) {
-            const HttpAnswer answer = HttpClient().send(
+            const HttpAnswer answer = m_http.send(
                 {method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(), api->usuario, api->senha});
             AStatusCode = answer.status;
             resposta = answer.text;
@@ -224,13 +213,15 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                                  "esperados: status e message, por favor verifique!");
     } catch (const HttpStatusError& e) {
         AStatusCode = e.status();
-        const QString resultado = e.status() == 403 && e.body().trimmed().isEmpty()
-            ? RetornaJsonErro(QStringLiteral("403 : Permissão negada"))
-            : e.body();
-        GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, resultado, ANomeApi, {});
-        return resultado;
+        if (e.status() == 403 && e.body().trimmed().isEmpty()) {
+            const QString negado = RetornaJsonErro(QStringLiteral("403 : Permissão negada"));
+            GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, negado, ANomeApi, {});
+            return negado;
+        }
+        GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, e.body(), ANomeApi, {});
+        return resultadoDoStatus(e.status(), e.body());
     } catch (const std::exception& e) {
-        const QString mensagem = mensagemDe(e);
+        const QString mensagem = cutText(mensagemDe(e), kUserTextLimit);
         // Socket errors read "Socket Error # <code>": the code is characters 16 to 20.
         const int codigo = mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? 10061 : 404;
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
@@ -245,95 +236,31 @@ void TConexao::GravaLogIntegracao(const QString& AServico, TipoOperacao tipo, in
                                   const QString& retorno, const QString& ANomeApi,
                                   const QString& mensagem)
 {
-    const QString palavra = palavraDoLog(tipo);
-    const StatusIntegracao status = StatusIntegracao::doCodigo(codigo);
-
-    db::Query recurso(*m_conexao);
-    recurso.setSql({
-        QStringLiteral("SELECT id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,"),
-        QStringLiteral("       frequencia, id_job, ponteiro_integracao, ultima_mensagem, resolve_automatico"),
-        QStringLiteral("  FROM VALNA_MAT.integracao_recurso"),
-        QStringLiteral(" WHERE upper(nome_recurso) = upper(:nome_recurso)"),
-        QStringLiteral("   AND upper(stored_procedure) LIKE '%' || upper(:stored_procedure) || '%'"),
-        QStringLiteral("   AND ROWNUM <= 1"),
-    });
-    recurso.paramByName(QStringLiteral("nome_recurso")).setAsString(RetornaNomeRecurso(ANomeApi, AServico));
-    recurso.paramByName(QStringLiteral("stored_procedure")).setAsString(AServico.toUpper());
-    recurso.open();
-    if (recurso.isEmpty())
-        return;
-    const double idRecurso = recurso.fieldByName(QStringLiteral("id_integracao_recurso")).asFloat();
-    const double novoId = RetornaSequencia(kSequenciaLog);
-    const QDateTime agora = QDateTime::currentDateTime();
-
-    // Earlier pending rows of the same resource, word and key are resolved by the new one,
-    // whatever its outcome: only the newest row of a key may stay pending.
-    db::Query pendentes(*m_conexao);
-    pendentes.setSql({
-        QStringLiteral("SELECT id_integracao_log FROM VALNA_MAT.integracao_log"),
-        QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"),
-        QStringLiteral("   AND id_integracao_log < :id_integracao_log"),
-        QStringLiteral("   AND identificador = :identificador"),
-        QStringLiteral("   AND resolve_integracao = 1"),
-        QStringLiteral("   AND chave = :chave"),
-    });
-    pendentes.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
-    pendentes.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(novoId);
-    pendentes.paramByName(QStringLiteral("identificador")).setAsString(palavra);
-    pendentes.paramByName(QStringLiteral("chave")).setAsString(chave);
-    pendentes.open();
-    const bool resolveuPendentes = !pendentes.isEmpty();
-    for (pendentes.first(); !pendentes.eof(); pendentes.next()) {
-        const double id = pendentes.fieldByName(QStringLiteral("id_integracao_log")).asFloat();
-        gravaAgora({QStringLiteral("UPDATE VALNA_MAT.integracao_log"),
-                    QStringLiteral("   SET id_resolve_integracao = :id_resolve_integracao, resolve_integracao = 0"),
-                    QStringLiteral(" WHERE id_integracao_log = :id_integracao_log")},
-                   [&](db::Query& q) {
-                       q.paramByName(QStringLiteral("id_resolve_integracao")).setAsFloat(novoId);
-                       q.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(id);
-                   });
-    }
-
-    gravaAgora({QStringLiteral("INSERT INTO VALNA_MAT.integracao_log"),
-                QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"),
-                QStringLiteral("   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"),
-                QStringLiteral("VALUES (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador,"),
-                QStringLiteral("   :chave, :situacao, :json_envio, :json_retorno, :mensagem_retorno, :resolve_integracao)")},
-               [&](db::Query& q) {
-                   q.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(novoId);
-                   q.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
-                   q.paramByName(QStringLiteral("timestamp_log")).setAsDateTime(agora);
-                   q.paramByName(QStringLiteral("identificador")).setAsString(palavra);
-                   q.paramByName(QStringLiteral("chave")).setAsString(chave);
-                   q.paramByName(QStringLiteral("situacao")).setAsString(status.situacao);
-                   q.paramByName(QStringLiteral("json_envio")).setAsString(envio);
-                   q.paramByName(QStringLiteral("json_retorno")).setAsString(retorno);
-                   q.paramByName(QStringLiteral("mensagem_retorno")).setAsString(mensagem.isEmpty() ? retorno : mensagem);
-                   q.paramByName(QStringLiteral("resolve_integracao")).setAsFloat(status.pendente ? 1 : 0);
-               });
-
-    if (!resolveuPendentes) {
-        gravaAgora({QStringLiteral("UPDATE VALNA_MAT.integracao_recurso"),
-                    QStringLiteral("   SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem"),
-                    QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso")},
-                   [&](db::Query& q) {
-                       q.paramByName(QStringLiteral("ponteiro_integracao")).setAsDateTime(agora);
-                       q.paramByName(QStringLiteral("ultima_mensagem")).setAsString(status.ultimaMensagem);
-                       q.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
-                   });
-    }
+    gravaLog(AServico, ANomeApi,
+             {palavraDoLog(tipo), chave, StatusIntegracao::doCodigo(codigo), envio, retorno, mensagem});
 }
 
-void TConexao::gravaAgora(const QStringList& sql, const std::function<void(db::Query&)>& bind)
+void TConexao::gravaLog(const QString& AServico, const QString& ANomeApi, const LogRow& row)
 {
-    // Each change commits by itself on the own session. A change that cannot be written is
-    // dropped without a word: the log must never turn a finished exchange into a failure.
+    ExchangeLog log(m_conexao);
+    const std::optional<double> recurso = log.recurso(RetornaNomeRecurso(ANomeApi, AServico), AServico);
+    if (!recurso)
+        return;
+    log.write(*recurso, RetornaSequencia(kSequenciaLog), row);
+}
+
+void TConexao::RegistraNaoGravado(const QString& ANomeApi, const QString& AServico, const QString& AMetodoLog,
+                                  const QString& Aid_integracao, const Json& AJson, const QString& causa)
+{
+    const QString mensagem = QStringLiteral(
+        "O serviço recebeu o documento, mas o banco de dados não gravou a alteração: o serviço guarda uma "
+        "alteração que o banco não tem. Causa: ") + cutText(causa, kUserTextLimit);
     try {
-        db::Query q(*m_conexao);
-        q.setSql(sql);
-        bind(q);
-        q.execSql();
+        gravaLog(AServico, ANomeApi,
+                 {palavraDoLog(RetornaTipoOperacao(AMetodoLog)), Aid_integracao, StatusIntegracao::naoGravado(),
+                  JsonText::compact(AJson), RetornaJsonErro(mensagem), mensagem});
     } catch (const std::exception&) {
+        // The failure that undid the save is the one the user must read.
     }
 }
 

@@ -6,30 +6,29 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 #include <optional>
 
 namespace db {
 class Connection;
-class Query;
 }
 
 namespace integration {
 
+class HttpClient;
+class ServiceLink;
+struct LogRow;
+
 // The link to an outside HTTP service (an "API") configured in the integration tables.
 //
-// Creating it opens a database session of its own from the host's parameters (SERVER NAME,
-// USER NAME, PASSWORD, DEFAULT COMPANY) with the role enabled; every change on it commits at
-// once, so the integration log stays even when the host rolls its work back. Destroying it
-// closes that session. The resource, service and sequence lookups go through the host's
-// session ("Data_Base") and see its uncommitted work.
+// It works through a ServiceLink: the integration's own database session, where the API is
+// read and every exchange is logged (so a record of what was sent stays whatever becomes of
+// the host's session and its transaction), and the HTTP client. The resource and service
+// lookups go through the host's session ("Data_Base") and see its uncommitted work.
 class TConexao : public QObject {
     Q_OBJECT
 public:
-    // Throws the database error when the session cannot be opened or the role not enabled.
-    TConexao(db::Connection& dataBase, const QStringList& hostParams, const QString& rolePassword,
-             QObject* parent = nullptr);
+    // Opens the link's session when it is not open: that failure (session, role) is raised.
+    TConexao(db::Connection& dataBase, ServiceLink& link, QObject* parent = nullptr);
     ~TConexao() override;
 
     // A resource of that name under an API whose name contains ANomeApi and whose URL is set.
@@ -46,11 +45,19 @@ public:
     // AOperacao, to its URL + "/" + AServico, and logs the exchange under the key
     // Aid_integracao and the word of AMetodoLog. AStatusCode receives the HTTP status.
     // With AJsonRetorno "N" the answer is interpreted: "OK" or an error is raised carrying the
-    // service's message; otherwise the answer text is returned. HTTP error statuses and a
-    // missing URL are returned as text, never raised.
+    // service's message; otherwise the answer text is returned. An HTTP error status comes
+    // back as "HTTP <status>: " and its body, never as "OK"; an API without URL as the error
+    // document; neither is raised. Texts meant for the user are cut to a readable length.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const Json& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);
+
+    // A document the service accepted whose save the database then undid: the service holds a
+    // change the database does not. Logged as the pending row of its key, with the cause, so
+    // that the next exchange of the key, or the republication of pending groups, settles it.
+    // Raises nothing: it runs while another error is on its way to the user.
+    void RegistraNaoGravado(const QString& ANomeApi, const QString& AServico, const QString& AMetodoLog,
+                            const QString& Aid_integracao, const Json& AJson, const QString& causa);
 
 private:
     struct Api;
@@ -61,10 +68,11 @@ private:
     void GravaLogIntegracao(const QString& AServico, TipoOperacao tipo, int codigo,
                             const QString& chave, const QString& envio, const QString& retorno,
                             const QString& ANomeApi, const QString& mensagem);
-    void gravaAgora(const QStringList& sql, const std::function<void(db::Query&)>& bind);
+    void gravaLog(const QString& AServico, const QString& ANomeApi, const LogRow& row);
 
     db::Connection& m_dataBase;
-    std::unique_ptr<db::Connection> m_conexao;
+    db::Connection& m_conexao;
+    HttpClient& m_http;
 };
 
 // The connection of the publication in progress; empty between publications.

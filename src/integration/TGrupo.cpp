@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "integration/DatasetJson.h"
 #include "integration/Mensagem.h"
+#include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
 #include <stdexcept>
@@ -31,12 +32,10 @@ public:
 
 } // namespace
 
-TGrupo::TGrupo(db::Connection& dataBase, const QStringList& hostParams,
-               const QString& rolePassword, QObject* parent)
+TGrupo::TGrupo(db::Connection& dataBase, std::shared_ptr<ServiceLink> link, QObject* parent)
     : QObject(parent)
     , m_dataBase(dataBase)
-    , m_hostParams(hostParams)
-    , m_rolePassword(rolePassword)
+    , m_link(std::move(link))
     , m_grupo(std::make_unique<db::Query>(dataBase))
 {
     m_grupo->setObjectName(QStringLiteral("TGrupo"));
@@ -51,9 +50,11 @@ TGrupo::TGrupo(db::Connection& dataBase, const QStringList& hostParams,
 TGrupo::~TGrupo() = default;
 
 QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,
-                           const QString& AOperacao, const QString& AJsonRetorno)
+                           const QString& AOperacao, const QString& AJsonRetorno,
+                           const QString& AMetodoLog)
 {
-    TConexao conexao(m_dataBase, m_hostParams, m_rolePassword);
+    m_delivered.reset();
+    TConexao conexao(m_dataBase, *m_link);
     const ConexaoEmUso emUso(conexao);
     if (!conexao.RecursoHabilitado(kApi, kRecurso))
         return QStringLiteral("OK");
@@ -65,7 +66,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         m_grupo->open();
         const std::optional<Json> dados = DatasetJson::row(*m_grupo);
         if (!dados)
-            throw std::runtime_error("Grupo não foi encontrado, Verifique.");
+            throw std::runtime_error(grupoNaoEncontrado().toStdString());
 
         const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
         Json documento = TConexao::RetornaHeadJson(
@@ -74,11 +75,34 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         documento["dados"] = *dados;
         m_grupo->close();
 
+        const QString metodoLog = AMetodoLog.isEmpty() ? AOperacao : AMetodoLog;
         int status = 0;
-        return conexao.RequestJson(kApi, QStringLiteral("I"), servico, ACodigo_Grupo, documento,
-                                   status, AOperacao, AJsonRetorno);
+        const QString resultado = conexao.RequestJson(kApi, QStringLiteral("I"), servico, ACodigo_Grupo,
+                                                      documento, status, metodoLog, AJsonRetorno);
+        if (resultado == QLatin1String("OK"))
+            m_delivered = Delivery{servico, metodoLog, ACodigo_Grupo, std::move(documento)};
+        return resultado;
     } catch (const std::exception& e) {
         return mensagemDe(e);
+    }
+}
+
+QString TGrupo::grupoNaoEncontrado() { return QStringLiteral("Grupo não foi encontrado, Verifique."); }
+
+void TGrupo::confirmStored() { m_delivered.reset(); }
+
+void TGrupo::reportNotStored(const QString& cause)
+{
+    if (!m_delivered)
+        return;
+    const Delivery delivered = std::move(*m_delivered);
+    m_delivered.reset();
+    try {
+        TConexao conexao(m_dataBase, *m_link);
+        conexao.RegistraNaoGravado(kApi, delivered.servico, delivered.metodoLog, delivered.chave,
+                                   delivered.documento, cause);
+    } catch (const std::exception&) {
+        // Without its own session nothing can be recorded; the save's error goes on alone.
     }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "groups/TF_Grupo.h"
+#include "integration/ServiceLink.h"
 #include "ui/Guard.h"
 #include "plugin/SharedRoutines.h"
 #include "plugin/TDataModule_Library.h"
@@ -147,6 +148,8 @@ void LibExit()
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
     release(F_Erro);
+    // The integration's own session and its connection to the service go with the module.
+    integration::ServiceLink::releaseShared();
     release(DataModule_Library);
     if (state().loaded)
         state().ownApplication.reset();

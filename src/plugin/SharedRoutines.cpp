@@ -233,7 +233,8 @@ bool RecursoIntegracaoHabilitado(const QString& nomeApi, const QString& nomeRecu
                         QStringLiteral(" where upper(ir.nome_recurso) = upper(:NomeRecurso)"),
                         QStringLiteral("   and ir.id_integracao_api = ia.id_integracao_api"),
                         QStringLiteral("   and upper(ia.nome) like '%' || upper(:nomeApi) || '%'"),
-                        QStringLiteral("   and ia.url is not null")});
+                        // A blank URL is no URL: the publication is off.
+                        QStringLiteral("   and length(trim(ia.url)) > 0")});
     q->paramByName(QStringLiteral("NomeRecurso")).setAsString(nomeRecurso);
     q->paramByName(QStringLiteral("nomeApi")).setAsString(nomeApi);
     q->open();

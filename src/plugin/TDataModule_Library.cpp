@@ -1,7 +1,7 @@
 #include "plugin/TDataModule_Library.h"
 
 #include "db/Query.h"
-#include "plugin/ModuleSettings.h"
+#include "settings/ModuleSettings.h"
 #include "ui/GridLocalizer.h"
 
 #include <QCoreApplication>

@@ -48,6 +48,11 @@ TYPED_TEST_SUITE(DetailGrid, Editions);
 
 TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
 {
+    QStringList ends;   // how each transaction ended, as the after-transaction hook hears it
+    this->f().AfterTransaction = [&](bool deleting, const std::exception* failure) {
+        EXPECT_FALSE(this->database().inTransaction());
+        ends << QString::fromUtf8(deleting ? "exclusão " : "gravação ") + (failure ? failure->what() : "gravada");
+    };
     this->u().onForm([](ui::FormDriver& d) {
         d.type("DBEdit1", "9");
         d.type("DBEdit2", "NOVE");   // still focused: the save hands its text over
@@ -78,6 +83,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
     EXPECT_FALSE(this->q().updatesPending());
     EXPECT_EQ(this->u().messageTexts(), QStringList({"Deseja excluir registro?", "Deseja excluir registro?"}));
     EXPECT_EQ(this->u().unplanned(), 0);
+    EXPECT_EQ(ends, QStringList({"gravação gravada", "gravação gravada", "exclusão gravada"}));
 }
 
 TYPED_TEST(DetailGrid, NovoSavesAndStartsAnotherButNotAfterAFailedSave)
@@ -118,16 +124,19 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
         const char* name;
         bool beforePostRefuses;
         bool onCommitFails;
+        bool linkLost;   // in the hook: the rollback cannot be sent, and must not say so
         const char* valor;
         const char* message;
     };
     const Case cases[] = {
-        {"before post", true, false, "5", "Recusado."},
-        {"after-save hook", false, true, "5", "Falha ao publicar."},
-        {"database", false, false, "-1", "teste_base_valor_check"},
+        {"before post", true, false, false, "5", "Recusado."},
+        {"after-save hook", false, true, false, "5", "Falha ao publicar."},
+        {"after-save hook on a lost link", false, true, true, "5", "Falha ao publicar."},
+        {"database", false, false, false, "-1", "teste_base_valor_check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        this->q().cancelUpdates();   // the script closes the form without its close question
         this->q().beforePost = [&](db::Query&) {
             if (c.beforePostRefuses)
                 throw std::runtime_error("Recusado.");
@@ -137,8 +146,14 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
             EXPECT_FALSE(deleting);
             EXPECT_TRUE(this->database().inTransaction());
             ++commits;
+            if (c.linkLost)
+                this->db.cutLink(this->host);
             if (c.onCommitFails)
                 throw std::runtime_error("Falha ao publicar.");
+        };
+        QStringList failures;
+        this->f().AfterTransaction = [&](bool, const std::exception* failure) {
+            failures << (failure ? QString::fromUtf8(failure->what()) : QStringLiteral("gravada"));
         };
         this->u().clearMessages();
         this->u().onForm([&](ui::FormDriver& d) {
@@ -151,9 +166,13 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
             EXPECT_EQ(this->q().fieldByName("NOME").asString(), "NOVE");
             EXPECT_FALSE(this->database().inTransaction());
             EXPECT_EQ(this->rows(), 3);
+            if (c.linkLost)
+                this->db.restoreHostSession(this->host);
         });
         this->f().NovoRegistro(this->q());
         EXPECT_EQ(commits, c.onCommitFails ? 1 : 0);
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures[0].contains(c.message)) << failures[0].toStdString();
         ASSERT_EQ(this->u().messages().size(), 1u);
         EXPECT_EQ(this->u().messages()[0].icon, ui::Icon::Error);
         EXPECT_TRUE(this->u().messages()[0].text.contains(c.message)) << this->u().messages()[0].text.toStdString();

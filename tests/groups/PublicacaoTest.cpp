@@ -39,6 +39,22 @@ protected:
                     ops << QString::fromLatin1(op);
         return ops;
     }
+    // Saves a new name while the host's link is cut as the service answers by `script`: the
+    // save fails, the form stays open in edit state with the change, and `then` goes on there.
+    void gravaPerdendoOLink(Peer::Script script, const std::function<void(ui::FormDriver&)>& then)
+    {
+        script.whileAnswering = [this] { db.cutLink(host); };
+        peer.answer(script);
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_TRUE(d.isOpen());
+            EXPECT_EQ(q().state(), db::Query::State::Edit);
+            EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+            ASSERT_EQ(user->messages().size(), 1u);
+            then(d);
+        });
+    }
     void grava(const char* campo, const QString& valor)
     {
         altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
@@ -80,23 +96,69 @@ TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
 
 TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
 {
-    peer.answer(Peer::Script::json(500, R"({"status":"ERRO","message":"Fora do ar"})"));
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+    const struct { const char* caso; int status; std::string body; const char* causa; } casos[] = {
+        {"service's refusal", 500, R"({"status":"ERRO","message":"Fora do ar"})", "HTTP 500: {"},
+        {"error status saying OK", 500, "OK", "HTTP 500: OK"},
+        {"error status without a body", 502, "", "HTTP 502: o serviço respondeu sem conteúdo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        user->clearMessages();
+        peer.answer(Peer::Script::json(c.status, c.body));
+        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+            d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_TRUE(d.isOpen());
+            EXPECT_EQ(q().state(), db::Query::State::Edit);
+            EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+            user->answer(ui::Answer::No);
+            d.click(QStringLiteral("B_Sair"));
+        });
+        EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+        ASSERT_EQ(user->messages().size(), 2u);
+        EXPECT_TRUE(user->messages()[0].text.startsWith(QString::fromUtf8("Erro ao comunicar com o WebHooks \r")
+                                                        + QString::fromUtf8(c.causa)))
+            << user->messages()[0].text.toStdString();
+    }
+    // The exchanges stay logged: the log has a session of its own.
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.integracao_log WHERE json_envio LIKE '%Papelaria fina%'"),
+              "3");
+}
+
+// The host's link is cut while the service answers "OK": the commit cannot follow.
+TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
+{
+    gravaPerdendoOLink(Peer::Script(), [&](ui::FormDriver& d) {
+        EXPECT_TRUE(user->messages()[0].text.contains("terminating connection due to administrator command"))
+            << user->messages()[0].text.toStdString();
+        db.restoreHostSession(host);
+        peer.answer(Peer::Script());
         d.click(QStringLiteral("B_Grava"));
-        EXPECT_TRUE(d.isOpen());
-        EXPECT_EQ(q().state(), db::Query::State::Edit);
-        EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria fina");
+    EXPECT_EQ(operacoes(), QStringList({"update", "update"}));
+
+    const QString linhas = db.scalar(
+        "SELECT string_agg(situacao || '|' || resolve_integracao || '|' || coalesce(id_resolve_integracao - "
+        "id_integracao_log, 0), ',' ORDER BY id_integracao_log) FROM valna_mat.integracao_log WHERE chave = '1'");
+    EXPECT_EQ(linhas, QString::fromUtf8("Integração Concluida|0|0,Integração Pendente (Não Gravado no Banco)|0|1,"
+                                        "Integração Concluida|0|0"));
+    EXPECT_EQ(db.count("SELECT count(*) FROM valna_mat.integracao_log WHERE mensagem_retorno LIKE "
+                       "'%o serviço guarda uma alteração que o banco não tem. Causa: %administrator command%'"),
+              1);
+}
+
+TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
+{
+    gravaPerdendoOLink(Peer::Script::json(500, "Fora do ar"), [&](ui::FormDriver& d) {
+        EXPECT_EQ(user->messages()[0].text, QString::fromUtf8("Erro ao comunicar com o WebHooks \rHTTP 500: Fora do ar"));
+        db.restoreHostSession(host);
         user->answer(ui::Answer::No);
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
-    // The exchange stays logged: the log has a session of its own.
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.integracao_log WHERE json_envio LIKE '%Papelaria fina%'"),
-              "1");
-    ASSERT_EQ(user->messages().size(), 2u);
-    EXPECT_TRUE(user->messages()[0].text.startsWith("Erro ao comunicar com o WebHooks \r"))
-        << user->messages()[0].text.toStdString();
+    EXPECT_EQ(db.scalar("SELECT situacao FROM valna_mat.integracao_log"), QString::fromUtf8("Integração Pendente (Servidor)"));
 }
 
 } // namespace

@@ -137,4 +137,6 @@ TEST(Papel, SessionWorkTablesAreEachSessionsOwn)
     }
     EXPECT_EQ(exec(b.get(), "INSERT INTO valna.clausula_in_dados (sessao, chave, numero)"
                             " VALUES (gen_random_uuid(), 9, 9)").sqlState, "42501");
+    // The hand-over of the login password never reaches the write-ahead log.
+    EXPECT_EQ(db.scalar("SELECT relpersistence FROM pg_class WHERE oid = 'valna.valna_session_dados'::regclass"), "u");
 }

@@ -1,5 +1,6 @@
 #include "IntegracaoFixture.h"
 
+#include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
 using namespace testintegration;
@@ -11,7 +12,8 @@ using Conexao = IntegracaoFixture;
 TEST_F(Conexao, OperationLetterChoosesTheMethodAndTheLogWordItsOwnLetter)
 {
     configura(peer.baseUrl());
-    TConexao conexao(dataBase, hostParams(), testsupport::TestDatabase::rolePassword());
+    const auto link = novoLink();
+    TConexao conexao(dataBase, *link);
     const Json doc = TConexao::RetornaHeadJson("Grupos", TConexao::RetornaOperacao("D"), "42");
     EXPECT_EQ(integration::JsonText::compact(doc), R"({"documento":"Grupos","operacao":"delete","id_integracao":42})");
 
@@ -54,7 +56,8 @@ TEST_F(Conexao, OperationLetterChoosesTheMethodAndTheLogWordItsOwnLetter)
 TEST_F(Conexao, AnswerThatPassesTheWordTestButIsNotTheContract)
 {
     configura(peer.baseUrl());
-    TConexao conexao(dataBase, hostParams(), testsupport::TestDatabase::rolePassword());
+    const auto link = novoLink();
+    TConexao conexao(dataBase, *link);
     const struct { const char* caso; std::string body; const char* resultado; } casos[] = {
         {"no top-level status", R"({"dados":{"status":"OK","message":"?"}})", R"({"dados":{"status":"OK","message":"?"}})"},
         {"not an object", R"(status e message)", nullptr},

@@ -136,3 +136,48 @@ TEST(HttpClient, OnlyHttpAndHttps)
 {
     EXPECT_NE(transportError(post("file:///etc/passwd")), "<no error>");
 }
+
+TEST(HttpClient, AnswerLargerThanTheLimitIsRefusedWhateverItsStatus)
+{
+    Peer peer;
+    const ScopedEnv limite("VALNA_HTTP_MAX_ANSWER", "1000");
+    const std::string grande(1001, 'x');
+    const struct { const char* caso; int status; std::string body; bool chunked; bool accepted; } cases[] = {
+        {"at the limit", 200, std::string(1000, 'x'), true, true},
+        {"over, with its length", 200, grande, false, false},
+        {"over, in chunks", 200, grande, true, false},
+        {"over, on an error status", 500, grande, true, false},
+    };
+    HttpClient client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        Peer::Script script = Peer::Script::json(c.status, c.body);
+        script.chunked = c.chunked;
+        peer.answer(script);
+        try {
+            EXPECT_EQ(client.send(post(peer.baseUrl())).text.size(), 1000);
+            EXPECT_TRUE(c.accepted);
+        } catch (const HttpTransportError& e) {
+            EXPECT_FALSE(c.accepted);
+            EXPECT_STREQ(e.what(), "A resposta do serviço passou do limite de 1000 bytes (VALNA_HTTP_MAX_ANSWER) "
+                                   "e foi descartada.");
+        }
+    }
+    // The client stays usable after a refused answer.
+    peer.answer(Peer::Script());
+    EXPECT_EQ(client.send(post(peer.baseUrl())).status, 200);
+}
+
+TEST(HttpClient, ConnectionToTheServiceIsKeptBetweenExchanges)
+{
+    Peer peer;
+    HttpClient client;
+    for (int i = 0; i < 3; ++i)
+        client.send(post(peer.baseUrl() + "/grupos"));
+    peer.answer(Peer::Script::json(503, "Fora do ar"));
+    EXPECT_THROW(client.send(post(peer.baseUrl() + "/grupos")), HttpStatusError);
+    const auto got = peer.received();
+    ASSERT_EQ(got.size(), 4u);
+    for (const auto& r : got)
+        EXPECT_EQ(r.clientPort, got[0].clientPort) << "a new connection for each exchange";
+}

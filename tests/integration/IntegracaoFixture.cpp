@@ -1,6 +1,7 @@
 #include "IntegracaoFixture.h"
 
 #include "integration/JsonText.h"
+#include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
 
 #include <libpq-fe.h>
@@ -29,6 +30,11 @@ QStringList IntegracaoFixture::hostParams() const
             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")};
 }
 
+std::shared_ptr<integration::ServiceLink> IntegracaoFixture::novoLink() const
+{
+    return std::make_shared<integration::ServiceLink>(hostParams(), testsupport::TestDatabase::rolePassword());
+}
+
 void IntegracaoFixture::configura(const QString& url, const QString& nomeApi)
 {
     db.exec(QStringLiteral("DELETE FROM valna_mat.integracao_log; DELETE FROM valna_mat.integracao_recurso;"
@@ -42,7 +48,7 @@ void IntegracaoFixture::configura(const QString& url, const QString& nomeApi)
 
 QString IntegracaoFixture::publica(const QString& familia, const QString& grupo, const QString& operacao)
 {
-    integration::TGrupo publicador(dataBase, hostParams(), testsupport::TestDatabase::rolePassword());
+    integration::TGrupo publicador(dataBase, novoLink());
     return publicador.Post_Grupo(familia, grupo, operacao, QStringLiteral("N"));
 }
 

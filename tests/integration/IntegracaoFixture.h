@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
+
+namespace integration {
+class ServiceLink;
+}
 
 namespace testintegration {
 
@@ -29,7 +34,10 @@ protected:
     void TearDown() override;
 
     QStringList hostParams() const;
+    // A link of its own (own session, HTTP client) with the host's parameters.
+    std::shared_ptr<integration::ServiceLink> novoLink() const;
     void configura(const QString& url, const QString& nomeApi = QStringLiteral("BrevimarWebhooks"));
+    // One publication through a link of its own.
     QString publica(const QString& familia = QStringLiteral("90"),
                     const QString& grupo = QStringLiteral("7"), const QString& operacao = QStringLiteral("I"));
     std::vector<LinhaLog> log();

@@ -87,17 +87,33 @@ Peer::Peer(const TestCertificates* tls) : m_tls(tls != nullptr)
 
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         std::unique_lock lock(m_mutex);
-        m_received.push_back({req.method, req.path, req.body, {req.headers.begin(), req.headers.end()}});
+        m_received.push_back(
+            {req.method, req.path, req.body, {req.headers.begin(), req.headers.end()}, req.remote_port});
         const Script script = m_script;
         m_stopping.wait_for(lock, script.delay, [this] { return m_stopped; });
+        lock.unlock();
+        if (script.whileAnswering)
+            script.whileAnswering();
         res.status = script.status;
         if (!script.location.empty())
             res.set_header("Location", script.location);
-        res.set_content(script.body, script.contentType.c_str());
+        if (!script.chunked) {
+            res.set_content(script.body, script.contentType.c_str());
+            return;
+        }
+        res.set_chunked_content_provider(script.contentType, [body = script.body](size_t offset, httplib::DataSink& sink) {
+            if (offset < body.size())
+                sink.write(body.data() + offset, std::min<size_t>(body.size() - offset, 4096));
+            else
+                sink.done();
+            return true;
+        });
     };
     m_server->Post(".*", handler);
     m_server->Put(".*", handler);
     m_server->Delete(".*", handler);
+    // As servers commonly do on kept-alive connections: no wait on the client's delayed ack.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("test peer: no port");

@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,6 +40,9 @@ public:
         std::string contentType = "application/json; charset=utf-8";
         std::chrono::milliseconds delay{0};
         std::string location;   // a Location header, for redirects
+        bool chunked = false;   // the body sent in chunks, without a length
+        // Runs on the peer's thread after the request arrived, before the answer goes.
+        std::function<void()> whileAnswering;
 
         static Script json(int status, std::string body,
                            std::string contentType = "application/json; charset=utf-8");
@@ -49,6 +53,7 @@ public:
         std::string path;
         std::string body;
         std::multimap<std::string, std::string> headers;
+        int clientPort = 0;     // the connection it came on
         std::string header(const std::string& name) const;
     };
 

@@ -1,5 +1,6 @@
 #include "IntegracaoFixture.h"
 
+#include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 #include "integration/TGrupo.h"
 
@@ -51,11 +52,17 @@ TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
          {{kCliente, "1", jsonErro(QString::fromUtf8("403 : Permissão negada")),
            jsonErro(QString::fromUtf8("403 : Permissão negada"))}},
          kPendencias},
-        {"404", 404, "Rota inexistente", "Rota inexistente",
+        // An error status is never success: the result names it, the log keeps the body.
+        {"404", 404, "Rota inexistente", "HTTP 404: Rota inexistente",
          {{kCliente, "1", "Rota inexistente", "Rota inexistente"}}, kPendencias},
-        {"450", 450, R"({"erro":"?"})", R"({"erro":"?"})",
+        {"450", 450, R"({"erro":"?"})", R"(HTTP 450: {"erro":"?"})",
          {{"ERRO DESCONHECIDO", "1", R"({"erro":"?"})", R"({"erro":"?"})"}}, kPendencias},
-        {"503", 503, "Fora do ar", "Fora do ar", {{kServidor, "1", "Fora do ar", "Fora do ar"}}, kPendencias},
+        {"503", 503, "Fora do ar", "HTTP 503: Fora do ar", {{kServidor, "1", "Fora do ar", "Fora do ar"}}, kPendencias},
+        {"500 saying OK", 500, "OK", "HTTP 500: OK", {{kServidor, "1", "OK", "OK"}}, kPendencias},
+        {"302 saying OK", 302, "OK", "HTTP 302: OK", {{kCliente, "1", "OK", "OK"}}, kPendencias},
+        {"404 saying OK", 404, "OK", "HTTP 404: OK", {{kCliente, "1", "OK", "OK"}}, kPendencias},
+        {"502 with empty body", 502, "", QString::fromUtf8("HTTP 502: o serviço respondeu sem conteúdo."),
+         {{kServidor, "1", "", ""}}, kPendencias},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -76,6 +83,30 @@ TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
         }
         EXPECT_EQ(recurso("ultima_mensagem"), c.ultimaMensagem);
     }
+}
+
+// Answers are bounded: past the limit the exchange fails and is logged as pending; within it,
+// what the user reads and what the log keeps are cut to a readable length.
+TEST_F(Publicacao, LongAnswersAreRefusedOrCut)
+{
+    configura(peer.baseUrl());
+    const ScopedEnv limite("VALNA_HTTP_MAX_ANSWER", "200000");
+    Peer::Script grande = Peer::Script::json(200, std::string(200'001, ' '));
+    grande.chunked = true;
+    peer.answer(grande);
+    const QString recusada = publica();
+    EXPECT_EQ(recusada, QString::fromUtf8("A resposta do serviço passou do limite de 200000 bytes "
+                                          "(VALNA_HTTP_MAX_ANSWER) e foi descartada."));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].situacao, kCliente);
+    EXPECT_EQ(log()[0].jsonRetorno, jsonErro(recusada));
+
+    db.exec("DELETE FROM valna_mat.integracao_log");
+    peer.answer(Peer::Script::json(500, std::string(150'000, 'x')));
+    const QString nota = QString::fromUtf8(" [… texto cortado: 150000 caracteres ao todo]");
+    EXPECT_EQ(publica(), "HTTP 500: " + QString(1000, 'x') + nota);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].jsonRetorno, QString(64 * 1024, 'x') + nota);
 }
 
 TEST_F(Publicacao, DocumentOnTheWireIsValidJsonForAnAwkwardName)
@@ -155,15 +186,19 @@ TEST_F(Publicacao, NothingIsSentUnlessTheResourceIsFullyConfigured)
     EXPECT_EQ(publica(), "OK");   // the API has no URL yet
     configura(peer.baseUrl(), QStringLiteral("BrevimarWebhooks Homologação"));
     {
-        integration::TConexao conexao(dataBase, hostParams(), testsupport::TestDatabase::rolePassword());
+        const auto link = novoLink();
+        integration::TConexao conexao(dataBase, *link);
         EXPECT_TRUE(conexao.RecursoHabilitado("brevimarwebhooks", "GRUPOS"));
         EXPECT_EQ(conexao.RetornaNomeServico("BrevimarWebhooks", "Grupos"), "grupos");
         EXPECT_EQ(conexao.RetornaNomeServico("BrevimarWebhooks", "Familias"), "Familias");
     }
     // Enabled by the part of the name, but the exchange wants the whole name.
     EXPECT_EQ(publica(), jsonErro(QString::fromUtf8("URL API não informado.")));
-    db.exec("UPDATE valna_mat.integracao_api SET url = NULL");
-    EXPECT_EQ(publica(), "OK");
+    for (const char* semUrl : {"NULL", "''", "'   '"}) {
+        SCOPED_TRACE(semUrl);
+        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = %1").arg(QLatin1String(semUrl)));
+        EXPECT_EQ(publica(), "OK");
+    }
     EXPECT_TRUE(peer.received().empty());
     EXPECT_TRUE(log().empty());
 }
@@ -221,7 +256,8 @@ TEST_F(Publicacao, SessionThatCannotOpenIsRaisedWithoutItsSecrets)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        integration::TGrupo publicador(dataBase, c.params, c.senhaDoPapel);
+        integration::TGrupo publicador(
+            dataBase, std::make_shared<integration::ServiceLink>(c.params, c.senhaDoPapel));
         try {
             publicador.Post_Grupo("90", "7", "I", "N");
             ADD_FAILURE() << "a session that cannot open must be raised";

@@ -139,12 +139,14 @@ TEST_F(SharedRoutines, EntityActive)
 TEST_F(SharedRoutines, IntegrationResourceNeedsApiUrlAndResource)
 {
     db.exec("INSERT INTO valna_mat.integracao_api (id_integracao_api, nome, url) "
-            "VALUES (901, 'Loja BrevimarWebhooks v2', 'http://127.0.0.1:1'), (902, 'Outra', NULL)");
+            "VALUES (901, 'Loja BrevimarWebhooks v2', 'http://127.0.0.1:1'), (902, 'Outra', NULL), "
+            "(903, 'Branca', ''), (904, 'Espacos', '   ')");
     db.exec("INSERT INTO valna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) "
-            "VALUES (901, 901, 'GRUPOS'), (902, 902, 'Familias')");
+            "VALUES (901, 901, 'GRUPOS'), (902, 902, 'Familias'), (903, 903, 'Familias'), (904, 904, 'Familias')");
     EXPECT_TRUE(RecursoIntegracaoHabilitado("BrevimarWebhooks", "Grupos"));
     EXPECT_FALSE(RecursoIntegracaoHabilitado("BrevimarWebhooks", "Familias"));
-    EXPECT_FALSE(RecursoIntegracaoHabilitado("Outra", "Familias")) << "an API without URL is off";
+    for (const char* api : {"Outra", "Branca", "Espacos"})
+        EXPECT_FALSE(RecursoIntegracaoHabilitado(api, "Familias")) << api << ": an API without URL is off";
 }
 
 TEST_F(SharedRoutines, RecordChangedFollowsTheState)

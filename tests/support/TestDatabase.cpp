@@ -114,6 +114,17 @@ QString TestDatabase::scalar(const QString& sql)
 PGconn* TestDatabase::hostSession(const QString& login) const
 {
     PGconn* c = connectOrThrow(conninfo(login));
+    try {
+        prepareHostSession(c);
+    } catch (...) {
+        PQfinish(c);
+        throw;
+    }
+    return c;
+}
+
+void TestDatabase::prepareHostSession(PGconn* c)
+{
     const QByteArray pwd = rolePassword().toUtf8();
     const char* values[] = {pwd.constData()};
     PGresult* r = PQexecParams(c, "SELECT valna.habilita_papel('VALNA_USER', $1)", 1, nullptr,
@@ -128,11 +139,21 @@ PGconn* TestDatabase::hostSession(const QString& login) const
         msg = PQresultErrorMessage(r);
         PQclear(r);
     }
-    if (!ok) {
-        PQfinish(c);
+    if (!ok)
         throw std::runtime_error("test database: opening the host session failed: " + msg);
-    }
-    return c;
+}
+
+void TestDatabase::cutLink(PGconn* session)
+{
+    exec(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(PQbackendPID(session)));
+}
+
+void TestDatabase::restoreHostSession(PGconn* session) const
+{
+    PQreset(session);
+    if (PQstatus(session) != CONNECTION_OK)
+        throw std::runtime_error(std::string("test database: reconnecting failed: ") + PQerrorMessage(session));
+    prepareHostSession(session);
 }
 
 } // namespace testsupport

@@ -39,8 +39,16 @@ public:
     // settings made.
     // Owned by the caller (PQfinish).
     PGconn* hostSession(const QString& login = defaultLogin()) const;
+    // Cuts a session's link from the server's side, as a failing network or an administrator
+    // would; returns once its backend is gone.
+    void cutLink(PGconn* session);
+    // A host session whose link was cut, connected again with the role enabled, as the host
+    // would do.
+    void restoreHostSession(PGconn* session) const;
 
 private:
+    static void prepareHostSession(PGconn* session);
+
     QString m_name;
     PGconn* m_admin = nullptr;
 };

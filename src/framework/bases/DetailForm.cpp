@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 
@@ -169,6 +170,7 @@ void DetailForm::Grava()
     if (!m_edition.exitCheckInActions)
         ExecutaOnExit();
     saveInTransaction(
+        false,
         [this] {
             MainTable->post();
             MainTable->applyUpdates();
@@ -181,6 +183,7 @@ void DetailForm::exclui(db::Query& MTable)
 {
     MainTable = &MTable;
     saveInTransaction(
+        true,
         [this] {
             MainTable->deleteRecord();
             MainTable->applyUpdates();
@@ -191,8 +194,9 @@ void DetailForm::exclui(db::Query& MTable)
 
 // One transaction, joined when the connection already has one and ended here either way. The
 // cache is cleared only once the database committed; on error the undo step puts the record
-// back as the user had it.
-void DetailForm::saveInTransaction(const std::function<void()>& work, const std::function<void()>& undo)
+// back as the user had it, with its cached changes kept for another try.
+void DetailForm::saveInTransaction(bool exclusao, const std::function<void()>& work,
+                                   const std::function<void()>& undo)
 {
     db::Connection& connection = MainTable->connection();
     if (!connection.inTransaction())
@@ -201,13 +205,35 @@ void DetailForm::saveInTransaction(const std::function<void()>& work, const std:
         work();
         if (connection.inTransaction())
             connection.commit();
+    } catch (const std::exception& failure) {
+        abandon(exclusao, undo, failure);
+        throw;
     } catch (...) {
-        if (connection.inTransaction())
-            connection.rollback();
-        undo();
+        abandon(exclusao, undo, std::runtime_error("Erro desconhecido ao gravar."));
         throw;
     }
     MainTable->commitUpdates();
+    AfterTransaction(exclusao, nullptr);
+}
+
+// The rollback, the undo step and the after-transaction hook after a failure. None of them may
+// raise a second error over the first: on a lost link the rollback cannot even be sent (the
+// server drops the transaction by itself).
+void DetailForm::abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure)
+{
+    const auto quietly = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
+    db::Connection& connection = MainTable->connection();
+    quietly([&] {
+        if (connection.inTransaction())
+            connection.rollback();
+    });
+    quietly(undo);
+    quietly([&] { AfterTransaction(exclusao, &failure); });
 }
 
 void DetailForm::ExecutaOnExit()

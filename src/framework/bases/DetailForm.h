@@ -48,6 +48,10 @@ public:
     bool NO_Delete = false;
     // After-save hook, inside the open transaction: false after a save, true after a deletion.
     std::function<void(bool)> OnCommit = [](bool) {};
+    // Once that transaction ended, either way (false after a save, true after a deletion):
+    // failure is null when the database committed, else the error that undid the work, which
+    // goes on to the caller unchanged whatever the hook does.
+    std::function<void(bool, const std::exception*)> AfterTransaction = [](bool, const std::exception*) {};
 
     // Entry operations; each returns when the form has closed, with the main table in browse
     // state.
@@ -107,7 +111,8 @@ private:
     bool FormCloseQuery();
     void readRestrictions(db::Query& MTable);
     void showModal();
-    void saveInTransaction(const std::function<void()>& work, const std::function<void()>& undo);
+    void saveInTransaction(bool exclusao, const std::function<void()>& work, const std::function<void()>& undo);
+    void abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure);
 
     Edition m_edition;
     std::function<void()> m_onShow;   // the form's show handler while attached

@@ -1,0 +1,87 @@
+// valna-republish: brings the outside service back in step with the database after an outage.
+// Every group whose newest integration log row is pending is published again as the database
+// holds it now; one line per key, then a summary. Exit status: 0 when nothing stayed pending,
+// 1 when something did, 2 when the work could not be done at all.
+#include "integration/PendingRepublisher.h"
+#include "integration/ServiceLink.h"
+#include "settings/ModuleSettings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+void say(FILE* to, const QString& line)
+{
+    std::fprintf(to, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(to);
+}
+
+// A connection string without a password: that comes from PGPASSWORD or ~/.pgpass, never from
+// the command line, where every user of the machine can read it.
+void checkConninfo(const QString& conninfo)
+{
+    char* err = nullptr;
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
+        PQconninfoParse(conninfo.toUtf8().constData(), &err), PQconninfoFree);
+    if (!parsed) {
+        const std::string detail = err ? err : "";
+        PQfreemem(err);
+        throw std::runtime_error("cadeia de conexão inválida: " + QString::fromStdString(detail).simplified().toStdString());
+    }
+    for (const PQconninfoOption* o = parsed.get(); o->keyword; ++o)
+        if (qstrcmp(o->keyword, "password") == 0 && o->val && *o->val)
+            throw std::runtime_error("a senha não vai na linha de comando: use PGPASSWORD ou ~/.pgpass");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("valna-republish"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Publica de novo, como o banco os guarda agora, os grupos cuja última linha do log de "
+        "integração está pendente (depois de uma queda do serviço ou do banco). Cada chave resolvida "
+        "ganha uma linha nova no log que resolve as pendentes. Imprime uma linha por chave e um "
+        "resumo; sai com 0 quando nada ficou pendente, 1 quando algo ficou e 2 quando não pôde "
+        "trabalhar. A senha do banco vem de PGPASSWORD ou ~/.pgpass; a do papel VALNA_USER, de "
+        "VALNA_ROLE_PASSWORD ou do arquivo de configuração do módulo."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("conninfo"),
+                                 QStringLiteral("Cadeia de conexão da libpq, sem senha, por exemplo "
+                                                "\"host=/tmp dbname=valna user=valna_demo\"."));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Empresa da sessão (padrão 1)."),
+                                     QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOption(company);
+    parser.process(app);
+
+    if (parser.positionalArguments().size() != 1) {
+        say(stderr, QStringLiteral("valna-republish: informe uma cadeia de conexão (veja --help)"));
+        return 2;
+    }
+    try {
+        const QString conninfo = parser.positionalArguments().constFirst();
+        checkConninfo(conninfo);
+        // Login and password as libpq finds them (the connection string, PGUSER, PGPASSWORD,
+        // ~/.pgpass): the parameters leave them empty.
+        const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME="),
+                                    QStringLiteral("PASSWORD="),
+                                    QStringLiteral("DEFAULT COMPANY=") + parser.value(company)};
+        const auto link = std::make_shared<integration::ServiceLink>(params, ModuleSettings::rolePassword());
+        integration::PendingRepublisher republisher(link->session(), link);
+        const auto outcomes = republisher.run([](const auto& outcome) { say(stdout, outcome.line()); });
+        const int stillPending = republisher.pendingKeys();
+        say(stdout, integration::PendingRepublisher::summary(outcomes, stillPending));
+        return stillPending == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        say(stderr, QStringLiteral("valna-republish: ") + QString::fromUtf8(e.what()).simplified());
+        return 2;
+    }
+}

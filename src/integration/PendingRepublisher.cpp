@@ -1,0 +1,144 @@
+#include "integration/PendingRepublisher.h"
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "integration/JsonText.h"
+#include "integration/ServiceLink.h"
+#include "integration/StatusIntegracao.h"
+#include "integration/TConexao.h"
+#include "integration/TGrupo.h"
+
+#include <algorithm>
+
+namespace integration {
+namespace {
+
+const QString kApi = QStringLiteral("BrevimarWebhooks");
+const QString kRecurso = QStringLiteral("Grupos");
+
+// The newest row of each resource, word and key, when it is pending.
+const QStringList kPendentes = {
+    QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio"),
+    QStringLiteral("  FROM VALNA_MAT.integracao_log l, VALNA_MAT.integracao_recurso r"),
+    QStringLiteral(" WHERE r.id_integracao_recurso = l.id_integracao_recurso"),
+    QStringLiteral("   AND l.resolve_integracao = 1"),
+    QStringLiteral("   AND l.id_integracao_log = (SELECT MAX(n.id_integracao_log) FROM VALNA_MAT.integracao_log n"),
+    QStringLiteral("                               WHERE n.id_integracao_recurso = l.id_integracao_recurso"),
+    QStringLiteral("                                 AND n.identificador = l.identificador"),
+    QStringLiteral("                                 AND n.chave = l.chave)"),
+    QStringLiteral(" ORDER BY l.id_integracao_log"),
+};
+
+// The operation letter whose log word is this one.
+QString letraDaPalavra(const QString& palavra)
+{
+    for (const char* letra : {"I", "U", "G", "D"})
+        if (palavraDoLog(RetornaTipoOperacao(QLatin1String(letra))) == palavra)
+            return QLatin1String(letra);
+    return QStringLiteral("P");
+}
+
+// The family of the group a document was about: its "dados" carry it.
+QString familiaDoDocumento(const QString& envio)
+{
+    const Json doc = Json::parse(envio.toStdString(), nullptr, false);
+    if (!doc.is_object() || !doc.contains("dados") || !doc["dados"].is_object())
+        return {};
+    const Json& dados = doc["dados"];
+    const auto familia = dados.find("codigo_familia");
+    return familia != dados.end() && familia->is_number() ? JsonText::compact(*familia) : QString();
+}
+
+} // namespace
+
+struct PendingRepublisher::Pending {
+    QString recurso, palavra, chave, envio;
+};
+
+QString PendingRepublisher::Outcome::line() const
+{
+    const QString quem = familia.isEmpty()
+        ? QStringLiteral("%1 %2 chave %3").arg(recurso, palavra, chave)
+        : QStringLiteral("%1 %2 chave %3 (família %4)").arg(recurso, palavra, chave, familia);
+    switch (result) {
+    case Result::Published:
+        return quem + QStringLiteral(": publicado");
+    case Result::GroupGone:
+        return quem + QStringLiteral(": o grupo não existe mais no banco; deixado pendente");
+    case Result::NotAGroup:
+        return quem + QStringLiteral(": recurso que este comando não publica; deixado pendente");
+    case Result::StillPending:
+        break;
+    }
+    return quem + QStringLiteral(": continua pendente: ") + detail;
+}
+
+PendingRepublisher::PendingRepublisher(db::Connection& dataBase, std::shared_ptr<ServiceLink> link)
+    : m_dataBase(dataBase), m_link(std::move(link))
+{
+}
+
+std::vector<PendingRepublisher::Pending> PendingRepublisher::pendentes()
+{
+    db::Query q(m_link->session());
+    q.setSql(kPendentes);
+    q.open();
+    std::vector<Pending> rows;
+    for (q.first(); !q.eof(); q.next())
+        rows.push_back({q.fieldByName(QStringLiteral("nome_recurso")).asString(),
+                        q.fieldByName(QStringLiteral("identificador")).asString(),
+                        q.fieldByName(QStringLiteral("chave")).asString(),
+                        q.fieldByName(QStringLiteral("json_envio")).asString()});
+    return rows;
+}
+
+int PendingRepublisher::pendingKeys() { return static_cast<int>(pendentes().size()); }
+
+std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::function<void(const Outcome&)>& told)
+{
+    const std::vector<Pending> rows = pendentes();
+    // Without the resource configured Post_Grupo sends nothing and says "OK": ask first.
+    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(kApi, kRecurso);
+    std::vector<Outcome> outcomes;
+    for (const Pending& pending : rows) {
+        outcomes.push_back(republish(pending, enabled));
+        if (told)
+            told(outcomes.back());
+    }
+    return outcomes;
+}
+
+PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending, bool enabled)
+{
+    Outcome outcome{pending.recurso, pending.palavra, pending.chave, familiaDoDocumento(pending.envio),
+                    Result::StillPending, {}};
+    if (pending.recurso.compare(kRecurso, Qt::CaseInsensitive) != 0) {
+        outcome.result = Result::NotAGroup;
+    } else if (!enabled) {
+        outcome.detail = QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
+                             .arg(kApi, kRecurso);
+    } else if (outcome.familia.isEmpty()) {
+        outcome.detail = QStringLiteral("o documento registrado não diz a família do grupo");
+    } else {
+        TGrupo grupo(m_dataBase, m_link);
+        const QString resultado = grupo.Post_Grupo(outcome.familia, pending.chave, QStringLiteral("U"),
+                                                   QStringLiteral("N"), letraDaPalavra(pending.palavra));
+        if (resultado == QLatin1String("OK"))
+            outcome.result = Result::Published;
+        else if (resultado == TGrupo::grupoNaoEncontrado())
+            outcome.result = Result::GroupGone;
+        else
+            outcome.detail = resultado;
+    }
+    return outcome;
+}
+
+QString PendingRepublisher::summary(const std::vector<Outcome>& outcomes, int stillPending)
+{
+    const auto publicadas = std::count_if(outcomes.begin(), outcomes.end(),
+                                          [](const Outcome& o) { return o.result == Result::Published; });
+    return QStringLiteral("%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).")
+        .arg(outcomes.size()).arg(publicadas).arg(stillPending);
+}
+
+} // namespace integration

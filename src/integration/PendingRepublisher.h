@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace integration {
+
+class ServiceLink;
+
+// Brings the outside service back in step after an outage: every resource, log word and key
+// whose newest log row is pending is settled by publishing the group as the database holds it
+// now, with the operation "U" and under the pending row's word, so that the new row resolves
+// the chain. Only groups are published this way; a key whose group no longer exists, or of
+// another resource, is reported and left as it is.
+class PendingRepublisher {
+public:
+    enum class Result { Published, StillPending, GroupGone, NotAGroup };
+    struct Outcome {
+        QString recurso;
+        QString palavra;
+        QString chave;
+        QString familia;   // from the document last sent for the key; empty when unknown
+        Result result;
+        QString detail;    // why it is still pending
+
+        // One line for the administrator, in Portuguese.
+        QString line() const;
+    };
+
+    // dataBase is where the groups are read (the integration's own session will do).
+    PendingRepublisher(db::Connection& dataBase, std::shared_ptr<ServiceLink> link);
+
+    // Settles the pending keys in the order of their rows, telling each outcome as it comes.
+    std::vector<Outcome> run(const std::function<void(const Outcome&)>& told = {});
+    // Keys whose newest row is still pending, of every resource.
+    int pendingKeys();
+
+    // "<n> chave(s) pendente(s): ..." for the outcomes of a run and what stayed pending.
+    static QString summary(const std::vector<Outcome>& outcomes, int stillPending);
+
+private:
+    struct Pending;
+    std::vector<Pending> pendentes();
+    Outcome republish(const Pending& pending, bool enabled);
+
+    db::Connection& m_dataBase;
+    std::shared_ptr<ServiceLink> m_link;
+};
+
+} // namespace integration

@@ -1,0 +1,60 @@
+#include "settings/ModuleSettings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace ModuleSettings {
+namespace {
+
+// As libpq does for ~/.pgpass: a file that holds a password is the owner's alone.
+void checkPrivate(const QString& file)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    if (info.st_mode & (S_IRWXG | S_IRWXO))
+        throw std::runtime_error(
+            QStringLiteral("O arquivo de configuração %1 pode ser lido ou alterado por outros usuários "
+                           "além do dono, e guarda a senha do papel VALNA_USER: restrinja o acesso "
+                           "(chmod 600 %1).")
+                .arg(file).toStdString());
+}
+
+} // namespace
+
+QString settingsFile()
+{
+    const QString named = qEnvironmentVariable("VALNA_SETTINGS");
+    if (!named.isEmpty())
+        return named;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/valna/valna-grupos.ini");
+}
+
+QString rolePassword()
+{
+    QString pwd = qEnvironmentVariable("VALNA_ROLE_PASSWORD");
+    if (pwd.isEmpty()) {
+        const QString file = settingsFile();
+        checkPrivate(file);
+        pwd = QSettings(file, QSettings::IniFormat).value(QStringLiteral("role/password")).toString();
+    }
+    pwd = pwd.trimmed();
+    if (pwd.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("A senha do papel VALNA_USER não está configurada. Defina a variável "
+                           "VALNA_ROLE_PASSWORD ou a chave role/password do arquivo %1.")
+                .arg(settingsFile()).toStdString());
+    // The password travels inside the SET ROLE statement: nothing but its own alphabet passes.
+    static const QRegularExpression valid(QStringLiteral("^[A-Z0-9]{29}$"));
+    if (!valid.match(pwd).hasMatch())
+        throw std::runtime_error("A senha do papel VALNA_USER configurada é inválida: ela tem 29 "
+                                 "letras maiúsculas e dígitos, e nada mais.");
+    return pwd;
+}
+
+} // namespace ModuleSettings

@@ -1,0 +1,108 @@
+#include "settings/ModuleSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The role password from the environment or from a settings file of a temporary folder; the
+// process's own values come back afterwards.
+class RolePassword : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"VALNA_ROLE_PASSWORD", "VALNA_SETTINGS"})
+            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qunsetenv("VALNA_ROLE_PASSWORD");
+        qputenv("VALNA_SETTINGS", m_dir.filePath("valna-grupos.ini").toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        for (const Saved& s : m_saved)
+            s.had ? qputenv(s.name, s.value) : qunsetenv(s.name);
+    }
+
+    void settingsFile(const QByteArray& text, QFile::Permissions permissions)
+    {
+        QFile f(ModuleSettings::settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(permissions));
+    }
+
+    // The password read, or the message of the refusal.
+    static std::string read()
+    {
+        try {
+            return ModuleSettings::rolePassword().toStdString();
+        } catch (const std::exception& e) {
+            return std::string("refused: ") + e.what();
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool had;
+    };
+    QTemporaryDir m_dir;
+    std::vector<Saved> m_saved;
+};
+
+const std::string kValid = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012";   // 29
+
+TEST_F(RolePassword, OnlyTwentyNineUpperCaseLettersAndDigits)
+{
+    const struct { const char* caso; std::string value; bool accepted; } casos[] = {
+        {"29", kValid, true},
+        {"29 with blanks around", "  " + kValid + "\n", true},
+        {"28", kValid.substr(1), false},
+        {"30", kValid + "3", false},
+        {"lower case", "abcdefghijklmnopqrstuvwxyz012", false},
+        {"quote", kValid.substr(1) + "'", false},
+        {"blank inside", kValid.substr(0, 14) + " " + kValid.substr(15), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        qputenv("VALNA_ROLE_PASSWORD", QByteArray::fromStdString(c.value));
+        const std::string got = read();
+        if (c.accepted) {
+            EXPECT_EQ(got, kValid);
+            continue;
+        }
+        EXPECT_EQ(got.rfind("refused: A senha do papel VALNA_USER configurada é inválida", 0), 0u) << got;
+        EXPECT_EQ(got.find(c.value), std::string::npos) << "a refused password is never shown";
+    }
+}
+
+TEST_F(RolePassword, SettingsFileOnlyItsOwnerMayRead)
+{
+    const QByteArray text = QByteArray("[role]\npassword=") + QByteArray::fromStdString(kValid) + "\n";
+    settingsFile(text, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read(), kValid);
+
+    for (const QFile::Permissions extra : {QFile::Permissions(QFile::ReadGroup), QFile::Permissions(QFile::ReadOther),
+                                           QFile::Permissions(QFile::WriteGroup)}) {
+        settingsFile(text, QFile::ReadOwner | QFile::WriteOwner | extra);
+        const std::string got = read();
+        EXPECT_NE(got.find("refused: O arquivo de configuração"), std::string::npos) << got;
+        EXPECT_NE(got.find("chmod 600"), std::string::npos) << got;
+        EXPECT_EQ(got.find(kValid), std::string::npos);
+    }
+
+    // The environment wins: the file is not even looked at.
+    qputenv("VALNA_ROLE_PASSWORD", QByteArray::fromStdString(kValid));
+    EXPECT_EQ(read(), kValid);
+}
+
+TEST_F(RolePassword, MissingEverywhereSaysWhereToSetIt)
+{
+    const std::string got = read();
+    EXPECT_NE(got.find("não está configurada"), std::string::npos) << got;
+    EXPECT_NE(got.find("VALNA_ROLE_PASSWORD"), std::string::npos) << got;
+}
+
+} // namespace
