@@ -233,3 +233,38 @@ TEST_F(Consumo, ConsumptionAccountsAreCheckedAndWrittenAtOnce)
     });
     EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_objeto_empenho")), 1);
 }
+
+// The account tab of group 1/2 (its stored rows: 101 and 102), in a unified chart.
+class ContasConsumo : public Consumo {
+protected:
+    void SetUp() override
+    {
+        Consumo::SetUp();
+        config("plano_contas_unificado", "1");
+        abre();
+    }
+    void naAba(ui::FormDriver&) { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5); }
+    db::Query& contas() { return consumo().Q_GrupoObjetoEmpenho; }
+    QString doisPadroes() const
+    {
+        return QStringLiteral("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba "
+                              "consumo! Por favor verifique.");
+    }
+};
+
+// "Excl&ui" on a row just started only drops that row: the stored accounts stay.
+TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
+{
+    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        naAba(d);
+        d.click(QStringLiteral("SpeedButton5"));
+        ASSERT_EQ(contas().state(), db::Query::State::Insert);
+        user->answer(ui::Answer::Yes);
+        d.click(QStringLiteral("SpeedButton6"));
+        EXPECT_EQ(contas().state(), db::Query::State::Browse);
+        EXPECT_EQ(consumo().cxGrid1->model()->rowCount(), 2);
+        sai(d);
+    });
+    EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0");
+    EXPECT_EQ(user->messageTexts(), QStringList{"Deseja excluir registro?"});
+}
