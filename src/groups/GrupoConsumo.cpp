@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -550,15 +551,22 @@ void GrupoConsumo::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
     throw ui::SilentAbort();
 }
 
-// Written at once; a second default row loses its mark and stops whatever posted it.
+// Written at once. A second default stops whatever posted the row, after one warning; the row
+// loses its mark when it is itself a default, and is written again without a second check (the
+// list may hold two defaults stored elsewhere, which no change of this row can mend).
 void GrupoConsumo::Q_GrupoObjetoEmpenhoAfterPost(db::Query& q)
 {
     GravaLista(q);
-    if (padraoUnico())
+    if (m_tirandoPadrao || padraoUnico())
         return;
-    q.edit();
-    q.fieldByName(QStringLiteral("PADRAO")).setAsFloat(0);
-    q.post();
+    db::Field& padrao = q.fieldByName(QStringLiteral("PADRAO"));
+    if (padrao.asFloat() == 1) {
+        m_tirandoPadrao = true;
+        const auto fim = qScopeGuard([this] { m_tirandoPadrao = false; });
+        q.edit();
+        padrao.setAsFloat(0);
+        q.post();
+    }
     throw ui::SilentAbort();
 }
 

@@ -125,6 +125,7 @@ private:
     // Whether at most one row of the list is the default one; warns when not.
     bool padraoUnico();
     bool m_digitando = false;
+    bool m_tirandoPadrao = false;
 
     void B_EmpenhoClick();
     void SpeedButton4Click();

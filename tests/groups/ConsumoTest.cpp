@@ -268,3 +268,28 @@ TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
     EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0");
     EXPECT_EQ(user->messageTexts(), QStringList{"Deseja excluir registro?"});
 }
+
+// With two defaults already stored, posting a row warns once and stops; only a row that is
+// itself a default loses its mark.
+TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
+{
+    db.exec(QStringLiteral("UPDATE valna_mat.grupo_objeto_empenho SET padrao = 1"));
+    for (bool marcada : {false, true}) {
+        SCOPED_TRACE(marcada ? "row ticked as default" : "row not a default");
+        db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho WHERE codigo_empenho = 51101"));
+        user->clearMessages();
+        altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+            naAba(d);
+            d.click(QStringLiteral("SpeedButton5"));
+            QAbstractItemModel& modelo = *consumo().cxGrid1->model();
+            const int linha = contas().recNo();
+            if (marcada)
+                modelo.setData(modelo.index(linha, 2), Qt::Checked, Qt::CheckStateRole);
+            modelo.setData(modelo.index(linha, 0), QStringLiteral("51101"), Qt::EditRole);
+            EXPECT_EQ(contas().state(), db::Query::State::Browse);
+            sai(d);
+        });
+        EXPECT_EQ(user->messageTexts(), QStringList{doisPadroes()});
+        EXPECT_EQ(linhas(1, 2), "1/101/1 2/102/1 -/51101/0");
+    }
+}
