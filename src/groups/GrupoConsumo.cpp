@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -211,7 +210,7 @@ void GrupoConsumo::criaAbaConta(QWidget& aba)
     descricao.readOnly = true;
     cxGrid1->setColumns({ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 90), descricao, padrao});
     cxGrid1->setGridReadOnly(false);
-    cxGrid1->installEventFilter(this);
+    cxGrid1->setCellButton(0, [this] { pesquisaConta(); });
 
     SpeedButton5 = BotaoAba("SpeedButton5", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton5Click(); });
     SpeedButton6 = BotaoAba("SpeedButton6", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton6Click(); });
@@ -488,16 +487,6 @@ void GrupoConsumo::postaConta()
     const auto state = Q_GrupoObjetoEmpenho.state();
     if (state == State::Insert || state == State::Edit)
         Q_GrupoObjetoEmpenho.post();
-}
-
-bool GrupoConsumo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cxGrid1 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::guard(&m_form, [this] { pesquisaConta(); });
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // Active financial commitments whose number is a last-level account.

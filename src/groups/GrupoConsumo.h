@@ -76,10 +76,6 @@ public:
     // The choices of the visible tab (abaConta tells which).
     void segundaPassagem(bool abaConta);
 
-protected:
-    // F3 in the account list searches its code.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void criaConsultas();
     QWidget* criaCodigo(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,

@@ -293,3 +293,24 @@ TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
         EXPECT_EQ(linhas(1, 2), "1/101/1 2/102/1 -/51101/0");
     }
 }
+
+// The code cell has its search button, for the mouse as for F3.
+TEST_F(ContasConsumo, CodeCellSearchButtonChoosesTheAccount)
+{
+    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        naAba(d);
+        EXPECT_TRUE(consumo().cxGrid1->cellButtonRect(contas().recNo()).isEmpty()) << "the list is still disabled";
+        d.click(QStringLiteral("SpeedButton5"));
+        user->onForm(escolhe(QStringLiteral("consumo")));
+        d.clickCellButton(QStringLiteral("cxGrid1"), contas().recNo());
+        EXPECT_EQ(contas().fieldByName("DESCRICAO_EMPENHO").asString(), "Despesas com materiais de consumo");
+
+        d.click(QStringLiteral("b_modificaconsumo"));
+        user->onForm(escolhe(QStringLiteral("recepção")));
+        d.key(QStringLiteral("cxGrid1"), Qt::Key_F3);
+        sai(d);
+    });
+    EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0 -/51102/0");
+    EXPECT_EQ(user->formsShown().count(QStringLiteral("F_PesquisaGlobal2")), 2);
+    EXPECT_EQ(user->unplanned(), 0);
+}
