@@ -89,11 +89,7 @@ TF_EntryGrid2::~TF_EntryGrid2()
         MainTable->close();
 }
 
-void TF_EntryGrid2::showEvent(QShowEvent* event)
-{
-    TF_Global_Form::showEvent(event);
-    ui::guard(this, [this] { FormShow(); });
-}
+void TF_EntryGrid2::formShown() { FormShow(); }
 
 void TF_EntryGrid2::FormShow()
 {
