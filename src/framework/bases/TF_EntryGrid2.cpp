@@ -1,5 +1,6 @@
 #include "framework/bases/TF_EntryGrid2.h"
 
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 #include "framework/bases/ColumnOrdering.h"
@@ -136,7 +137,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid& grid, int column)
     for (QObject* o = query->parent(); o; o = o->parent())
         if (auto* browse = qobject_cast<TF_EntryGrid2*>(o)) {
             if (browse->MainTableFiltro == query)
-                browse->ULTIMO_ORDER_BY_Filtro = ColumnOrdering::quoted(fieldName);
+                browse->ULTIMO_ORDER_BY_Filtro = db::quotedIdentifier(fieldName);
             break;
         }
 }
