@@ -70,6 +70,10 @@ void DBGrid::setSelectedColumn(int column)
 
 void DBGrid::setCellButton(int column, std::function<void()> action)
 {
+    if (m_cellButton) {
+        setItemDelegateForColumn(m_cellButtonColumn, nullptr);
+        delete m_cellButton;
+    }
     m_cellButton = new CellButton(*this, std::move(action));
     m_cellButtonColumn = column;
     setItemDelegateForColumn(column, m_cellButton);
@@ -87,6 +91,9 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && m_cellButton
         && m_cellButton->isAvailable()) {
+        // What was being typed in the cell gives way to what the button brings.
+        if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr)
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         m_cellButton->press();
         return;
     }

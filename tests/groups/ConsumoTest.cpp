@@ -6,6 +6,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBText.h"
 
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -305,12 +306,20 @@ TEST_F(ContasConsumo, CodeCellSearchButtonChoosesTheAccount)
         d.clickCellButton(QStringLiteral("cxGrid1"), contas().recNo());
         EXPECT_EQ(contas().fieldByName("DESCRICAO_EMPENHO").asString(), "Despesas com materiais de consumo");
 
-        d.click(QStringLiteral("b_modificaconsumo"));
+        // F3 while a code is being typed in the cell: the search's choice wins.
+        ui::DBGrid& grade = *consumo().cxGrid1;
+        const QModelIndex celula = grade.model()->index(contas().recNo(), 0);
+        grade.setCurrentIndex(celula);
+        grade.edit(celula);
+        auto* editor = qobject_cast<QDoubleSpinBox*>(grade.indexWidget(celula));
+        ASSERT_NE(editor, nullptr);
+        editor->setValue(999);
         user->onForm(escolhe(QStringLiteral("recepção")));
-        d.key(QStringLiteral("cxGrid1"), Qt::Key_F3);
+        d.key(Qt::Key_F3);
         sai(d);
     });
     EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0 -/51102/0");
     EXPECT_EQ(user->formsShown().count(QStringLiteral("F_PesquisaGlobal2")), 2);
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
     EXPECT_EQ(user->unplanned(), 0);
 }
