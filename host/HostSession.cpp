@@ -110,6 +110,14 @@ void HostSession::publishParameters(int language, int company)
     }
 }
 
+bool HostSession::parametersTaken()
+{
+    Result r(PQexec(handle(), "SELECT count(*) FROM valna.valna_session WHERE name LIKE '*BDE*%'"), PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        fail(QStringLiteral("não foi possível ler os parâmetros da sessão"), PQresultErrorMessage(r.get()));
+    return qstrcmp(PQgetvalue(r.get(), 0, 0), "0") == 0;
+}
+
 void HostSession::commit() { exec("COMMIT"); }
 
 void HostSession::rollback()

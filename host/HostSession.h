@@ -18,6 +18,8 @@ public:
     // Publishes the connection parameters as *BDE* rows of valna_session inside an open
     // transaction, so that no other session can read them before the module deletes them.
     void publishParameters(int language, int company);
+    // Whether the module took the published parameters over (it deletes them when it does).
+    bool parametersTaken();
     void commit();
     void rollback();
 

@@ -85,11 +85,12 @@ int main(int argc, char** argv)
         } exitModule{module};
 
         session.publishParameters(parser.value(language).toInt(), parser.value(company).toInt());
-        try {
-            module.DBSync(0, reinterpret_cast<std::intptr_t>(session.handle()), 0);
-        } catch (...) {
+        module.DBSync(0, reinterpret_cast<std::intptr_t>(session.handle()), 0);
+        // A module that could not take the parameters over has said why; what was published
+        // (the password among it) does not outlive the hand-over.
+        if (!session.parametersTaken()) {
             session.rollback();
-            throw;
+            return failWith(QStringLiteral("o módulo não recebeu os parâmetros da sessão"));
         }
         session.commit();
 

@@ -7,6 +7,7 @@
 #include "db/QueryImpl.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace db {
 namespace {
@@ -70,6 +71,11 @@ void Connection::open()
     const QByteArray server = param(QStringLiteral("SERVER NAME")).toUtf8();
     const QByteArray user = param(QStringLiteral("USER NAME")).toUtf8();
     const QByteArray password = param(QStringLiteral("PASSWORD")).toUtf8();
+    // Without them libpq would pick a database, a login and a password of its own (environment
+    // variables, ~/.pgpass, the default socket): a session the host never handed over.
+    if (server.trimmed().isEmpty() || user.trimmed().isEmpty())
+        throw std::runtime_error("Não há sessão do banco de dados: o sistema hospedeiro ainda não entregou os "
+                                 "parâmetros de conexão (SERVER NAME e USER NAME).");
     // The server name may be a whole connection string (hosts, TLS, target_session_attrs); the
     // credentials travel as values of their own, never pasted into it.
     const char* const keywords[] = {"dbname", "user", "password", "client_encoding",

@@ -22,7 +22,8 @@ class Param;
 //             SERVER NAME  a libpq connection string without credentials
 //             USER NAME    the login
 //             PASSWORD     its password (never shown in an error or a log)
-//           then afterConnect runs (role, NLS, company).
+//           then afterConnect runs (role, NLS, company). Without a server name and a login
+//           it opens nothing (libpq's defaults are never a session of the host's).
 //
 // Outside a transaction every statement commits by itself. Inside one, a failing statement is
 // undone alone (a savepoint around each) and the transaction stays usable, as on Oracle.

@@ -193,4 +193,10 @@ QString oracleFieldName(const QString& postgresName)
     return postgresName.toUpper();
 }
 
+QString quotedIdentifier(const QString& name)
+{
+    QString inner = name;
+    return QLatin1Char('"') + inner.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 } // namespace db

@@ -47,4 +47,8 @@ QStringList parameterNames(const QString& oracleSql);
 // by PostgreSQL) in upper case; a quoted alias with lower-case letters as written.
 QString oracleFieldName(const QString& postgresName);
 
+// A field name written into a statement as a quoted identifier: in double quotes, with an inner
+// double quote doubled.
+QString quotedIdentifier(const QString& name);
+
 } // namespace db

@@ -99,6 +99,8 @@ public:
     void append();
     void post();
     void cancel();
+    // Deletes the current record (into the cache); a record being edited goes with its
+    // changes. A record being inserted was never stored: it is only dropped, as by cancel().
     void deleteRecord();
 
     // --- cached updates

@@ -12,6 +12,11 @@ constexpr long kPage = 1000;
 
 } // namespace
 
+DbError stateError(const QString& text)
+{
+    return DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: ") + text);
+}
+
 // A field keeps its object (and display format and label) when the query opens again with a
 // column of the same name, so that those who hold it may keep it, as persistent fields.
 void Query::Impl::describe(const PGresult* r)

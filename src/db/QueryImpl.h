@@ -73,4 +73,8 @@ struct Query::Impl : RowSink {
     void applyCurrent(const QStringList& statement);
 };
 
+class DbError;
+// The error of an operation the dataset's state does not allow.
+DbError stateError(const QString& text);
+
 } // namespace db

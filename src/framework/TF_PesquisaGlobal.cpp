@@ -1,5 +1,6 @@
 #include "framework/TF_PesquisaGlobal.h"
 
+#include "db/Dialect.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
 
@@ -44,8 +45,6 @@ QString withoutFinalLineBreak(QString text)
         text.chop(1);
     return text;
 }
-
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 } // namespace
 
@@ -164,7 +163,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int, const QString& fieldName)
     }
     const QString oldOrder = orderBy >= 0 ? withoutFinalLineBreak(text.mid(orderBy + 9)) : QString();
 
-    const QString field = quoted(fieldName);
+    const QString field = db::quotedIdentifier(fieldName);
     QString statement = text.left(headEnd);
     if (!condition.trimmed().isEmpty())
         statement += QStringLiteral(" where ") + condition.trimmed();

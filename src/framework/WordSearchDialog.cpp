@@ -1,5 +1,6 @@
 #include "framework/WordSearchDialog.h"
 
+#include "db/Dialect.h"
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
 
@@ -11,8 +12,6 @@
 #include <stdexcept>
 
 const QString WordSearchDialog::kWordParam = QStringLiteral("PALAVRA_PESQUISA");
-
-QString doubleQuoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 WordSearchDialog::WordSearchDialog(db::Connection& conn, QWidget* parent,
                                    const QStringList& operators)
@@ -76,7 +75,7 @@ void WordSearchDialog::prepare(const QString& sql, int defaultField, int default
     lines << sql.split(QLatin1Char('\n'));
     lines << QStringLiteral(")") << kWhereMarker << kOrderByMarker;
     if (!orderField.trimmed().isEmpty())
-        lines << QStringLiteral("ORDER BY ") + doubleQuoted(orderField.trimmed());
+        lines << QStringLiteral("ORDER BY ") + db::quotedIdentifier(orderField.trimmed());
     Query.setSql(lines);
     if (bind)
         bind(Query);
@@ -107,7 +106,7 @@ void WordSearchDialog::applySearch()
     if (where < 0)
         where = orderBy >= 0 ? orderBy : lines.size();
 
-    const QString field = doubleQuoted(ComboBox1->currentText());
+    const QString field = db::quotedIdentifier(ComboBox1->currentText());
     QString column = field;
     QString word = Word_Search->text();
     if (RadioMaiuscula->isChecked()) {
@@ -132,7 +131,7 @@ void WordSearchDialog::DBGrid1TitleClick(int, const QString& fieldName)
     const qsizetype orderBy = lastLineHolding(lines, kOrderByMarker);
     if (orderBy >= 0)
         lines.resize(orderBy);
-    lines << kOrderByMarker << QStringLiteral("ORDER BY ") + doubleQuoted(fieldName);
+    lines << kOrderByMarker << QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
     Query.setSql(lines);
     Query.open();
 }

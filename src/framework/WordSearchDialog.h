@@ -52,5 +52,3 @@ protected:
     // The panel's row of controls, for the edition to complete.
     QHBoxLayout* m_row;
 };
-
-QString doubleQuoted(const QString& name);

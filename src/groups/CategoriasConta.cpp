@@ -405,12 +405,8 @@ void CategoriasConta::ExcluiClick()
         if (descartada)
             return;
     }
-    if (Q_Categoria.state() == db::Query::State::Insert) {
-        Q_Categoria.cancel();
-        return;
-    }
     if (Q_Categoria.isEmpty())
         return;
-    Q_Categoria.deleteRecord();
+    Q_Categoria.deleteRecord();   // a row still being inserted is only dropped
     GravaLista(Q_Categoria);
 }

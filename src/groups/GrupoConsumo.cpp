@@ -19,9 +19,9 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -210,7 +210,7 @@ void GrupoConsumo::criaAbaConta(QWidget& aba)
     descricao.readOnly = true;
     cxGrid1->setColumns({ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 90), descricao, padrao});
     cxGrid1->setGridReadOnly(false);
-    cxGrid1->installEventFilter(this);
+    cxGrid1->setCellButton(0, [this] { pesquisaConta(); });
 
     SpeedButton5 = BotaoAba("SpeedButton5", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton5Click(); });
     SpeedButton6 = BotaoAba("SpeedButton6", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton6Click(); });
@@ -489,16 +489,6 @@ void GrupoConsumo::postaConta()
         Q_GrupoObjetoEmpenho.post();
 }
 
-bool GrupoConsumo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == cxGrid1 && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::guard(&m_form, [this] { pesquisaConta(); });
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 // Active financial commitments whose number is a last-level account.
 void GrupoConsumo::pesquisaConta()
 {
@@ -550,15 +540,22 @@ void GrupoConsumo::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
     throw ui::SilentAbort();
 }
 
-// Written at once; a second default row loses its mark and stops whatever posted it.
+// Written at once. A second default stops whatever posted the row, after one warning; the row
+// loses its mark when it is itself a default, and is written again without a second check (the
+// list may hold two defaults stored elsewhere, which no change of this row can mend).
 void GrupoConsumo::Q_GrupoObjetoEmpenhoAfterPost(db::Query& q)
 {
     GravaLista(q);
-    if (padraoUnico())
+    if (m_tirandoPadrao || padraoUnico())
         return;
-    q.edit();
-    q.fieldByName(QStringLiteral("PADRAO")).setAsFloat(0);
-    q.post();
+    db::Field& padrao = q.fieldByName(QStringLiteral("PADRAO"));
+    if (padrao.asFloat() == 1) {
+        m_tirandoPadrao = true;
+        const auto fim = qScopeGuard([this] { m_tirandoPadrao = false; });
+        q.edit();
+        padrao.setAsFloat(0);
+        q.post();
+    }
     throw ui::SilentAbort();
 }
 

@@ -76,10 +76,6 @@ public:
     // The choices of the visible tab (abaConta tells which).
     void segundaPassagem(bool abaConta);
 
-protected:
-    // F3 in the account list searches its code.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void criaConsultas();
     QWidget* criaCodigo(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
@@ -125,6 +121,7 @@ private:
     // Whether at most one row of the list is the default one; warns when not.
     bool padraoUnico();
     bool m_digitando = false;
+    bool m_tirandoPadrao = false;
 
     void B_EmpenhoClick();
     void SpeedButton4Click();

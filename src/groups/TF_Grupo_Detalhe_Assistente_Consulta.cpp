@@ -32,13 +32,8 @@ TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(QWidg
     clientLayout()->addWidget(DBGrid1);
 }
 
-void TF_Grupo_Detalhe_Assistente_Consulta::showEvent(QShowEvent* event)
-{
-    TF_Single_Form5::showEvent(event);
-    // Restoring the window is no new showing: the marks stay.
-    if (!event->spontaneous())
-        ui::guard(this, [this] { FormShow(); });
-}
+// Restoring the window is no new showing: the marks stay.
+void TF_Grupo_Detalhe_Assistente_Consulta::formShown() { FormShow(); }
 
 void TF_Grupo_Detalhe_Assistente_Consulta::FormShow()
 {

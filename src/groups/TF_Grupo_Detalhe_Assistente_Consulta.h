@@ -27,7 +27,7 @@ public:
     ui::DBGrid* DBGrid1;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void formShown() override;
 
 private:
     void FormShow();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
@@ -35,6 +36,7 @@ struct State {
     std::function<QDateTime()> serverClock;
     std::function<QDateTime()> localClock;
     bool loaded = false;
+    bool attached = false;   // a DBSync completed since StartUp
 };
 
 State& state()
@@ -66,6 +68,15 @@ template <typename T> void release(T*& variable)
 
 constexpr qint64 kClockTolerance = 3 * 60 * 60 * 1000;   // 0.125 day
 
+void tellOnStandardError(const char* name, const QString& message) noexcept
+{
+    try {
+        std::fprintf(stderr, "valna_grupos: %s: %s\n", name, message.simplified().toLocal8Bit().constData());
+    } catch (...) {
+        // Nothing is left to tell it with.
+    }
+}
+
 } // namespace
 
 void StartUp()
@@ -89,6 +100,22 @@ void StartUp()
 
 bool IsLoaded() { return state().loaded; }
 
+void AtBoundary(const char* name, const std::function<void()>& body) noexcept
+{
+    try {
+        if (state().attached) {
+            ui::guard(nullptr, body);
+            return;
+        }
+        body();
+    } catch (const ui::SilentAbort&) {
+    } catch (const std::exception& e) {
+        tellOnStandardError(name, ui::errorText(e));
+    } catch (...) {
+        tellOnStandardError(name, QStringLiteral("Erro inesperado."));
+    }
+}
+
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
 {
     if (!DataModule_Library)
@@ -107,6 +134,7 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    state().attached = true;
 }
 
 void SetClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
@@ -154,6 +182,7 @@ void LibExit()
     if (state().loaded)
         state().ownApplication.reset();
     state().loaded = false;
+    state().attached = false;
 }
 
 } // namespace Module

@@ -36,6 +36,11 @@ void LibExit();
 // Whether StartUp ran and LibExit did not.
 bool IsLoaded();
 
+// Runs the body of the export `name` so that nothing leaves it: a failure is reported the
+// module's way and the call returns. Once DBSync has attached the module the error dialog
+// shows it; before that (or after LibExit) it is one line on standard error.
+void AtBoundary(const char* name, const std::function<void()>& body) noexcept;
+
 // Clocks of the modal check (server, then local). Tests replace them; empty restores the
 // database server's clock and the computer's.
 void SetClocks(std::function<QDateTime()> server, std::function<QDateTime()> local);

@@ -1,11 +1,13 @@
 #include "ui/DBGrid.h"
 
 #include "db/Query.h"
+#include "ui/CellButton.h"
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -64,6 +66,38 @@ void DBGrid::setSelectedColumn(int column)
         selectionModel()->setCurrentIndex(m_model->index(row, column),
                                           QItemSelectionModel::ClearAndSelect
                                               | QItemSelectionModel::Rows);
+}
+
+void DBGrid::setCellButton(int column, std::function<void()> action)
+{
+    if (m_cellButton) {
+        setItemDelegateForColumn(m_cellButtonColumn, nullptr);
+        delete m_cellButton;
+    }
+    m_cellButton = new CellButton(*this, std::move(action));
+    m_cellButtonColumn = column;
+    setItemDelegateForColumn(column, m_cellButton);
+}
+
+QRect DBGrid::cellButtonRect(int row) const
+{
+    if (!m_cellButton)
+        return {};
+    const QModelIndex index = m_model->index(row, m_cellButtonColumn);
+    return m_cellButton->buttonRect(index, visualRect(index));
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && m_cellButton
+        && m_cellButton->isAvailable()) {
+        // What was being typed in the cell gives way to what the button brings.
+        if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr)
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        m_cellButton->press();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DBGrid::applyWidths()

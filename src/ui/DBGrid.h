@@ -2,7 +2,9 @@
 
 #include "ui/GridColumn.h"
 
+#include <QPointer>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -11,6 +13,7 @@ class Query;
 
 namespace ui {
 
+class CellButton;
 class QueryModel;
 
 // A list over a query: whole-row selection that follows the query's current record (and moves
@@ -32,8 +35,17 @@ public:
     int selectedColumn() const;
     void setSelectedColumn(int column);
 
+    // A button in the column's cell of the current row (a lookup's "..."): a click on it, or
+    // F3 anywhere in the grid, runs action inside the guard. Only while the grid may be edited.
+    void setCellButton(int column, std::function<void()> action);
+    // Where that button is drawn in a row (viewport coordinates); empty when it is not there.
+    QRect cellButtonRect(int row) const;
+
 signals:
     void titleClicked(int column, const QString& fieldName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyWidths();
@@ -41,6 +53,8 @@ private:
     void currentRowChanged(const QModelIndex& current);
 
     QueryModel* m_model;
+    QPointer<CellButton> m_cellButton;
+    int m_cellButtonColumn = -1;
     bool m_following = false;
 };
 

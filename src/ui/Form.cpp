@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShowEvent>
 
 namespace ui {
 
@@ -92,6 +93,8 @@ void Form::showEvent(QShowEvent* event)
         m_previewing = true;
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard(this, [this] { formShown(); });
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -34,6 +34,10 @@ public:
 protected:
     // Key preview; true swallows the key.
     virtual bool formKeyPress(QKeyEvent& event);
+    // The form's show steps, inside the guard, once per real showing: the show event Qt sends
+    // before the window appears. The spontaneous one of a window the window system maps again
+    // (restored from minimised) runs nothing.
+    virtual void formShown() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/FormDriver.h"
 
+#include "ui/DBGrid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -216,6 +218,16 @@ void FormDriver::clickTitle(const QString& grid, int column)
     table->scrollTo(table->model()->index(0, column));
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     clickAt(header->viewport(), QPoint(x, header->height() / 2), false);
+}
+
+void FormDriver::clickCellButton(const QString& grid, int row)
+{
+    selectRow(grid, row);
+    auto* table = qobject_cast<DBGrid*>(&widget(grid));
+    const QRect button = table ? table->cellButtonRect(row) : QRect();
+    if (button.isEmpty())
+        refuse(QStringLiteral("no cell button in"), grid);
+    clickAt(table->viewport(), button.center(), false);
 }
 
 } // namespace ui

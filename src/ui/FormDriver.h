@@ -51,6 +51,8 @@ public:
     void selectRow(const QString& grid, int row);
     void doubleClick(const QString& grid, int row);
     void clickTitle(const QString& grid, int column);
+    // A click on the cell button of a data grid's row (the row becomes current first).
+    void clickCellButton(const QString& grid, int row);
 
 private:
     QWidget& usable(const QString& name) const;

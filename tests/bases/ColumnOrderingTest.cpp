@@ -52,8 +52,6 @@ TEST(ColumnOrdering, DetailClicksReplaceOnlyTheLinesFromTheMarkerOn)
 
 TEST(ColumnOrdering, FieldNamesAreQuotedIdentifiers)
 {
-    EXPECT_EQ(ColumnOrdering::quoted("NOME"), "\"NOME\"");
-    EXPECT_EQ(ColumnOrdering::quoted("A\"B"), "\"A\"\"B\"");
     EXPECT_EQ(ColumnOrdering::toggled("SELECT 1 X FROM DUAL", "A\"B").last(), "ORDER BY \"A\"\"B\" ASC /* ORDER ASC */");
 }
 

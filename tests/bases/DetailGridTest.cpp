@@ -302,6 +302,20 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
     EXPECT_EQ(f.SavedObjectsCount(), 0);
 }
 
+// Restoring a minimised form is no new showing: its show handler does not run again.
+TYPED_TEST(DetailGrid, RestoringAMinimisedFormRunsNoShowSteps)
+{
+    auto& f = this->f();
+    this->u().onForm([&](ui::FormDriver& d) {
+        d.type("DBEdit2", "NOVE");
+        f.showMinimized();
+        f.showNormal();
+        EXPECT_EQ(f.shows, 1);
+        EXPECT_EQ(f.DBEdit2->text(), "NOVE");
+    });
+    f.NovoRegistro(this->q());
+}
+
 TYPED_TEST(DetailGrid, ConsultaRegistroSwitchesSavingOff)
 {
     auto& f = this->f();

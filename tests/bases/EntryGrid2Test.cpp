@@ -167,6 +167,20 @@ TEST_F(EntryGrid2, TitleClicksOrderTheListKeepingItsParameters)
     EXPECT_TRUE(user->messages().empty());
 }
 
+// Restoring a minimised browse is no new showing: the base statement of the filters stays the
+// one it was shown with, not the ordered one.
+TEST_F(EntryGrid2, RestoringAMinimisedBrowseKeepsItsBaseStatement)
+{
+    show();
+    const QString inicial = browse->GetSQLPrincipal();
+    d().clickTitle("DBGrid1", 1);
+    ASSERT_NE(q().sqlText(), inicial);
+    browse->showMinimized();
+    browse->showNormal();
+    EXPECT_EQ(browse->GetSQLPrincipal(), inicial);
+    EXPECT_TRUE(q().isActive());
+}
+
 TEST_F(EntryGrid2, RecordRefreshTakesTheStoredValuesAsUnchanged)
 {
     show();

@@ -122,6 +122,30 @@ TEST_F(ConnectionOnHost, ownSessionOpensFromTheParametersWhenAQueryNeedsIt)
     }
 }
 
+// No session of its own without the host's server name and login, whatever libpq's environment
+// offers (the test cluster's variables would lead it to a database).
+TEST_F(ConnectionOnHost, ownSessionNeedsTheHostsServerNameAndLogin)
+{
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("USER NAME=valna_demo"), QStringLiteral("PASSWORD=x")},
+        {QStringLiteral("SERVER NAME=") + db.serverName(), QStringLiteral("USER NAME= ")},
+    };
+    for (const QStringList& params : cases) {
+        SCOPED_TRACE(params.join(QLatin1Char(';')).toStdString());
+        db::Connection own;
+        own.setParams(params);
+        try {
+            count(own, QStringLiteral("SELECT 1 FROM DUAL"));
+            FAIL() << "a session was opened from libpq's defaults";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "Não há sessão do banco de dados: o sistema hospedeiro ainda não entregou os "
+                                   "parâmetros de conexão (SERVER NAME e USER NAME).");
+        }
+        EXPECT_FALSE(own.isConnected());
+    }
+}
+
 TEST_F(ConnectionOnHost, aLostLinkIsReportedAndTheOwnSessionReconnectsOnce)
 {
     auto own = ownSession();

@@ -314,3 +314,9 @@ TEST(Dialect, givesResultNamesBackAsOracleNamesThem)
     EXPECT_EQ(db::oracleFieldName(QStringLiteral("Código")), QStringLiteral("Código"));
     EXPECT_EQ(db::oracleFieldName(QStringLiteral("Sequencial")), QStringLiteral("Sequencial"));
 }
+
+TEST(Dialect, quotesFieldNamesAsIdentifiers)
+{
+    EXPECT_EQ(db::quotedIdentifier(QStringLiteral("NOME")), QStringLiteral("\"NOME\""));
+    EXPECT_EQ(db::quotedIdentifier(QStringLiteral("A\"B")), QStringLiteral("\"A\"\"B\""));
+}

@@ -209,6 +209,32 @@ TEST_F(Dataset, cancelledInsertIsNeverWritten)
     EXPECT_EQ(groups(1), before);
 }
 
+// Deleting while a record is being inserted drops that record and touches no stored one; while
+// one is being edited, the stored record goes without its changes.
+TEST_F(Dataset, deleteDuringAnInsertOnlyDropsTheNewRecord)
+{
+    int deletes = 0;
+    q.afterDelete = [&](Query&) { ++deletes; };
+    q.first();
+    q.insert();   // before Papelaria
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("nunca gravado"));
+    q.deleteRecord();
+    EXPECT_EQ(q.state(), Query::State::Browse);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NOME_GRUPO")).asString(), QStringLiteral("Papelaria"));
+    EXPECT_FALSE(q.updatesPending());
+    EXPECT_EQ(deletes, 0);
+
+    q.last();
+    q.edit();
+    q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("mudado"));
+    q.deleteRecord();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(deletes, 1);
+    EXPECT_EQ(groups(1), QStringLiteral("1:Papelaria,2:Informática"));
+}
+
 TEST_F(Dataset, hooksAndSignalsFollowTheRecord)
 {
     QSignalSpy states(&q, &Query::stateChanged);

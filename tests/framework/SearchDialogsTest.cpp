@@ -184,6 +184,78 @@ TEST_F(SearchDialogs, AStatementThatFailsEndsTheLookupBeforeTheDialogShows)
     EXPECT_TRUE(user.formsShown().isEmpty());
 }
 
+// A field name holding a double quote is still one quoted identifier: searched, ordered by
+// and named as the first ordering.
+TEST_F(SearchDialogs, AQuoteInAFieldNameIsDoubled)
+{
+    const QString sql = QStringLiteral("select codigo_familia \"Código\", nome \"A\"\"B\" from valna_mat.familia");
+    TF_PesquisaGlobal2 dialog2(session.conn);
+    user.onForm([&](ui::FormDriver& d) {
+        search(QStringLiteral("A\"B"), "Contendo", "limpeza", "RadioMaiuscula", "B_Pesquisa")(d);
+        ASSERT_TRUE(dialog2.Query.isActive());
+        EXPECT_EQ(dialog2.Query.recordCount(), 1);
+        title(1)(d);
+        ASSERT_TRUE(dialog2.Query.isActive());
+        EXPECT_EQ(dialog2.Query.sql().last(), QStringLiteral("ORDER BY \"A\"\"B\""));
+        d.key(Qt::Key_Escape);
+    });
+    dialog2.Open(sql, 1, 2, 1, pgWordSearch);
+
+    TF_PesquisaGlobal5 dialog5(session.conn);
+    user.onForm([&](ui::FormDriver& d) {
+        ASSERT_TRUE(dialog5.Query.isActive());
+        EXPECT_EQ(dialog5.Query.recordCount(), 5);
+        d.key(Qt::Key_Escape);
+    });
+    dialog5.Open(sql, 1, 2, 1, pgWordSearch, QStringLiteral("A\"B"));
+
+    TF_PesquisaGlobal dialog1(session.conn);
+    dialog1.Query.setSqlText(sql);
+    user.onForm([&](ui::FormDriver& d) {
+        title(1)(d);
+        EXPECT_TRUE(dialog1.Query.sqlText().endsWith(QStringLiteral("order by \"A\"\"B\" ASC /* ORDER ASC */")));
+        EXPECT_EQ(dialog1.Query.recordCount(), 5);
+        d.key(Qt::Key_Escape);
+    });
+    dialog1.Open();
+    EXPECT_TRUE(user.messages().empty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// A search the database refuses leaves the dialog open with its query closed; the next search
+// runs.
+TEST_F(SearchDialogs, AFailedSearchLeavesTheDialogOpenWithItsQueryClosed)
+{
+    TF_PesquisaGlobal2 dialog2(session.conn);
+    TF_PesquisaGlobal5 dialog5(session.conn);
+    struct Case {
+        SearchDialog& dialog;
+        const char* button;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {dialog2, "B_Pesquisa", [&] { dialog2.Open(kFamilies, 1, 2, 1, pgWordSearch); }},
+        {dialog5, "B_Localiza", [&] { dialog5.Open(kFamilies, 1, 2, 1, pgWordSearch, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        user.clearMessages();
+        user.onForm([&](ui::FormDriver& d) {
+            search("Código", "<", "abc", "RadioIdentico", c.button)(d);   // no number
+            EXPECT_TRUE(d.isOpen());
+            EXPECT_FALSE(c.dialog.Query.isActive());
+            ASSERT_EQ(user.messages().size(), 1u);
+            EXPECT_EQ(user.messages()[0].icon, ui::Icon::Error);
+
+            search("Descrição", "Iniciado", "mat", "RadioMaiuscula", c.button)(d);
+            ASSERT_TRUE(c.dialog.Query.isActive());
+            EXPECT_EQ(c.dialog.Query.recordCount(), 2);
+            d.key(Qt::Key_Escape);
+        });
+        c.open();
+        EXPECT_EQ(user.messages().size(), 1u);
+    }
+}
+
 class Edition1 : public SearchDialogs {
 protected:
     Edition1() : dialog(session.conn) {}

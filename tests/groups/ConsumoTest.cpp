@@ -6,6 +6,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBText.h"
 
+#include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -232,4 +233,93 @@ TEST_F(Consumo, ConsumptionAccountsAreCheckedAndWrittenAtOnce)
         sai(d);
     });
     EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_objeto_empenho")), 1);
+}
+
+// The account tab of group 1/2 (its stored rows: 101 and 102), in a unified chart.
+class ContasConsumo : public Consumo {
+protected:
+    void SetUp() override
+    {
+        Consumo::SetUp();
+        config("plano_contas_unificado", "1");
+        abre();
+    }
+    void naAba(ui::FormDriver&) { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5); }
+    db::Query& contas() { return consumo().Q_GrupoObjetoEmpenho; }
+    QString doisPadroes() const
+    {
+        return QStringLiteral("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba "
+                              "consumo! Por favor verifique.");
+    }
+};
+
+// "Excl&ui" on a row just started only drops that row: the stored accounts stay.
+TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
+{
+    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        naAba(d);
+        d.click(QStringLiteral("SpeedButton5"));
+        ASSERT_EQ(contas().state(), db::Query::State::Insert);
+        user->answer(ui::Answer::Yes);
+        d.click(QStringLiteral("SpeedButton6"));
+        EXPECT_EQ(contas().state(), db::Query::State::Browse);
+        EXPECT_EQ(consumo().cxGrid1->model()->rowCount(), 2);
+        sai(d);
+    });
+    EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0");
+    EXPECT_EQ(user->messageTexts(), QStringList{"Deseja excluir registro?"});
+}
+
+// With two defaults already stored, posting a row warns once and stops; only a row that is
+// itself a default loses its mark.
+TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
+{
+    db.exec(QStringLiteral("UPDATE valna_mat.grupo_objeto_empenho SET padrao = 1"));
+    for (bool marcada : {false, true}) {
+        SCOPED_TRACE(marcada ? "row ticked as default" : "row not a default");
+        db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho WHERE codigo_empenho = 51101"));
+        user->clearMessages();
+        altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+            naAba(d);
+            d.click(QStringLiteral("SpeedButton5"));
+            QAbstractItemModel& modelo = *consumo().cxGrid1->model();
+            const int linha = contas().recNo();
+            if (marcada)
+                modelo.setData(modelo.index(linha, 2), Qt::Checked, Qt::CheckStateRole);
+            modelo.setData(modelo.index(linha, 0), QStringLiteral("51101"), Qt::EditRole);
+            EXPECT_EQ(contas().state(), db::Query::State::Browse);
+            sai(d);
+        });
+        EXPECT_EQ(user->messageTexts(), QStringList{doisPadroes()});
+        EXPECT_EQ(linhas(1, 2), "1/101/1 2/102/1 -/51101/0");
+    }
+}
+
+// The code cell has its search button, for the mouse as for F3.
+TEST_F(ContasConsumo, CodeCellSearchButtonChoosesTheAccount)
+{
+    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        naAba(d);
+        EXPECT_TRUE(consumo().cxGrid1->cellButtonRect(contas().recNo()).isEmpty()) << "the list is still disabled";
+        d.click(QStringLiteral("SpeedButton5"));
+        user->onForm(escolhe(QStringLiteral("consumo")));
+        d.clickCellButton(QStringLiteral("cxGrid1"), contas().recNo());
+        EXPECT_EQ(contas().fieldByName("DESCRICAO_EMPENHO").asString(), "Despesas com materiais de consumo");
+
+        // F3 while a code is being typed in the cell: the search's choice wins.
+        ui::DBGrid& grade = *consumo().cxGrid1;
+        const QModelIndex celula = grade.model()->index(contas().recNo(), 0);
+        grade.setCurrentIndex(celula);
+        grade.edit(celula);
+        auto* editor = qobject_cast<QDoubleSpinBox*>(grade.indexWidget(celula));
+        ASSERT_NE(editor, nullptr);
+        editor->setValue(999);
+        user->onForm(escolhe(QStringLiteral("recepção")));
+        d.key(Qt::Key_F3);
+        sai(d);
+    });
+    EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0 -/51102/0");
+    EXPECT_EQ(user->formsShown().count(QStringLiteral("F_PesquisaGlobal2")), 2);
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+    EXPECT_EQ(user->unplanned(), 0);
 }

@@ -73,6 +73,24 @@ TEST(HostProgram, MissingLibraryIsRefused)
     EXPECT_TRUE(r.err.contains("não foi possível carregar o módulo")) << r.err.toStdString();
 }
 
+// The module says why it could not take the session over; the host stops, and nothing it
+// published (the password among it) stays behind.
+TEST(HostProgram, ASessionTheModuleRefusesIsNotKept)
+{
+    testsupport::TestDatabase db;
+    db.exec("CREATE FUNCTION valna.recusa() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION 'parâmetros presos'; END $$;"
+            "CREATE TRIGGER recusa INSTEAD OF DELETE ON valna.valna_session FOR EACH ROW EXECUTE FUNCTION valna.recusa()");
+    QTemporaryDir dir;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    const HostRun r = runHost({"--screenshot", dir.filePath("grupos.png"), db.conninfo().section(" password=", 0, 0)}, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("valna_grupos: DBSync: ") && r.err.contains("parâmetros presos")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith("valna-host: o módulo não recebeu os parâmetros da sessão\n")) << r.err.toStdString();
+    EXPECT_EQ(db.count("SELECT count(*) FROM valna.valna_session_dados"), 0);
+}
+
 TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
 {
     testsupport::TestDatabase db;

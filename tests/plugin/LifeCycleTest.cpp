@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include "errors/TF_Erro.h"
 #include "groups/TF_Grupo.h"
+#include "ui/Guard.h"
 #include <dlfcn.h>
 
 namespace {
@@ -66,6 +68,52 @@ TEST_F(ModuleFixture, LibExitTwiceDestroysNothingMore)
     EXPECT_THROW(Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);
 }
 
+// A failing export is reported the module's way and returns: the error dialog once DBSync
+// attached the module, one line on standard error before that.
+TEST_F(ModuleFixture, FailuresStopAtTheExportBoundary)
+{
+    const auto failing = [] { throw std::runtime_error("Falhou na carga."); };
+    testing::internal::CaptureStderr();
+    Module::AtBoundary("DBSync", failing);
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()),
+              QStringLiteral("valna_grupos: DBSync: Falhou na carga.\n"));
+    EXPECT_EQ(user.modalRuns, 0);
+
+    dbSync();
+    testing::internal::CaptureStderr();
+    Module::SetClocks([]() -> QDateTime { throw std::runtime_error("Relógio do servidor indisponível."); },
+                      [] { return QDateTime::currentDateTime(); });
+    Module::AtBoundary("executa_grupo", [] { Module::executa_grupo(0, 1); });
+    Module::AtBoundary("executa_grupo", [] { throw ui::SilentAbort(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(user.modalRuns, 1) << "the error dialog";
+    EXPECT_EQ(F_Erro->sMensagemTecnica, "Relógio do servidor indisponível.");
+    EXPECT_EQ(F_Grupo, nullptr);
+}
+
+// The built library loaded as the host loads it, its three exports resolved; unloaded at the end.
+struct BuiltLibrary {
+    void* lib = dlopen(VALNA_MODULE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void (*dbSync)(std::intptr_t, std::intptr_t, std::intptr_t) = nullptr;
+    void (*executa)(std::intptr_t, std::intptr_t) = nullptr;
+    void (*libExit)() = nullptr;
+
+    BuiltLibrary()
+    {
+        if (!lib)
+            return;
+        dbSync = reinterpret_cast<decltype(dbSync)>(dlsym(lib, "DBSync"));
+        executa = reinterpret_cast<decltype(executa)>(dlsym(lib, "executa_grupo"));
+        libExit = reinterpret_cast<decltype(libExit)>(dlsym(lib, "LibExit"));
+    }
+    ~BuiltLibrary()
+    {
+        if (lib)
+            dlclose(lib);
+    }
+    bool loaded() const { return dbSync && executa && libExit; }
+};
+
 // The built library, loaded and driven the way the host does it.
 TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
 {
@@ -74,28 +122,43 @@ TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
     PQclear(PQexec(host, "BEGIN"));
     PQclear(PQexec(host, "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '1', 1)"));
 
-    void* lib = dlopen(VALNA_MODULE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    auto dbSync = reinterpret_cast<void (*)(std::intptr_t, std::intptr_t, std::intptr_t)>(dlsym(lib, "DBSync"));
-    auto executa = reinterpret_cast<void (*)(std::intptr_t, std::intptr_t)>(dlsym(lib, "executa_grupo"));
-    auto libExit = reinterpret_cast<void (*)()>(dlsym(lib, "LibExit"));
-    ASSERT_TRUE(dbSync && executa && libExit);
-    EXPECT_EQ(dlsym(lib, "_ZN6Module6DBSyncElll"), nullptr) << "only the three exports are visible";
+    BuiltLibrary module;
+    ASSERT_TRUE(module.loaded()) << dlerror();
+    EXPECT_EQ(dlsym(module.lib, "_ZN6Module6DBSyncElll"), nullptr) << "only the three exports are visible";
 
-    dbSync(0, reinterpret_cast<std::intptr_t>(host), 0);
+    module.dbSync(0, reinterpret_cast<std::intptr_t>(host), 0);
     PQclear(PQexec(host, "COMMIT"));
     PGresult* left = PQexec(host, "SELECT count(*) FROM valna.valna_session");
     EXPECT_STREQ(PQgetvalue(left, 0, 0), "0");
     PQclear(left);
-    executa(0, 0);
+    module.executa(0, 0);
     const auto windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
         return w->isVisible() && w->windowTitle() == QStringLiteral("Grupos");
     }));
-    libExit();
-    dlclose(lib);
+    module.libExit();
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PQfinish(host);
+}
+
+// Calls out of order reach no database of libpq's choosing, and no exception reaches the host:
+// each is told in one line on standard error.
+TEST(ModuleLibrary, NoExceptionCrossesTheExports)
+{
+    BuiltLibrary module;
+    ASSERT_TRUE(module.loaded()) << dlerror();
+
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(module.dbSync(0, 0, 0));   // no host session handed over
+    EXPECT_NO_THROW(module.libExit());
+    EXPECT_NO_THROW(module.executa(0, 1));
+    QStringList lines = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    lines = lines.filter(QStringLiteral("valna_grupos: "));
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("valna_grupos: DBSync: Não há sessão do banco de dados: o sistema hospedeiro "
+                                       "ainda não entregou os parâmetros de conexão (SERVER NAME e USER NAME)."));
+    EXPECT_EQ(lines[1], QStringLiteral("valna_grupos: executa_grupo: executa_grupo chamado antes da carga do "
+                                       "módulo ou depois de LibExit."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/bases/ColumnOrdering.h"
 
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
@@ -37,22 +38,16 @@ QStringList withoutOrdering(const QString& sql)
 
 } // namespace
 
-QString quoted(const QString& fieldName)
-{
-    QString name = fieldName;
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 QStringList toggled(const QString& sql, const QString& fieldName)
 {
-    const QString orderBy = QStringLiteral("ORDER BY ") + quoted(fieldName);
+    const QString orderBy = QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
     const QString direction = sql.contains(orderBy + kAsc) ? kDesc : kAsc;
     return withoutOrdering(sql) << orderBy + direction;
 }
 
 QStringList plain(const QString& sql, const QString& fieldName)
 {
-    return withoutOrdering(sql) << QStringLiteral("ORDER BY ") + quoted(fieldName);
+    return withoutOrdering(sql) << QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
 }
 
 QStringList byLines(const QStringList& lines, const QString& fieldName)
@@ -66,7 +61,7 @@ QStringList byLines(const QStringList& lines, const QString& fieldName)
         result.erase(result.begin() + at, result.end());
     else
         result << QStringLiteral("/* Clausula WHERE */");
-    return result << kMarker << QStringLiteral("ORDER BY ") + quoted(fieldName);
+    return result << kMarker << QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
 }
 
 void reopen(db::Query& query, const QStringList& lines)

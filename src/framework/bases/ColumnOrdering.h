@@ -14,9 +14,6 @@ class DBGrid;
 // marker line "/* Clausula ORDER BY */", after which only the ORDER BY line follows.
 namespace ColumnOrdering {
 
-// The field name as a quoted identifier (an inner double quote doubled).
-QString quoted(const QString& fieldName);
-
 // The browse's ordering: the first click wraps the statement once as an inline view; later
 // clicks replace what follows the marker. The same column toggles ascending and descending.
 QStringList toggled(const QString& sql, const QString& fieldName);

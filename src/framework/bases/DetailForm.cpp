@@ -281,9 +281,8 @@ void DetailForm::FormShow()
         FirstTabField->setFocus(Qt::OtherFocusReason);
 }
 
-void DetailForm::showEvent(QShowEvent* event)
+void DetailForm::formShown()
 {
-    TF_Global_Form::showEvent(event);
     if (m_onShow)
         ui::guard(this, m_onShow);
     // Activation: the view-only switch comes after the show handler, so nothing it enabled

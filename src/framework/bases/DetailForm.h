@@ -103,7 +103,7 @@ protected:
     void exclui(db::Query& MTable);
     ui::Answer pergunta(const QString& texto, unsigned buttons) const;
 
-    void showEvent(QShowEvent* event) override;
+    void formShown() override;
     void closeEvent(QCloseEvent* event) override;
     bool formKeyPress(QKeyEvent& event) override;
 

@@ -1,5 +1,6 @@
 #include "framework/bases/TF_EntryGrid2.h"
 
+#include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 #include "framework/bases/ColumnOrdering.h"
@@ -89,11 +90,7 @@ TF_EntryGrid2::~TF_EntryGrid2()
         MainTable->close();
 }
 
-void TF_EntryGrid2::showEvent(QShowEvent* event)
-{
-    TF_Global_Form::showEvent(event);
-    ui::guard(this, [this] { FormShow(); });
-}
+void TF_EntryGrid2::formShown() { FormShow(); }
 
 void TF_EntryGrid2::FormShow()
 {
@@ -140,7 +137,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid& grid, int column)
     for (QObject* o = query->parent(); o; o = o->parent())
         if (auto* browse = qobject_cast<TF_EntryGrid2*>(o)) {
             if (browse->MainTableFiltro == query)
-                browse->ULTIMO_ORDER_BY_Filtro = ColumnOrdering::quoted(fieldName);
+                browse->ULTIMO_ORDER_BY_Filtro = db::quotedIdentifier(fieldName);
             break;
         }
 }

@@ -76,7 +76,7 @@ protected:
     virtual void FormShow();
 
     bool formKeyPress(QKeyEvent& event) override;
-    void showEvent(QShowEvent* event) override;
+    void formShown() override;
 
 private:
     void filtra(const QString& condicao, bool oculto);

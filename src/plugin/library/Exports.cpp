@@ -1,35 +1,30 @@
 // The three functions the host calls, with C linkage and pointer-sized arguments so that the
-// host's connection handle fits. Errors leave them as exceptions: the host sees the call fail.
+// host's connection handle fits. No exception crosses them: a host in any language calls in,
+// and the module reports its own failures.
 #include "plugin/Module.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <exception>
 
 #define VALNA_EXPORT extern "C" __attribute__((visibility("default")))
 
-VALNA_EXPORT void DBSync(std::intptr_t a, std::intptr_t handle, std::intptr_t c)
+VALNA_EXPORT void DBSync(std::intptr_t a, std::intptr_t handle, std::intptr_t c) noexcept
 {
-    Module::DBSync(a, handle, c);
+    Module::AtBoundary("DBSync", [&] { Module::DBSync(a, handle, c); });
 }
 
-VALNA_EXPORT void executa_grupo(std::intptr_t a, std::intptr_t modal)
+VALNA_EXPORT void executa_grupo(std::intptr_t a, std::intptr_t modal) noexcept
 {
-    Module::executa_grupo(a, modal);
+    Module::AtBoundary("executa_grupo", [&] { Module::executa_grupo(a, modal); });
 }
 
-VALNA_EXPORT void LibExit()
+VALNA_EXPORT void LibExit() noexcept
 {
-    Module::LibExit();
+    Module::AtBoundary("LibExit", [] { Module::LibExit(); });
 }
 
-// Library start-up runs when the host loads the library.
-// Nothing may leave it: a failure is told on stderr and every export then refuses to run.
+// Library start-up runs when the host loads the library. A failure is told on stderr and
+// every export then refuses to run.
 __attribute__((constructor)) static void libraryStartUp()
 {
-    try {
-        Module::StartUp();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "valna_grupos: %s\n", e.what());
-    }
+    Module::AtBoundary("carga", [] { Module::StartUp(); });
 }
