@@ -21,9 +21,10 @@ void say(FILE* to, const QString& line)
     std::fflush(to);
 }
 
-// A connection string without a password: that comes from PGPASSWORD or ~/.pgpass, never from
-// the command line, where every user of the machine can read it.
-void checkConninfo(const QString& conninfo)
+// The login of a connection string without a password: the password comes from PGPASSWORD or
+// ~/.pgpass, never from the command line, where every user of the machine can read it. The
+// login is the string's own or PGUSER; the module opens no session without one.
+QString loginOf(const QString& conninfo)
 {
     char* err = nullptr;
     std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
@@ -33,9 +34,18 @@ void checkConninfo(const QString& conninfo)
         PQfreemem(err);
         throw std::runtime_error("cadeia de conexão inválida: " + QString::fromStdString(detail).simplified().toStdString());
     }
-    for (const PQconninfoOption* o = parsed.get(); o->keyword; ++o)
-        if (qstrcmp(o->keyword, "password") == 0 && o->val && *o->val)
+    QString login = qEnvironmentVariable("PGUSER");
+    for (const PQconninfoOption* o = parsed.get(); o->keyword; ++o) {
+        if (!o->val || !*o->val)
+            continue;
+        if (qstrcmp(o->keyword, "password") == 0)
             throw std::runtime_error("a senha não vai na linha de comando: use PGPASSWORD ou ~/.pgpass");
+        if (qstrcmp(o->keyword, "user") == 0)
+            login = QString::fromUtf8(o->val);
+    }
+    if (login.trimmed().isEmpty())
+        throw std::runtime_error("informe o usuário do banco: user=... na cadeia de conexão ou PGUSER");
+    return login;
 }
 
 } // namespace
@@ -68,10 +78,9 @@ int main(int argc, char** argv)
     }
     try {
         const QString conninfo = parser.positionalArguments().constFirst();
-        checkConninfo(conninfo);
-        // Login and password as libpq finds them (the connection string, PGUSER, PGPASSWORD,
-        // ~/.pgpass): the parameters leave them empty.
-        const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME="),
+        const QString login = loginOf(conninfo);
+        // The password as libpq finds it (PGPASSWORD, ~/.pgpass): the parameters leave it empty.
+        const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME=") + login,
                                     QStringLiteral("PASSWORD="),
                                     QStringLiteral("DEFAULT COMPANY=") + parser.value(company)};
         const auto link = std::make_shared<integration::ServiceLink>(params, ModuleSettings::rolePassword());
