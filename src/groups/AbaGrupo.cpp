@@ -1,7 +1,7 @@
 #include "groups/AbaGrupo.h"
 
 #include "db/Query.h"
-#include "framework/bases/ColumnOrdering.h"
+#include "framework/ColumnOrdering.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 

@@ -6,9 +6,8 @@
 #include "groups/Controles.h"
 #include "groups/ImagemPesquisa.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
@@ -118,8 +117,9 @@ void vinculaRegistro(db::Query& q, const QVariant& id)
 
 } // namespace
 
-CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Conta& form, QWidget* parent)
-    : QGroupBox(utf8(tipo.titulo), parent), Q_Categoria(DataModule_Library->Database1, this), m_tipo(tipo), m_form(form)
+CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Conta& form,
+                                 db::Connection& connection, QWidget* parent)
+    : QGroupBox(utf8(tipo.titulo), parent), Q_Categoria(connection, this), m_tipo(tipo), m_form(form)
 {
     setObjectName(nomeDe("Categorias"));
     criaConsulta();

@@ -43,7 +43,8 @@ extern const TipoCategorias kCategoriasEntrada;
 // account record is saved (and put back into editing) whenever the user starts working here.
 class CategoriasConta : public QGroupBox {
 public:
-    CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Conta& form, QWidget* parent);
+    CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Conta& form, db::Connection& connection,
+                    QWidget* parent);
 
     db::UpdateSql Upd_Categoria;
     db::Query Q_Categoria;

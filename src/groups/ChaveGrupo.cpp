@@ -1,7 +1,7 @@
 #include "groups/ChaveGrupo.h"
 
 #include "db/Query.h"
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 
 namespace {
 

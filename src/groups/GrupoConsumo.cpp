@@ -1,15 +1,14 @@
 #include "groups/GrupoConsumo.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/Controles.h"
 #include "groups/TF_Grupo_Detalhe_Assistente.h"
 #include "groups/TF_Grupo_Detalhe_Objeto_Empenho.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/ChoiceGroup.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -43,8 +42,8 @@ const QString kLinhasDoGrupo = QStringLiteral(
 GrupoConsumo::GrupoConsumo(DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho,
                            QWidget& abaConta)
     : QObject(&form),
-      Q_Objeto_Empenho(DataModule_Library->Database1, this),
-      Q_GrupoObjetoEmpenho(DataModule_Library->Database1, this),
+      Q_Objeto_Empenho(grupo.connection(), this),
+      Q_GrupoObjetoEmpenho(grupo.connection(), this),
       m_form(form),
       m_grupo(grupo)
 {

@@ -1,13 +1,11 @@
 #include "groups/GrupoContas.h"
 
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "groups/TiposContaGrupo.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 
@@ -88,8 +86,8 @@ QStringList updateContas()
 
 } // namespace
 
-GrupoContas::GrupoContas(DetailForm& form, QWidget& painel)
-    : QObject(&form), Q_GrupoConta(DataModule_Library->Database1, this), m_form(form)
+GrupoContas::GrupoContas(DetailForm& form, db::Connection& connection, QWidget& painel)
+    : QObject(&form), Q_GrupoConta(connection, this), m_form(form)
 {
     criaConsulta();
     criaGrade(painel);

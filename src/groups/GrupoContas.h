@@ -24,7 +24,7 @@ class GrupoContas : public QObject {
 public:
     // Fills the panel; form is the group detail form, whose main table is the group. The
     // subform is created here, owned by form.
-    GrupoContas(DetailForm& form, QWidget& painel);
+    GrupoContas(DetailForm& form, db::Connection& connection, QWidget& painel);
 
     db::UpdateSql Upd_GrupoConta;
     db::Query Q_GrupoConta;

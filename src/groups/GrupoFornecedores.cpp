@@ -1,12 +1,11 @@
 #include "groups/GrupoFornecedores.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -15,8 +14,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoFornecedores::GrupoFornecedores(DetailForm& form, QWidget& aba)
-    : QObject(&form), Q_Fornecedor(DataModule_Library->Database1, this), m_form(form)
+GrupoFornecedores::GrupoFornecedores(DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Fornecedor(connection, this), m_form(form)
 {
     criaConsulta();
     criaGrade(aba);

@@ -22,7 +22,7 @@ class GrupoFornecedores : public QObject {
     Q_OBJECT
 public:
     // Fills the tab page; form is the group detail form, whose main table is the group.
-    GrupoFornecedores(DetailForm& form, QWidget& aba);
+    GrupoFornecedores(DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Fornecedor;
     db::Query Q_Fornecedor;

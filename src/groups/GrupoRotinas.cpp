@@ -1,7 +1,7 @@
 #include "groups/GrupoRotinas.h"
 
 #include "db/Query.h"
-#include "plugin/SharedRoutines.h"
+#include "runtime/SharedRoutines.h"
 
 bool ConfigIgual(const QString& campo, double valor)
 {

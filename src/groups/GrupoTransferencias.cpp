@@ -1,12 +1,10 @@
 #include "groups/GrupoTransferencias.h"
 
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/TF_Grupo_Detalhe_Transferencia.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 
@@ -14,8 +12,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoTransferencias::GrupoTransferencias(DetailForm& form, QWidget& aba)
-    : QObject(&form), Q_Transferencia(DataModule_Library->Database1, this), m_form(form)
+GrupoTransferencias::GrupoTransferencias(DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Transferencia(connection, this), m_form(form)
 {
     criaConsulta();
     criaGrade(aba);

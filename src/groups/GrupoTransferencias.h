@@ -24,7 +24,7 @@ class GrupoTransferencias : public QObject {
 public:
     // Fills the tab page; form is the group detail form, whose main table is the group. The
     // dialog is created here, owned by form.
-    GrupoTransferencias(DetailForm& form, QWidget& aba);
+    GrupoTransferencias(DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Transferencia;
     db::Query Q_Transferencia;

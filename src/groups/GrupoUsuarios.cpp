@@ -1,11 +1,9 @@
 #include "groups/GrupoUsuarios.h"
 
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 #include "groups/AbaGrupo.h"
 #include "groups/ChaveGrupo.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 
@@ -22,8 +20,8 @@ const std::pair<const char*, const char*> kPermissoes[] = {
 
 } // namespace
 
-GrupoUsuarios::GrupoUsuarios(DetailForm& form, QWidget& aba)
-    : QObject(&form), Q_Usuario(DataModule_Library->Database1, this), m_form(form)
+GrupoUsuarios::GrupoUsuarios(DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Usuario(connection, this), m_form(form)
 {
     criaConsulta();
     criaGrade(aba);

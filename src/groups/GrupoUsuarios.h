@@ -22,7 +22,7 @@ class GrupoUsuarios : public QObject {
 public:
     // Fills the tab page and attaches the detail form's grid menu; form is the group detail
     // form, whose main table is the group. The subform is created here, owned by form.
-    GrupoUsuarios(DetailForm& form, QWidget& aba);
+    GrupoUsuarios(DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Usuario;
     db::Query Q_Usuario;

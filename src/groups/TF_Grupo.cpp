@@ -5,9 +5,7 @@
 #include "groups/GrupoRotinas.h"
 #include "groups/InactiveRows.h"
 #include "groups/TF_Grupo_Detalhe.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
-#include "plugin/Module.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -80,8 +78,8 @@ bool difere(const db::Field& f) { return f.value() != f.oldValue(); }
 
 } // namespace
 
-TF_Grupo::TF_Grupo(QWidget* parent)
-    : TF_EntryGrid2(parent), Q_Grupo(DataModule_Library->Database1, this)
+TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
+    : TF_EntryGrid2(parent), Q_Grupo(conn, this)
 {
     setObjectName(QStringLiteral("F_Grupo"));
     setWindowTitle(QStringLiteral("Grupos"));

@@ -2,7 +2,7 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
-#include "framework/bases/TF_EntryGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 class QLabel;
 class QRadioButton;
@@ -16,7 +16,8 @@ class TF_Grupo_Detalhe;
 class TF_Grupo : public TF_EntryGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Grupo(QWidget* parent = nullptr);
+    // conn is the module's connection ("Data_Base"), where the browse and its forms work.
+    explicit TF_Grupo(db::Connection& conn, QWidget* parent = nullptr);
     ~TF_Grupo() override;
 
     QToolButton* b_permissao;

@@ -1,5 +1,6 @@
 #include "groups/TF_Grupo_Detalhe.h"
 
+#include "db/Connection.h"
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/Controles.h"
@@ -11,9 +12,8 @@
 #include "groups/GrupoUsuarios.h"
 #include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "settings/ModuleSettings.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
@@ -122,7 +122,7 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
     auto* contabilidade = new QVBoxLayout(TabSheet3);
     contabilidade->addWidget(criaContaEstoque(grupo));
     Panel5 = Controle<QWidget>("Panel5", TabSheet3);
-    Contas = new GrupoContas(*this, *Panel5);
+    Contas = new GrupoContas(*this, grupo.connection(), *Panel5);
     contabilidade->addWidget(Panel5, 1);
     DBCheckBox3 = MarcaCampo("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
                         "UTILIZA_CUSTO_VENDA_PRODUTO", TabSheet3);
@@ -139,9 +139,9 @@ void TF_Grupo_Detalhe::criaAbas(db::Query& grupo)
         PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
     }
     Consumo = new GrupoConsumo(*this, grupo, *PageControl1, *TabSheet4, *TabSheet5);
-    Fornecedores = new GrupoFornecedores(*this, *TabSheet2);
-    Usuarios = new GrupoUsuarios(*this, *TabSheet1);
-    Transferencias = new GrupoTransferencias(*this, *TabSheet6);
+    Fornecedores = new GrupoFornecedores(*this, grupo.connection(), *TabSheet2);
+    Usuarios = new GrupoUsuarios(*this, grupo.connection(), *TabSheet1);
+    Transferencias = new GrupoTransferencias(*this, grupo.connection(), *TabSheet6);
 }
 
 QWidget* TF_Grupo_Detalhe::criaContaEstoque(db::Query& grupo)
@@ -306,7 +306,7 @@ void TF_Grupo_Detalhe::publica(bool exclusao)
     if (EnviaWebHooks != QLatin1String("S"))
         return;
     try {
-        db::Connection& dataBase = DataModule_Library->Database1;
+        db::Connection& dataBase = MainTable->connection();
         m_publicacao = std::make_unique<integration::TGrupo>(
             dataBase, integration::ServiceLink::shared(dataBase.params(), ModuleSettings::rolePassword()));
         const QString retorno = m_publicacao->Post_Grupo(TextoDoValor(campo("codigo_familia").value()),

@@ -2,7 +2,7 @@
 
 #include "groups/ChaveGrupo.h"
 #include "groups/Controles.h"
-#include "plugin/SharedRoutines.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
 
@@ -80,7 +80,7 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
 
 void TF_Grupo_Detalhe_Assistente::escolhe(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
 {
-    TF_Grupo_Detalhe_Assistente_Consulta consulta(this);
+    TF_Grupo_Detalhe_Assistente_Consulta consulta(m_grupo.connection(), this);
     consulta.OperState = lista;
     ui::current().runModal(consulta);
     edit.setText(consulta._Seq_Consulta);

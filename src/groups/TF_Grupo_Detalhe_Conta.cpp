@@ -5,8 +5,8 @@
 #include "groups/CategoriasConta.h"
 #include "groups/Controles.h"
 #include "groups/TiposContaGrupo.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
@@ -119,7 +119,7 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
 // In the tab order a list follows the last field of its box.
 CategoriasConta* TF_Grupo_Detalhe_Conta::criaCategorias(const TipoCategorias& tipo, QWidget& painel, int tipoAnterior)
 {
-    auto* lista = new CategoriasConta(tipo, *this, &painel);
+    auto* lista = new CategoriasConta(tipo, *this, m_conta.connection(), &painel);
     painel.layout()->addWidget(lista);
     setTabOrder(m_tipos.at(tipoAnterior).historico.edit, lista->Categoria);
     setTabOrder(lista->Categoria, lista->Conta);

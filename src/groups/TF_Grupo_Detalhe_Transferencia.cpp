@@ -2,8 +2,8 @@
 
 #include "framework/TF_PesquisaGlobal.h"
 #include "groups/Controles.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/TF_DetailGrid5.h"
+#include "framework/TF_DetailGrid5.h"
 
 #include <QVariant>
 

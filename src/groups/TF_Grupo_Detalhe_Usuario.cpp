@@ -2,7 +2,7 @@
 
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/Controles.h"
-#include "plugin/Module.h"
+#include "runtime/ModuleObjects.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 

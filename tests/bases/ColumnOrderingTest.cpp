@@ -1,5 +1,5 @@
-#include "framework/bases/ColumnOrdering.h"
-#include "framework/bases/FilterBuilder.h"
+#include "framework/ColumnOrdering.h"
+#include "framework/FilterBuilder.h"
 
 #include <gtest/gtest.h>
 

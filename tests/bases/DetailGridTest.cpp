@@ -1,8 +1,8 @@
 #include "BasesFixture.h"
 #include "TestDetail.h"
 
-#include "framework/bases/TF_DetailGrid2.h"
-#include "framework/bases/TF_DetailGrid5.h"
+#include "framework/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid5.h"
 #include "ui/FormDriver.h"
 #include "ui/QueryModel.h"
 

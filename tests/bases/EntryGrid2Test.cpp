@@ -2,10 +2,10 @@
 #include "TestDetail.h"
 
 #include "db/DbError.h"
-#include "framework/bases/FilterBuilder.h"
-#include "framework/bases/ListingReport.h"
-#include "framework/bases/TF_DetailGrid2.h"
-#include "framework/bases/TF_EntryGrid2.h"
+#include "framework/FilterBuilder.h"
+#include "framework/ListingReport.h"
+#include "framework/TF_DetailGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 #include "ui/FormDriver.h"
 #include "ui/Guard.h"
 

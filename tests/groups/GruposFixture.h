@@ -4,8 +4,9 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/TF_Grupo.h"
 #include "groups/TF_Grupo_Detalhe.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
 #include "support/TestDatabase.h"
 #include "ui/FormDriver.h"
 #include "ui/ScriptedUi.h"
@@ -46,7 +47,7 @@ protected:
 
     void SetUp() override
     {
-        Module::StartUp();
+        plugin::startUp();
         login(testsupport::TestDatabase::defaultLogin());
         user = std::make_unique<ui::ScriptedUi>();
     }
@@ -54,7 +55,7 @@ protected:
     {
         browse.reset();
         user.reset();
-        Module::LibExit();
+        plugin::LibExit();
         PQfinish(host);
     }
 
@@ -71,7 +72,7 @@ protected:
     TF_Grupo& abre()
     {
         browse.reset();
-        browse = std::make_unique<TF_Grupo>();
+        browse = std::make_unique<TF_Grupo>(DataModule_Library->Database1);
         browse->show();
         QApplication::setActiveWindow(browse.get());
         return *browse;

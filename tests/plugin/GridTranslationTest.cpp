@@ -1,4 +1,4 @@
-#include "plugin/TDataModule_Library.h"
+#include "runtime/TDataModule_Library.h"
 #include "ui/GridLocalizer.h"
 
 #include <QFile>

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "db/Query.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "ui/Ui.h"
@@ -41,12 +42,12 @@ protected:
     {
         host = db.hostSession();
         ui::install(&user);
-        Module::StartUp();
+        plugin::startUp();
     }
     void TearDown() override
     {
-        Module::LibExit();
-        Module::SetClocks({}, {});
+        plugin::LibExit();
+        plugin::setClocks({}, {});
         ui::install(nullptr);
         PQfinish(host);
     }
@@ -73,6 +74,6 @@ protected:
         PQclear(r);
         return v;
     }
-    void dbSync() { Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
+    void dbSync() { plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
     db::Connection& database() { return DataModule_Library->Database1; }
 };

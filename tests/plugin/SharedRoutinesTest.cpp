@@ -1,6 +1,6 @@
 #include "ModuleFixture.h"
 
-#include "plugin/SharedRoutines.h"
+#include "runtime/SharedRoutines.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/TF_Global_Form.h"
-#include "framework/bases/ViewOnlyRecord.h"
+#include "framework/ViewOnlyRecord.h"
 
 #include <QKeySequence>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "framework/bases/UserRestrictions.h"
-#include "plugin/SharedRoutines.h"
+#include "framework/UserRestrictions.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"

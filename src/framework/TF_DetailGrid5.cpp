@@ -1,23 +1,13 @@
-#include "framework/bases/TF_DetailGrid5.h"
+#include "framework/TF_DetailGrid5.h"
 
 #include "db/Query.h"
-#include "framework/bases/ColumnOrdering.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "framework/ColumnOrdering.h"
+#include "runtime/LanguageDispatcher.h"
+#include "runtime/ModuleObjects.h"
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
 
 #include <QKeySequence>
-
-namespace {
-
-int activeLanguage()
-{
-    return DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage()
-                              : LanguageDispatcher::Portuguese;
-}
-
-} // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
     : DetailForm({.hintNovo = QStringLiteral("Gravar e inserir um registro"),
@@ -42,7 +32,7 @@ QString TF_DetailGrid5::Texto(const QString& key, int language)
         {"IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
         {"IDS_1", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}},
     };
-    const int column = language >= LanguageDispatcher::Portuguese && language <= LanguageDispatcher::English
+    const int column = language >= runtime::LanguageDispatcher::Portuguese && language <= runtime::LanguageDispatcher::English
                            ? language - 1
                            : 0;
     for (const Entry& e : table)
@@ -51,9 +41,9 @@ QString TF_DetailGrid5::Texto(const QString& key, int language)
     return {};
 }
 
-QString TF_DetailGrid5::perguntaExclusao() const { return Texto(QStringLiteral("IDS_0"), activeLanguage()); }
+QString TF_DetailGrid5::perguntaExclusao() const { return Texto(QStringLiteral("IDS_0"), runtime::activeLanguage()); }
 
-QString TF_DetailGrid5::perguntaGravacao() const { return Texto(QStringLiteral("IDS_1"), activeLanguage()); }
+QString TF_DetailGrid5::perguntaGravacao() const { return Texto(QStringLiteral("IDS_1"), runtime::activeLanguage()); }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno)
 {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace runtime {
+
 // The active interface language of the module's screens: 1 Portuguese, 2 Spanish, 3 English.
 // Screens with translation tables read it and follow languageChanged.
 class LanguageDispatcher : public QObject {
@@ -24,3 +26,5 @@ signals:
 private:
     int m_active = Portuguese;
 };
+
+} // namespace runtime

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 
 // Record-editing form base, edition 2: fixed Portuguese questions; Grava checks the focused
 // field first; Novo and Grava may be overridden (the buttons and the close question call the

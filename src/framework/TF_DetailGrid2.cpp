@@ -1,4 +1,4 @@
-#include "framework/bases/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 #include <QKeySequence>
 

@@ -1,4 +1,4 @@
-#include "plugin/Module.h"
+#include "plugin/LifeCycle.h"
 
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
@@ -8,26 +8,21 @@
 #include "framework/TF_PesquisaGlobal5.h"
 #include "groups/TF_Grupo.h"
 #include "integration/ServiceLink.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
+#include "runtime/TDataModule_Library.h"
 #include "ui/Guard.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
 
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
-TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
-TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
-TF_Erro* F_Erro = nullptr;
-TDataModule_Library* DataModule_Library = nullptr;
 TF_Grupo* F_Grupo = nullptr;
 
-namespace Module {
+namespace plugin {
 namespace {
 
 // The module's application object: the host's when it has one, else our own.
@@ -36,7 +31,7 @@ struct State {
     std::function<QDateTime()> serverClock;
     std::function<QDateTime()> localClock;
     bool loaded = false;
-    bool attached = false;   // a DBSync completed since StartUp
+    bool attached = false;   // a DBSync completed since startUp
 };
 
 State& state()
@@ -58,14 +53,6 @@ void ensureApplication()
     state().ownApplication = std::make_unique<QApplication>(argc, argv);
 }
 
-// Clears the variable first, then destroys what it held.
-template <typename T> void release(T*& variable)
-{
-    T* object = variable;
-    variable = nullptr;
-    delete object;
-}
-
 constexpr qint64 kClockTolerance = 3 * 60 * 60 * 1000;   // 0.125 day
 
 void tellOnStandardError(const char* name, const QString& message) noexcept
@@ -79,28 +66,26 @@ void tellOnStandardError(const char* name, const QString& message) noexcept
 
 } // namespace
 
-void StartUp()
+void startUp()
 {
     if (state().loaded)
         return;
     ensureApplication();
     // The data module comes first: the dialogs keep a reference to its connection.
-    DataModule_Library = new TDataModule_Library;
-    db::Connection& dataBase = DataModule_Library->Database1;
+    runtime::startUp();
+    db::Connection& dataBase = runtime::dataBase();
     F_PesquisaGlobal = new TF_PesquisaGlobal(dataBase);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
     F_Erro = new TF_Erro(dataBase);
     F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
         dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
-    // Dates are written and read as dd/mm/yyyy throughout the module.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     state().loaded = true;
 }
 
-bool IsLoaded() { return state().loaded; }
+bool isLoaded() { return state().loaded; }
 
-void AtBoundary(const char* name, const std::function<void()>& body) noexcept
+void atBoundary(const char* name, const std::function<void()>& body) noexcept
 {
     try {
         if (state().attached) {
@@ -133,11 +118,11 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.setParams(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
-        LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+        runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
     state().attached = true;
 }
 
-void SetClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
+void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
 {
     state().serverClock = std::move(server);
     state().localClock = std::move(local);
@@ -148,8 +133,8 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     if (!DataModule_Library)
         throw std::runtime_error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
     // One browse at a time: an earlier non-modal one goes before the new one comes.
-    release(F_Grupo);
-    F_Grupo = new TF_Grupo;
+    runtime::release(F_Grupo);
+    F_Grupo = new TF_Grupo(DataModule_Library->Database1);
 
     if ((modal & 0xFF) == 0) {
         F_Grupo->show();
@@ -157,7 +142,7 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     }
     // A modal browse never outlives the call, whatever happens in it.
     struct Destroy {
-        ~Destroy() { release(F_Grupo); }
+        ~Destroy() { runtime::release(F_Grupo); }
     } destroy;
     const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
     const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
@@ -170,19 +155,19 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
 
 void LibExit()
 {
-    release(F_Grupo);
+    runtime::release(F_Grupo);
     ui::setExceptionHandler({});
-    release(F_PesquisaGlobal);
-    release(F_PesquisaGlobal2);
-    release(F_PesquisaGlobal5);
-    release(F_Erro);
+    runtime::release(F_PesquisaGlobal);
+    runtime::release(F_PesquisaGlobal2);
+    runtime::release(F_PesquisaGlobal5);
+    runtime::release(F_Erro);
     // The integration's own session and its connection to the service go with the module.
     integration::ServiceLink::releaseShared();
-    release(DataModule_Library);
+    runtime::shutDown();
     if (state().loaded)
         state().ownApplication.reset();
     state().loaded = false;
     state().attached = false;
 }
 
-} // namespace Module
+} // namespace plugin

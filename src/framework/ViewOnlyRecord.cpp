@@ -1,4 +1,4 @@
-#include "framework/bases/ViewOnlyRecord.h"
+#include "framework/ViewOnlyRecord.h"
 
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"

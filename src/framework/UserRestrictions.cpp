@@ -1,4 +1,4 @@
-#include "framework/bases/UserRestrictions.h"
+#include "framework/UserRestrictions.h"
 
 #include "db/Query.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
-#include "plugin/LanguageDispatcher.h"
+#include "runtime/LanguageDispatcher.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@ public:
     explicit TDataModule_Library(QObject* parent = nullptr);
 
     db::Connection Database1{QStringLiteral("Data_Base")};
-    LanguageDispatcher siLangDispatcher_Main;
+    runtime::LanguageDispatcher siLangDispatcher_Main;
 
     // The parameter list Database1 starts with, until the host hands over its own.
     static QStringList initialParams();

@@ -1,4 +1,4 @@
-#include "framework/bases/ColumnOrdering.h"
+#include "framework/ColumnOrdering.h"
 
 #include "db/Dialect.h"
 #include "db/Query.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/DetailForm.h"
+#include "framework/DetailForm.h"
 
 namespace ui {
 class DBGrid;

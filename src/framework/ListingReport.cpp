@@ -1,4 +1,4 @@
-#include "framework/bases/ListingReport.h"
+#include "framework/ListingReport.h"
 
 namespace {
 

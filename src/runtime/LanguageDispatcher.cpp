@@ -1,4 +1,6 @@
-#include "plugin/LanguageDispatcher.h"
+#include "runtime/LanguageDispatcher.h"
+
+namespace runtime {
 
 void LanguageDispatcher::setActiveLanguage(int language)
 {
@@ -16,3 +18,5 @@ int LanguageDispatcher::fromParameter(const QString& text)
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : Portuguese;
 }
+
+} // namespace runtime

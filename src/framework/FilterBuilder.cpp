@@ -1,4 +1,4 @@
-#include "framework/bases/FilterBuilder.h"
+#include "framework/FilterBuilder.h"
 
 #include "db/Query.h"
 

@@ -1,25 +1,17 @@
-#include "plugin/SharedRoutines.h"
+#include "runtime/SharedRoutines.h"
 
 #include "db/Query.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
 #include "ui/Ui.h"
 
 #include <stdexcept>
 
 namespace {
 
-db::Connection& dataBase()
-{
-    if (!DataModule_Library)
-        throw std::runtime_error("O módulo não foi iniciado.");
-    return DataModule_Library->Database1;
-}
-
 // A query on "Data_Base" with the given lines.
 std::unique_ptr<db::Query> statement(const QStringList& lines)
 {
-    auto q = std::make_unique<db::Query>(dataBase());
+    auto q = std::make_unique<db::Query>(runtime::dataBase());
     q->setSql(lines);
     return q;
 }
