@@ -6,7 +6,7 @@
 #include "runtime/ModuleObjects.h"
 #include "runtime/TDataModule_Library.h"
 #include "support/TestDatabase.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +40,7 @@ class BasesFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
     PGconn* host = nullptr;
-    std::unique_ptr<ui::ScriptedUi> user;
+    std::unique_ptr<testsupport::ScriptedUi> user;
 
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
             "INSERT INTO valna_mat.teste_base VALUES (1, 'UM', 10), (2, 'DOIS', 20), (3, 'TRES', 30);"));
         runtime::startUp();
         login(testsupport::TestDatabase::defaultLogin());
-        user = std::make_unique<ui::ScriptedUi>();
+        user = std::make_unique<testsupport::ScriptedUi>();
     }
     void TearDown() override
     {

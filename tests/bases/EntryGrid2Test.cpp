@@ -6,7 +6,7 @@
 #include "framework/ListingReport.h"
 #include "framework/TF_DetailGrid2.h"
 #include "framework/TF_EntryGrid2.h"
-#include "ui/FormDriver.h"
+#include "support/FormDriver.h"
 #include "ui/Guard.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ public:
 class EntryGrid2 : public BasesFixture {
 protected:
     std::unique_ptr<TestBrowse> browse;
-    std::unique_ptr<ui::FormDriver> driver;
+    std::unique_ptr<testsupport::FormDriver> driver;
 
     void create() { browse = std::make_unique<TestBrowse>(database()); }
     void show()
@@ -54,7 +54,7 @@ protected:
             create();
         browse->show();
         QApplication::setActiveWindow(browse.get());
-        driver = std::make_unique<ui::FormDriver>(*browse);
+        driver = std::make_unique<testsupport::FormDriver>(*browse);
     }
     void TearDown() override
     {
@@ -65,7 +65,7 @@ protected:
         BasesFixture::TearDown();
     }
     db::Query& q() { return browse->table.Q_Teste; }
-    ui::FormDriver& d() { return *driver; }
+    testsupport::FormDriver& d() { return *driver; }
 };
 
 TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
@@ -121,7 +121,7 @@ TEST_F(EntryGrid2, FailingRightsQueryLeavesTheListClosed)
 TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
 {
     show();
-    user->onForm([](ui::FormDriver& f) {
+    user->onForm([](testsupport::FormDriver& f) {
         f.type("DBEdit1", "9");
         f.type("DBEdit2", "NOVE");
         f.click("B_Grava");
@@ -130,7 +130,7 @@ TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
     EXPECT_EQ(nome(9), "NOVE");
 
     ASSERT_TRUE(q().locate("CODIGO", 2.0));
-    user->onForm([](ui::FormDriver& f) {
+    user->onForm([](testsupport::FormDriver& f) {
         f.type("DBEdit2", "DOIS ALTERADO");
         f.click("B_Grava");
     });

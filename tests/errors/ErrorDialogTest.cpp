@@ -5,7 +5,7 @@
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "ui/Guard.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ protected:
     QString raise(const Error& error, bool copy = false)
     {
         QString memo;
-        user.onForm([&](ui::FormDriver& d) {
+        user.onForm([&](testsupport::FormDriver& d) {
             memo = d.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
             if (copy)
                 d.trigger(QStringLiteral("Copiarinformaestcnicas1"));
@@ -39,8 +39,8 @@ protected:
         return memo;
     }
 
-    HostSession session;
-    ui::ScriptedUi user;
+    testsupport::HostSession session;
+    testsupport::ScriptedUi user;
     TF_Erro dialog;
 };
 

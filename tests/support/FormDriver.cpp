@@ -1,4 +1,4 @@
-#include "ui/FormDriver.h"
+#include "support/FormDriver.h"
 
 #include "ui/DBGrid.h"
 
@@ -17,7 +17,7 @@
 #include <QTableView>
 #include <QTextEdit>
 
-namespace ui {
+namespace testsupport {
 namespace {
 
 [[noreturn]] void refuse(const QString& what, const QString& name)
@@ -223,11 +223,11 @@ void FormDriver::clickTitle(const QString& grid, int column)
 void FormDriver::clickCellButton(const QString& grid, int row)
 {
     selectRow(grid, row);
-    auto* table = qobject_cast<DBGrid*>(&widget(grid));
+    auto* table = qobject_cast<ui::DBGrid*>(&widget(grid));
     const QRect button = table ? table->cellButtonRect(row) : QRect();
     if (button.isEmpty())
         refuse(QStringLiteral("no cell button in"), grid);
     clickAt(table->viewport(), button.center(), false);
 }
 
-} // namespace ui
+} // namespace testsupport

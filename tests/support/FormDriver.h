@@ -7,7 +7,7 @@
 class QDialog;
 class QWidget;
 
-namespace ui {
+namespace testsupport {
 
 // What a test's user does to a form shown modally: finds controls by object name, types,
 // leaves fields, presses keys, clicks. Everything happens at once, on this thread.
@@ -59,4 +59,4 @@ private:
     QDialog& m_form;
 };
 
-} // namespace ui
+} // namespace testsupport

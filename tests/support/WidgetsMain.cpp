@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test program runs with an application object on the offscreen platform, as the
-// module runs inside a GUI host.
+// The test programs of the screens run with an application object on the offscreen platform,
+// as the module runs inside a GUI host.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

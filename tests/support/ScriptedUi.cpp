@@ -1,14 +1,14 @@
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 
-namespace ui {
+namespace testsupport {
 
-ScriptedUi::ScriptedUi() { install(this); }
+ScriptedUi::ScriptedUi() { ui::install(this); }
 
-ScriptedUi::~ScriptedUi() { install(nullptr); }
+ScriptedUi::~ScriptedUi() { ui::install(nullptr); }
 
 QStringList ScriptedUi::messageTexts() const
 {
@@ -18,19 +18,19 @@ QStringList ScriptedUi::messageTexts() const
     return texts;
 }
 
-Answer ScriptedUi::message(Icon icon, const QString& title, const QString& text, Buttons buttons,
-                           Answer)
+ui::Answer ScriptedUi::message(ui::Icon icon, const QString& title, const QString& text,
+                               ui::Buttons buttons, ui::Answer)
 {
     m_messages.push_back({icon, title, text});
     if (!m_answers.empty()) {
-        const Answer a = m_answers.front();
+        const ui::Answer a = m_answers.front();
         m_answers.pop_front();
         return a;
     }
-    if (buttons == ButtonOk)
-        return Answer::Ok;
+    if (buttons == ui::ButtonOk)
+        return ui::Answer::Ok;
     ++m_unplanned;
-    return buttons & ButtonCancel ? Answer::Cancel : Answer::No;
+    return buttons & ui::ButtonCancel ? ui::Answer::Cancel : ui::Answer::No;
 }
 
 std::optional<QString> ScriptedUi::input(const QString&, const QString&, const QString&)
@@ -79,4 +79,4 @@ int ScriptedUi::runModal(QDialog& form)
     return shown ? shown->result() : QDialog::Rejected;
 }
 
-} // namespace ui
+} // namespace testsupport

@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "RuntimeFixture.h"
 
 #include "runtime/SharedRoutines.h"
 
@@ -9,12 +9,11 @@ namespace {
 
 // Routines run on the module's connection attached to a host session of a fresh database,
 // against rows of their own (codes in the 900s).
-class SharedRoutines : public ModuleFixture {
+class SharedRoutines : public RuntimeFixture {
 protected:
     void SetUp() override
     {
-        ModuleFixture::SetUp();
-        dbSync();
+        RuntimeFixture::SetUp();
         db.exec("INSERT INTO valna_fis.empresa (codigo_empresa, razao_social, ramo_atividade) "
                 "VALUES (901, 'Empresa Teste Ltda', 'IND'), (902, 'Sem Ramo', NULL)");
         db.exec("INSERT INTO valna_ven.categoria_pedido VALUES (901, 'Ativa', 1), (902, 'Inativa', 0)");

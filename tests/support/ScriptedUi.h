@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FormDriver.h"
+#include "support/FormDriver.h"
 #include "ui/Ui.h"
 
 #include <QStringList>
@@ -8,17 +8,17 @@
 #include <functional>
 #include <vector>
 
-namespace ui {
+namespace testsupport {
 
 // A user for tests, installed while the object lives. Message boxes are answered from a queue
 // (a box with only OK needs no answer; an unplanned question gets Cancel/No and is counted);
 // every message is recorded. Each form shown modally is handed to the next script, which acts
 // through a FormDriver; when the script returns, a form still open is cancelled. A form with no
 // script left is cancelled at once and counted.
-class ScriptedUi : public Ui {
+class ScriptedUi : public ui::Ui {
 public:
     struct Message {
-        Icon icon;
+        ui::Icon icon;
         QString title;
         QString text;
     };
@@ -29,7 +29,7 @@ public:
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
-    void answer(Answer a) { m_answers.push_back(a); }
+    void answer(ui::Answer a) { m_answers.push_back(a); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void onForm(Script script) { m_scripts.push_back(std::move(script)); }
 
@@ -41,14 +41,14 @@ public:
     // Questions, input boxes and forms that came with nothing planned for them.
     int unplanned() const { return m_unplanned; }
 
-    Answer message(Icon icon, const QString& title, const QString& text, Buttons buttons,
-                   Answer defaultAnswer) override;
+    ui::Answer message(ui::Icon icon, const QString& title, const QString& text, ui::Buttons buttons,
+                       ui::Answer defaultAnswer) override;
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& initial) override;
     int runModal(QDialog& form) override;
 
 private:
-    std::deque<Answer> m_answers;
+    std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<Script> m_scripts;
     std::vector<Message> m_messages;
@@ -56,4 +56,4 @@ private:
     int m_unplanned = 0;
 };
 
-} // namespace ui
+} // namespace testsupport
