@@ -308,7 +308,7 @@ void TF_Grupo_Detalhe::publica(bool exclusao)
     try {
         db::Connection& dataBase = MainTable->connection();
         m_publicacao = std::make_unique<integration::TGrupo>(
-            dataBase, integration::ServiceLink::shared(dataBase.params(), ModuleSettings::rolePassword()));
+            dataBase, integration::ServiceLink::shared(dataBase.params(), settings::rolePassword()));
         const QString retorno = m_publicacao->Post_Grupo(TextoDoValor(campo("codigo_familia").value()),
                                                          TextoDoValor(campo("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));

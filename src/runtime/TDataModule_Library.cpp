@@ -51,12 +51,12 @@ void TDataModule_Library::DataModuleCreate()
 {
     const QString path = translationFilePath();
     if (QFileInfo::exists(path))
-        GridLocalizer::instance().load(path, 1);
+        ui::GridLocalizer::instance().load(path, 1);
 }
 
 void TDataModule_Library::Database1AfterConnect()
 {
-    const QString password = ModuleSettings::rolePassword();
+    const QString password = settings::rolePassword();
     db::Query q(Database1);
     q.setSql({QStringLiteral("SET ROLE VALNA_USER IDENTIFIED BY ") + password});
     q.execSql();

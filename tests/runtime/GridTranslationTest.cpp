@@ -14,7 +14,7 @@ protected:
     void TearDown() override
     {
         QFile::remove(path);
-        GridLocalizer::instance().deactivate();
+        ui::GridLocalizer::instance().deactivate();
     }
     void write(const QByteArray& text)
     {
@@ -28,20 +28,20 @@ TEST_F(GridTranslation, SecondLanguageOfTheFileIsUsed)
 {
     write("[English]\nGroupBy=Group by\n; comment\n[Portugues]\nGroupBy = Agrupar por\n[Espanol]\nGroupBy=Agrupar\n");
     TDataModule_Library dataModule;
-    EXPECT_TRUE(GridLocalizer::instance().isActive());
-    EXPECT_EQ(GridLocalizer::instance().text("GroupBy", "Group by").toStdString(), "Agrupar por");
-    EXPECT_EQ(GridLocalizer::instance().text("Other", "Outro").toStdString(), "Outro");
+    EXPECT_TRUE(ui::GridLocalizer::instance().isActive());
+    EXPECT_EQ(ui::GridLocalizer::instance().text("GroupBy", "Group by").toStdString(), "Agrupar por");
+    EXPECT_EQ(ui::GridLocalizer::instance().text("Other", "Outro").toStdString(), "Outro");
 }
 
 TEST_F(GridTranslation, MissingFileOrLanguageKeepsTheBuiltInTexts)
 {
     QFile::remove(path);
     { TDataModule_Library dataModule; }
-    EXPECT_FALSE(GridLocalizer::instance().isActive());
+    EXPECT_FALSE(ui::GridLocalizer::instance().isActive());
     write("[English]\nGroupBy=Group by\n");
     { TDataModule_Library dataModule; }
-    EXPECT_FALSE(GridLocalizer::instance().isActive());
-    EXPECT_EQ(GridLocalizer::instance().text("GroupBy", "Agrupar").toStdString(), "Agrupar");
+    EXPECT_FALSE(ui::GridLocalizer::instance().isActive());
+    EXPECT_EQ(ui::GridLocalizer::instance().text("GroupBy", "Agrupar").toStdString(), "Agrupar");
 }
 
 } // namespace

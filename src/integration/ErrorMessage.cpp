@@ -1,10 +1,10 @@
-#include "integration/Mensagem.h"
+#include "integration/ErrorMessage.h"
 
 #include "db/DbError.h"
 
 namespace integration {
 
-QString mensagemDe(const std::exception& error)
+QString errorMessage(const std::exception& error)
 {
     if (const auto* db = dynamic_cast<const db::DbError*>(&error))
         return db->text();

@@ -1,8 +1,8 @@
-#include "integration/StatusIntegracao.h"
+#include "integration/ExchangeStatus.h"
 
 namespace integration {
 
-StatusIntegracao StatusIntegracao::doCodigo(int code)
+ExchangeStatus ExchangeStatus::fromCode(int code)
 {
     const QString pendencias = QStringLiteral("Integração com pendências");
     if (code >= 200 && code <= 299)
@@ -17,31 +17,31 @@ StatusIntegracao StatusIntegracao::doCodigo(int code)
     return {QStringLiteral("ERRO DESCONHECIDO"), pendencias, true};
 }
 
-StatusIntegracao StatusIntegracao::naoGravado()
+ExchangeStatus ExchangeStatus::notStored()
 {
     return {QStringLiteral("Integração Pendente (Não Gravado no Banco)"),
             QStringLiteral("Integração com pendências"), true};
 }
 
-TipoOperacao RetornaTipoOperacao(const QString& operacao)
+OperationKind RetornaTipoOperacao(const QString& operacao)
 {
     switch ((operacao.isEmpty() ? QChar() : operacao.front()).unicode()) {
-    case 'I': return TipoOperacao::Inclusao;
-    case 'U': return TipoOperacao::Alteracao;
-    case 'G': return TipoOperacao::Consulta;
-    case 'D': return TipoOperacao::Exclusao;
-    default:  return TipoOperacao::Outra;
+    case 'I': return OperationKind::Insert;
+    case 'U': return OperationKind::Update;
+    case 'G': return OperationKind::Query;
+    case 'D': return OperationKind::Delete;
+    default:  return OperationKind::Other;
     }
 }
 
-QString palavraDoLog(TipoOperacao tipo)
+QString logWord(OperationKind kind)
 {
-    switch (tipo) {
-    case TipoOperacao::Inclusao:  return QStringLiteral("INCLUSÃO");
-    case TipoOperacao::Alteracao: return QStringLiteral("ALTERAÇÃO");
-    case TipoOperacao::Consulta:  return QStringLiteral("CONSULTA");
-    case TipoOperacao::Exclusao:  return QStringLiteral("EXCLUSÃO");
-    case TipoOperacao::Outra:     break;
+    switch (kind) {
+    case OperationKind::Insert: return QStringLiteral("INCLUSÃO");
+    case OperationKind::Update: return QStringLiteral("ALTERAÇÃO");
+    case OperationKind::Query:  return QStringLiteral("CONSULTA");
+    case OperationKind::Delete: return QStringLiteral("EXCLUSÃO");
+    case OperationKind::Other:  break;
     }
     return QStringLiteral("PATCH");
 }
