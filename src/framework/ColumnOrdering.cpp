@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 
-namespace ColumnOrdering {
+namespace framework {
 namespace {
 
 const QString kMarker = QStringLiteral("/* Clausula ORDER BY */");
@@ -38,19 +38,19 @@ QStringList withoutOrdering(const QString& sql)
 
 } // namespace
 
-QStringList toggled(const QString& sql, const QString& fieldName)
+QStringList orderToggling(const QString& sql, const QString& fieldName)
 {
     const QString orderBy = QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
     const QString direction = sql.contains(orderBy + kAsc) ? kDesc : kAsc;
     return withoutOrdering(sql) << orderBy + direction;
 }
 
-QStringList plain(const QString& sql, const QString& fieldName)
+QStringList orderPlain(const QString& sql, const QString& fieldName)
 {
     return withoutOrdering(sql) << QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
 }
 
-QStringList byLines(const QStringList& lines, const QString& fieldName)
+QStringList orderLines(const QStringList& lines, const QString& fieldName)
 {
     QStringList result = lines;
     qsizetype at = -1;
@@ -64,19 +64,19 @@ QStringList byLines(const QStringList& lines, const QString& fieldName)
     return result << kMarker << QStringLiteral("ORDER BY ") + db::quotedIdentifier(fieldName);
 }
 
-void reopen(db::Query& query, const QStringList& lines)
+void reopenOrdered(db::Query& query, const QStringList& lines)
 {
     ui::WaitCursor wait;
     query.setSql(lines);
     query.open();
 }
 
-} // namespace ColumnOrdering
+} // namespace framework
 
 void OrdenaPorColuna(ui::DBGrid& grid, int column)
 {
     db::Query* query = grid.query();
     if (!query)
         return;
-    ColumnOrdering::reopen(*query, ColumnOrdering::plain(query->sqlText(), grid.fieldName(column)));
+    framework::reopenOrdered(*query, framework::orderPlain(query->sqlText(), grid.fieldName(column)));
 }

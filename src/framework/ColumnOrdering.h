@@ -12,21 +12,21 @@ class DBGrid;
 
 // Ordering a list by a clicked column title: the query's statement is rewritten around the
 // marker line "/* Clausula ORDER BY */", after which only the ORDER BY line follows.
-namespace ColumnOrdering {
+namespace framework {
 
 // The browse's ordering: the first click wraps the statement once as an inline view; later
 // clicks replace what follows the marker. The same column toggles ascending and descending.
-QStringList toggled(const QString& sql, const QString& fieldName);
+QStringList orderToggling(const QString& sql, const QString& fieldName);
 // The same without direction: repeated clicks never toggle.
-QStringList plain(const QString& sql, const QString& fieldName);
+QStringList orderPlain(const QString& sql, const QString& fieldName);
 // The detail form's ordering (edition 5): works on lines; without the marker the statement
 // gets "/* Clausula WHERE */" before it instead of being wrapped.
-QStringList byLines(const QStringList& lines, const QString& fieldName);
+QStringList orderLines(const QStringList& lines, const QString& fieldName);
 
 // Gives the query its new statement and opens it, under the hourglass.
-void reopen(db::Query& query, const QStringList& lines);
+void reopenOrdered(db::Query& query, const QStringList& lines);
 
-} // namespace ColumnOrdering
+} // namespace framework
 
 // Plain ordering of a grid by one of its columns.
 void OrdenaPorColuna(ui::DBGrid& grid, int column);

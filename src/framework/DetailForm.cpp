@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
+namespace framework {
+
 namespace {
 
 bool editing(const db::Query* q)
@@ -122,8 +124,8 @@ void DetailForm::AlteraRegistro(db::Query& MTable)
 
 void DetailForm::ExcluiRegistro(db::Query& MTable)
 {
-    if (pergunta(perguntaExclusao(), ui::ButtonYes | ui::ButtonNo) == ui::Answer::Yes)
-        exclui(MTable);
+    if (ask(deleteQuestion(), ui::ButtonYes | ui::ButtonNo) == ui::Answer::Yes)
+        deleteConfirmed(MTable);
 }
 
 void DetailForm::ConsultaRegistro(db::Query& MTable)
@@ -179,7 +181,7 @@ void DetailForm::Grava()
         [this] { Altera(); });
 }
 
-void DetailForm::exclui(db::Query& MTable)
+void DetailForm::deleteConfirmed(db::Query& MTable)
 {
     MainTable = &MTable;
     saveInTransaction(
@@ -195,7 +197,7 @@ void DetailForm::exclui(db::Query& MTable)
 // One transaction, joined when the connection already has one and ended here either way. The
 // cache is cleared only once the database committed; on error the undo step puts the record
 // back as the user had it, with its cached changes kept for another try.
-void DetailForm::saveInTransaction(bool exclusao, const std::function<void()>& work,
+void DetailForm::saveInTransaction(bool deletion, const std::function<void()>& work,
                                    const std::function<void()>& undo)
 {
     db::Connection& connection = MainTable->connection();
@@ -206,20 +208,20 @@ void DetailForm::saveInTransaction(bool exclusao, const std::function<void()>& w
         if (connection.inTransaction())
             connection.commit();
     } catch (const std::exception& failure) {
-        abandon(exclusao, undo, failure);
+        abandon(deletion, undo, failure);
         throw;
     } catch (...) {
-        abandon(exclusao, undo, std::runtime_error("Erro desconhecido ao gravar."));
+        abandon(deletion, undo, std::runtime_error("Erro desconhecido ao gravar."));
         throw;
     }
     MainTable->commitUpdates();
-    AfterTransaction(exclusao, nullptr);
+    AfterTransaction(deletion, nullptr);
 }
 
 // The rollback, the undo step and the after-transaction hook after a failure. None of them may
 // raise a second error over the first: on a lost link the rollback cannot even be sent (the
 // server drops the transaction by itself).
-void DetailForm::abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure)
+void DetailForm::abandon(bool deletion, const std::function<void()>& undo, const std::exception& failure)
 {
     const auto quietly = [](const std::function<void()>& step) {
         try {
@@ -233,7 +235,7 @@ void DetailForm::abandon(bool exclusao, const std::function<void()>& undo, const
             connection.rollback();
     });
     quietly(undo);
-    quietly([&] { AfterTransaction(exclusao, &failure); });
+    quietly([&] { AfterTransaction(deletion, &failure); });
 }
 
 void DetailForm::ExecutaOnExit()
@@ -312,7 +314,7 @@ bool DetailForm::FormCloseQuery()
         ExecutaOnExit();
     if (!MainTable->updatesPending() && !RegistroAlterado(MainTable))
         return true;
-    switch (pergunta(perguntaGravacao(), ui::ButtonYes | ui::ButtonNo | ui::ButtonCancel)) {
+    switch (ask(saveQuestion(), ui::ButtonYes | ui::ButtonNo | ui::ButtonCancel)) {
     case ui::Answer::Yes:
         Grava();
         return true;
@@ -324,7 +326,7 @@ bool DetailForm::FormCloseQuery()
     }
 }
 
-ui::Answer DetailForm::pergunta(const QString& texto, unsigned buttons) const
+ui::Answer DetailForm::ask(const QString& texto, unsigned buttons) const
 {
     return ui::current().message(ui::Icon::Question, QStringLiteral("Confirmação"), texto, buttons,
                                  ui::Answer::Yes);
@@ -350,3 +352,5 @@ bool DetailForm::formKeyPress(QKeyEvent& event)
     selectNextControl();
     return true;
 }
+
+} // namespace framework

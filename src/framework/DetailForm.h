@@ -16,6 +16,8 @@ namespace ui {
 enum class Answer;
 }
 
+namespace framework {
+
 // The life cycle every record-editing form shares (both editions): the owner of the record
 // hands over the query holding it (the main table, never owned here); the form puts it in
 // insert or edit state, is shown modally, saves it in one transaction with the after-save hook
@@ -96,12 +98,12 @@ protected:
     // The base show handler: the focus to FirstTabField.
     virtual void FormShow();
     // The texts of the two questions.
-    virtual QString perguntaExclusao() const = 0;
-    virtual QString perguntaGravacao() const = 0;
+    virtual QString deleteQuestion() const = 0;
+    virtual QString saveQuestion() const = 0;
 
     // The deletion once it was confirmed.
-    void exclui(db::Query& MTable);
-    ui::Answer pergunta(const QString& texto, unsigned buttons) const;
+    void deleteConfirmed(db::Query& MTable);
+    ui::Answer ask(const QString& texto, unsigned buttons) const;
 
     void formShown() override;
     void closeEvent(QCloseEvent* event) override;
@@ -111,10 +113,12 @@ private:
     bool FormCloseQuery();
     void readRestrictions(db::Query& MTable);
     void showModal();
-    void saveInTransaction(bool exclusao, const std::function<void()>& work, const std::function<void()>& undo);
-    void abandon(bool exclusao, const std::function<void()>& undo, const std::exception& failure);
+    void saveInTransaction(bool deletion, const std::function<void()>& work, const std::function<void()>& undo);
+    void abandon(bool deletion, const std::function<void()>& undo, const std::exception& failure);
 
     Edition m_edition;
     std::function<void()> m_onShow;   // the form's show handler while attached
     ViewOnlyRecord m_viewOnly;
 };
+
+} // namespace framework

@@ -2,6 +2,8 @@
 
 #include "db/Query.h"
 
+namespace framework {
+
 namespace {
 
 // Until the dialog is there: the statement and the parameters as they stand.
@@ -91,3 +93,5 @@ QStringList FilterBuilder::fromCommaText(const QString& text)
     }
     return items;
 }
+
+} // namespace framework

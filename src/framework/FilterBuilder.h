@@ -15,6 +15,8 @@ namespace db {
 class Query;
 }
 
+namespace framework {
+
 // The filter builder as a browse drives it: the caller fills the inputs, calls Filtro and
 // reads the results back. The dialog registers a factory; until one is registered the builder
 // hands the statement back unchanged.
@@ -51,3 +53,5 @@ public:
     static QString commaText(const QStringList& items);
     static QStringList fromCommaText(const QString& text);
 };
+
+} // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/ListingReport.h"
 
+namespace framework {
+
 namespace {
 
 ListingReport::Factory& factory()
@@ -18,3 +20,5 @@ std::unique_ptr<ListingReport> ListingReport::create()
         return f();
     return nullptr;
 }
+
+} // namespace framework

@@ -8,6 +8,8 @@ namespace ui {
 class DBGrid;
 }
 
+namespace framework {
+
 // A listing printed from a browse's grid, as the browse drives it: built from the grid's
 // columns, titled, previewed, then destroyed. The listings register a factory; while none is
 // registered a browse prints nothing.
@@ -26,3 +28,5 @@ public:
     // nullptr while no listing is registered.
     static std::unique_ptr<ListingReport> create();
 };
+
+} // namespace framework

@@ -3,7 +3,7 @@
 #include <QKeySequence>
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
-    : DetailForm({.hintNovo = QStringLiteral("Grava e insere um novo registro"),
+    : framework::DetailForm({.hintNovo = QStringLiteral("Grava e insere um novo registro"),
                   .hintGrava = QStringLiteral("Grava e fecha a tela"),
                   .hintSair = QStringLiteral("Fechar a tela"),
                   .modifica = QKeySequence(Qt::ALT | Qt::Key_Return),
@@ -15,9 +15,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
 {
 }
 
-QString TF_DetailGrid2::perguntaExclusao() const { return QStringLiteral("Deseja excluir registro?"); }
+QString TF_DetailGrid2::deleteQuestion() const { return QStringLiteral("Deseja excluir registro?"); }
 
-QString TF_DetailGrid2::perguntaGravacao() const
+QString TF_DetailGrid2::saveQuestion() const
 {
     return QStringLiteral("Dados alterados. Deseja gravar o registro?");
 }

@@ -5,12 +5,12 @@
 // Record-editing form base, edition 2: fixed Portuguese questions; Grava checks the focused
 // field first; Novo and Grava may be overridden (the buttons and the close question call the
 // overriding versions).
-class TF_DetailGrid2 : public DetailForm {
+class TF_DetailGrid2 : public framework::DetailForm {
     Q_OBJECT
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
 
 protected:
-    QString perguntaExclusao() const override;
-    QString perguntaGravacao() const override;
+    QString deleteQuestion() const override;
+    QString saveQuestion() const override;
 };

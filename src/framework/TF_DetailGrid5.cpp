@@ -10,7 +10,7 @@
 #include <QKeySequence>
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
-    : DetailForm({.hintNovo = QStringLiteral("Gravar e inserir um registro"),
+    : framework::DetailForm({.hintNovo = QStringLiteral("Gravar e inserir um registro"),
                   .hintGrava = QStringLiteral("Gravar e fechar a tela"),
                   .hintSair = QStringLiteral("Fechar a janela"),
                   .modifica = QKeySequence(Qt::Key_Return),
@@ -22,7 +22,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
 {
 }
 
-QString TF_DetailGrid5::Texto(const QString& key, int language)
+QString TF_DetailGrid5::translatedText(const QString& key, int language)
 {
     struct Entry {
         const char* key;
@@ -41,16 +41,16 @@ QString TF_DetailGrid5::Texto(const QString& key, int language)
     return {};
 }
 
-QString TF_DetailGrid5::perguntaExclusao() const { return Texto(QStringLiteral("IDS_0"), runtime::activeLanguage()); }
+QString TF_DetailGrid5::deleteQuestion() const { return translatedText(QStringLiteral("IDS_0"), runtime::activeLanguage()); }
 
-QString TF_DetailGrid5::perguntaGravacao() const { return Texto(QStringLiteral("IDS_1"), runtime::activeLanguage()); }
+QString TF_DetailGrid5::saveQuestion() const { return translatedText(QStringLiteral("IDS_1"), runtime::activeLanguage()); }
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno)
 {
-    const ui::Answer answer = Pergunta ? pergunta(perguntaExclusao(), ui::ButtonYes | ui::ButtonNo)
+    const ui::Answer answer = Pergunta ? ask(deleteQuestion(), ui::ButtonYes | ui::ButtonNo)
                                        : ui::Answer(Retorno);
     if (answer == ui::Answer::Yes)
-        exclui(MTable);
+        deleteConfirmed(MTable);
 }
 
 void TF_DetailGrid5::CliqueTitulo(ui::DBGrid& grid, int column)
@@ -58,5 +58,5 @@ void TF_DetailGrid5::CliqueTitulo(ui::DBGrid& grid, int column)
     db::Query* query = grid.query();
     if (!query)
         return;
-    ColumnOrdering::reopen(*query, ColumnOrdering::byLines(query->sql(), grid.fieldName(column)));
+    framework::reopenOrdered(*query, framework::orderLines(query->sql(), grid.fieldName(column)));
 }

@@ -103,7 +103,7 @@ void TF_EntryGrid2::FormShow()
 
     if (!MainTable)
         return;
-    const UserRestrictions rights = UserRestrictions::read(MainTable->connection());
+    const framework::UserRestrictions rights = framework::UserRestrictions::read(MainTable->connection());
     NO_Insert = rights.NO_Insert;
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;
@@ -132,7 +132,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid& grid, int column)
     if (!query)
         return;
     const QString fieldName = grid.fieldName(column);
-    ColumnOrdering::reopen(*query, ColumnOrdering::toggled(query->sqlText(), fieldName));
+    framework::reopenOrdered(*query, framework::orderToggling(query->sqlText(), fieldName));
     // The browse that filters this query remembers the ordering for its filter builder.
     for (QObject* o = query->parent(); o; o = o->parent())
         if (auto* browse = qobject_cast<TF_EntryGrid2*>(o)) {
@@ -142,26 +142,26 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid& grid, int column)
         }
 }
 
-void TF_EntryGrid2::B_FiltroClick() { filtra(ULTIMA_CONDICAO_EXTRA, false); }
+void TF_EntryGrid2::B_FiltroClick() { filter(ULTIMA_CONDICAO_EXTRA, false); }
 
-void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { filtra(Condicao, true); }
+void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { filter(Condicao, true); }
 
-void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
+void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
 {
     if (!MainTableFiltro)
         return;
     db::Query& query = *MainTableFiltro;
     const QString current = query.sqlText();
 
-    std::unique_ptr<FilterBuilder> builder = FilterBuilder::create(this);
+    std::unique_ptr<framework::FilterBuilder> builder = framework::FilterBuilder::create(this);
     builder->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     builder->MemoWhere = ULTIMO_CRITERIO_Filtro;
     builder->CONDICAO_EXTRA = condicao;
-    builder->ListFieldOrderSelect = FilterBuilder::fromCommaText(ULTIMO_ORDER_BY_Filtro);
+    builder->ListFieldOrderSelect = framework::FilterBuilder::fromCommaText(ULTIMO_ORDER_BY_Filtro);
     const QString sql = builder->Filtro(query, oculto);
-    const std::vector<FilterBuilder::Parameter> params = builder->ParametersValues;
+    const std::vector<framework::FilterBuilder::Parameter> params = builder->ParametersValues;
     const QString criterio = builder->MemoWhere;
-    const QString ordem = FilterBuilder::commaText(builder->ListFieldOrderSelect);
+    const QString ordem = framework::FilterBuilder::commaText(builder->ListFieldOrderSelect);
     const QString condicaoFinal = builder->CONDICAO_EXTRA;
     builder.reset();
 
@@ -174,7 +174,7 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
 
     ui::WaitCursor wait;
     query.setSqlText(sql);
-    for (const FilterBuilder::Parameter& p : params) {
+    for (const framework::FilterBuilder::Parameter& p : params) {
         db::Param& param = query.paramByName(p.name);
         param.setDataType(p.dataType);
         param.setValue(p.value);
@@ -186,7 +186,7 @@ void TF_EntryGrid2::B_PrintClick()
 {
     if (!Grid)
         return;
-    std::unique_ptr<ListingReport> report = ListingReport::create();
+    std::unique_ptr<framework::ListingReport> report = framework::ListingReport::create();
     if (!report)
         return;
     report->CriaRelatorio(*Grid);

@@ -79,5 +79,5 @@ protected:
     void formShown() override;
 
 private:
-    void filtra(const QString& condicao, bool oculto);
+    void filter(const QString& condicao, bool oculto);
 };

@@ -2,6 +2,8 @@
 
 #include "db/Query.h"
 
+namespace framework {
+
 UserRestrictions UserRestrictions::read(db::Connection& connection)
 {
     db::Query q(connection);
@@ -15,3 +17,5 @@ UserRestrictions UserRestrictions::read(db::Connection& connection)
     r.NO_Delete = q.fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1;
     return r;
 }
+
+} // namespace framework

@@ -4,6 +4,8 @@ namespace db {
 class Connection;
 }
 
+namespace framework {
+
 // What the connected user may not do, as the session package tells it.
 struct UserRestrictions {
     bool NO_Insert = false;
@@ -13,3 +15,5 @@ struct UserRestrictions {
     // Reads the three rights on the connection; a failure propagates.
     static UserRestrictions read(db::Connection& connection);
 };
+
+} // namespace framework

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace framework {
+
 namespace {
 
 const QString kButton = QString::fromLatin1(QToolButton::staticMetaObject.className());
@@ -124,3 +126,5 @@ void ViewOnlyRecord::restore(std::function<void()>& onShow)
     SavedObjects[0] = TSavedObject();
     SavedObjectsCount = 0;
 }
+
+} // namespace framework

@@ -16,6 +16,8 @@ struct TSavedObject {
     std::function<void()> OnShow;     // entry 0: the form's show handler while detached
 };
 
+namespace framework {
+
 // The view-only mode of a detail form: every toolbar button and menu item but the close ones
 // disabled, every data grid read-only, and the form's show handler detached so that nothing
 // re-enables them while the mode holds. The states the controls had before the first switch
@@ -41,3 +43,5 @@ private:
     void record(QObject& form);
     void reapply();
 };
+
+} // namespace framework

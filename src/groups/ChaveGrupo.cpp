@@ -8,7 +8,7 @@ namespace {
 const char* const kChave[] = {"CODIGO_FAMILIA", "CODIGO_GRUPO"};
 
 // A user who may not change the group stores nothing through its children either.
-void gravaEEdita(DetailForm& form)
+void gravaEEdita(framework::DetailForm& form)
 {
     if (form.NO_Update)
         return;
@@ -40,13 +40,13 @@ void CopiaChaveGrupo(db::Query& filho, db::Query& grupo)
         filho.fieldByName(QString::fromLatin1(nome)).setValue(grupo.fieldByName(QString::fromLatin1(nome)).value());
 }
 
-void GravaGrupoNovo(DetailForm& form)
+void GravaGrupoNovo(framework::DetailForm& form)
 {
     if (form.MainTable->state() == db::Query::State::Insert)
         gravaEEdita(form);
 }
 
-void GravaRegistroEmEdicao(DetailForm& form)
+void GravaRegistroEmEdicao(framework::DetailForm& form)
 {
     const auto state = form.MainTable->state();
     if (state == db::Query::State::Insert || state == db::Query::State::Edit)

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace framework {
 class DetailForm;
+}
 
 namespace db {
 class Query;
@@ -18,7 +20,7 @@ void VinculaChaveGrupo(db::Query& consulta, db::Query& grupo);
 void CopiaChaveGrupo(db::Query& filho, db::Query& grupo);
 // A group not stored yet is saved (with its publication when due) and put back into edit
 // state, so that its children can be written; the save's error stops the caller.
-void GravaGrupoNovo(DetailForm& form);
+void GravaGrupoNovo(framework::DetailForm& form);
 // The same for a record being inserted or changed (a group, an account record): its children
 // refer to it as stored.
-void GravaRegistroEmEdicao(DetailForm& form);
+void GravaRegistroEmEdicao(framework::DetailForm& form);

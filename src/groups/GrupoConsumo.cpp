@@ -39,7 +39,7 @@ const QString kLinhasDoGrupo = QStringLiteral(
 
 } // namespace
 
-GrupoConsumo::GrupoConsumo(DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho,
+GrupoConsumo::GrupoConsumo(framework::DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho,
                            QWidget& abaConta)
     : QObject(&form),
       Q_Objeto_Empenho(grupo.connection(), this),

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+namespace framework {
 class DetailForm;
+}
 class QAction;
 class QMenu;
 class QRadioButton;
@@ -31,7 +33,7 @@ public:
     // Fills both tab pages; form is the group detail form, grupo its main table (the group
     // query, whose single code the tabs edit), abas its tab control (which shares the commitment
     // list's menu).
-    GrupoConsumo(DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho, QWidget& abaConta);
+    GrupoConsumo(framework::DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho, QWidget& abaConta);
 
     // Commitment tab.
     db::UpdateSql Upd_Objeto_Empenho;
@@ -131,6 +133,6 @@ private:
     bool codigoNulo() const;
     double permiteTodasContas() const;
 
-    DetailForm& m_form;
+    framework::DetailForm& m_form;
     db::Query& m_grupo;
 };

@@ -86,7 +86,7 @@ QStringList updateContas()
 
 } // namespace
 
-GrupoContas::GrupoContas(DetailForm& form, db::Connection& connection, QWidget& painel)
+GrupoContas::GrupoContas(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
     : QObject(&form), Q_GrupoConta(connection, this), m_form(form)
 {
     criaConsulta();

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+namespace framework {
 class DetailForm;
+}
 class QAction;
 class QMenu;
 class QToolButton;
@@ -24,7 +26,7 @@ class GrupoContas : public QObject {
 public:
     // Fills the panel; form is the group detail form, whose main table is the group. The
     // subform is created here, owned by form.
-    GrupoContas(DetailForm& form, db::Connection& connection, QWidget& painel);
+    GrupoContas(framework::DetailForm& form, db::Connection& connection, QWidget& painel);
 
     db::UpdateSql Upd_GrupoConta;
     db::Query Q_GrupoConta;
@@ -50,5 +52,5 @@ private:
     void criaGrade(QWidget& painel);
     void Q_GrupoContaAfterInsert(db::Query& q);
 
-    DetailForm& m_form;
+    framework::DetailForm& m_form;
 };

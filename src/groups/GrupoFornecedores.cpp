@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoFornecedores::GrupoFornecedores(DetailForm& form, db::Connection& connection, QWidget& aba)
+GrupoFornecedores::GrupoFornecedores(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Fornecedor(connection, this), m_form(form)
 {
     criaConsulta();

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+namespace framework {
 class DetailForm;
+}
 class QAction;
 class QMenu;
 class QToolButton;
@@ -22,7 +24,7 @@ class GrupoFornecedores : public QObject {
     Q_OBJECT
 public:
     // Fills the tab page; form is the group detail form, whose main table is the group.
-    GrupoFornecedores(DetailForm& form, db::Connection& connection, QWidget& aba);
+    GrupoFornecedores(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Fornecedor;
     db::Query Q_Fornecedor;
@@ -46,5 +48,5 @@ private:
     // The supplier chosen in the search among those not linked yet; null when cancelled.
     QVariant pesquisaFornecedor();
 
-    DetailForm& m_form;
+    framework::DetailForm& m_form;
 };

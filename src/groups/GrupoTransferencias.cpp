@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoTransferencias::GrupoTransferencias(DetailForm& form, db::Connection& connection, QWidget& aba)
+GrupoTransferencias::GrupoTransferencias(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Transferencia(connection, this), m_form(form)
 {
     criaConsulta();

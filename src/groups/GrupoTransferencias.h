@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+namespace framework {
 class DetailForm;
+}
 class QAction;
 class QMenu;
 class QToolButton;
@@ -24,7 +26,7 @@ class GrupoTransferencias : public QObject {
 public:
     // Fills the tab page; form is the group detail form, whose main table is the group. The
     // dialog is created here, owned by form.
-    GrupoTransferencias(DetailForm& form, db::Connection& connection, QWidget& aba);
+    GrupoTransferencias(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Transferencia;
     db::Query Q_Transferencia;
@@ -51,5 +53,5 @@ private:
     void Q_TransferenciaAfterInsert(db::Query& q);
     void preparaGrupo();
 
-    DetailForm& m_form;
+    framework::DetailForm& m_form;
 };

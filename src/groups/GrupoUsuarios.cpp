@@ -20,7 +20,7 @@ const std::pair<const char*, const char*> kPermissoes[] = {
 
 } // namespace
 
-GrupoUsuarios::GrupoUsuarios(DetailForm& form, db::Connection& connection, QWidget& aba)
+GrupoUsuarios::GrupoUsuarios(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Usuario(connection, this), m_form(form)
 {
     criaConsulta();

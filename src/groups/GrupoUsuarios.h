@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+namespace framework {
 class DetailForm;
+}
 class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Usuario;
@@ -22,7 +24,7 @@ class GrupoUsuarios : public QObject {
 public:
     // Fills the tab page and attaches the detail form's grid menu; form is the group detail
     // form, whose main table is the group. The subform is created here, owned by form.
-    GrupoUsuarios(DetailForm& form, db::Connection& connection, QWidget& aba);
+    GrupoUsuarios(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Usuario;
     db::Query Q_Usuario;
@@ -46,5 +48,5 @@ private:
     void Q_UsuarioAfterInsert(db::Query& q);
     void Q_UsuarioBeforePost(db::Query& q);
 
-    DetailForm& m_form;
+    framework::DetailForm& m_form;
 };

@@ -309,8 +309,8 @@ void TF_Grupo_Detalhe::publica(bool exclusao)
         db::Connection& dataBase = MainTable->connection();
         m_publicacao = std::make_unique<integration::TGrupo>(
             dataBase, integration::ServiceLink::shared(dataBase.params(), settings::rolePassword()));
-        const QString retorno = m_publicacao->Post_Grupo(TextoDoValor(campo("codigo_familia").value()),
-                                                         TextoDoValor(campo("codigo_grupo").value()),
+        const QString retorno = m_publicacao->Post_Grupo(runtime::valueText(campo("codigo_familia").value()),
+                                                         runtime::valueText(campo("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));
         if (retorno != QLatin1String("OK"))
             throw std::runtime_error(retorno.toStdString());

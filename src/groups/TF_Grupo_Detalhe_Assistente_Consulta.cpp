@@ -62,7 +62,7 @@ void TF_Grupo_Detalhe_Assistente_Consulta::B_OkClick()
     const int codigo = Q_Consulta.fieldByName(QStringLiteral("Código")).index();
     QStringList codigos;
     for (const QModelIndex& linha : linhas)
-        codigos << TextoDoValor(Q_Consulta.valueAt(linha.row(), codigo));
+        codigos << runtime::valueText(Q_Consulta.valueAt(linha.row(), codigo));
     _Seq_Consulta = codigos.join(QLatin1Char(','));
     close();
 }

@@ -234,7 +234,7 @@ void TF_Grupo_Detalhe_Conta::pesquisa(ui::DBEdit& edit, const QString& sql, bool
     // The field being left refused and kept the focus: the lookup is given up.
     if (focusWidget() != &edit)
         return;
-    WordSearchDialog::Binder vincula;
+    framework::WordSearchDialog::Binder vincula;
     if (porEmpresa)
         vincula = [this](db::Query& q) { vinculaEmpresa(q); };
     edit.setFromLookup(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch, vincula));

@@ -25,25 +25,30 @@ QVariant firstValue(db::Query& q)
 
 } // namespace
 
-QString TextoDoValor(const QVariant& valor)
+namespace runtime {
+
+QString valueText(const QVariant& value)
 {
-    if (valor.isNull())
+    if (value.isNull())
         return {};
-    switch (valor.metaType().id()) {
+    switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(valor.toDouble(), 'g', 15);
+        return QString::number(value.toDouble(), 'g', 15);
     case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime: {
-        const QDateTime dt = valor.toDateTime();
+        const QDateTime dt = value.toDateTime();
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
                                         : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     default:
-        return valor.toString();
+        return value.toString();
     }
 }
+
+} // namespace runtime
+
 
 QString RetornaNomeEmpresa(double codigo)
 {
@@ -81,7 +86,7 @@ QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& 
     db::Param& key = q->paramByName(QStringLiteral("1"));
     key.setDataType(db::FieldType::String);
     if (!chave.isNull())
-        key.setAsString(TextoDoValor(chave));
+        key.setAsString(runtime::valueText(chave));
     return firstValue(*q);
 }
 
@@ -131,7 +136,7 @@ bool RegistroAlterado(db::Query* query)
             if (f.isModified())
                 return true;
         } else if (state == db::Query::State::Edit) {
-            if (TextoDoValor(f.value()) != TextoDoValor(f.oldValue()))
+            if (runtime::valueText(f.value()) != runtime::valueText(f.oldValue()))
                 return true;
         } else if (state == db::Query::State::Insert) {
             if (!f.isNull())
@@ -172,7 +177,7 @@ void InsereClausulaIn(int chave, const QVariant& valor)
     auto q = statement({QStringLiteral("INSERT INTO VALNA.CLAUSULA_IN ( CHAVE , "), coluna,
                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     q->paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-    q->paramByName(QStringLiteral("DADOS")).setAsString(TextoDoValor(valor));
+    q->paramByName(QStringLiteral("DADOS")).setAsString(runtime::valueText(valor));
     q->execSql();
 }
 

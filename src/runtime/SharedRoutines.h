@@ -45,5 +45,9 @@ int EntidadeAtiva(double id);
 // Whether an integration API whose name contains nomeApi has a URL and the resource.
 bool RecursoIntegracaoHabilitado(const QString& nomeApi, const QString& nomeRecurso);
 
+namespace runtime {
+
 // A value as the module writes it into text: whole numbers without decimals, dates dd/mm/yyyy.
-QString TextoDoValor(const QVariant& valor);
+QString valueText(const QVariant& value);
+
+} // namespace runtime

@@ -435,8 +435,8 @@ TEST_F(DetailGrid5, QuestionsInTheActiveLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(TF_DetailGrid5::Texto("IDS_0", c.language), QString::fromUtf8(c.ids0));
-        EXPECT_EQ(TF_DetailGrid5::Texto("IDS_1", c.language), QString::fromUtf8(c.ids1));
+        EXPECT_EQ(TF_DetailGrid5::translatedText("IDS_0", c.language), QString::fromUtf8(c.ids0));
+        EXPECT_EQ(TF_DetailGrid5::translatedText("IDS_1", c.language), QString::fromUtf8(c.ids1));
     }
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
     u().answer(ui::Answer::No);

@@ -58,8 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        FilterBuilder::setFactory({});
-        ListingReport::setFactory({});
+        framework::FilterBuilder::setFactory({});
+        framework::ListingReport::setFactory({});
         driver.reset();
         browse.reset();
         BasesFixture::TearDown();
@@ -210,7 +210,7 @@ TEST_F(EntryGrid2, RecordRefreshTakesTheStoredValuesAsUnchanged)
 // A stand-in for the filter builder: records what the browse handed over and answers as told.
 struct FilterScript {
     QString sql;                                   // returned; empty: the current statement
-    std::vector<FilterBuilder::Parameter> params;
+    std::vector<framework::FilterBuilder::Parameter> params;
     QString criterio;
     QStringList ordem;
     QString condicaoFinal;
@@ -221,7 +221,7 @@ struct FilterScript {
     QStringList ordemRecebida;
 };
 
-class ScriptedFilter : public FilterBuilder {
+class ScriptedFilter : public framework::FilterBuilder {
 public:
     explicit ScriptedFilter(FilterScript& s) : m_s(s) {}
     QString Filtro(db::Query& MainTable, bool Oculto) override
@@ -246,7 +246,7 @@ private:
 TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
 {
     FilterScript s;
-    FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
+    framework::FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
     show();
     const QString initial = browse->GetSQLPrincipal();
     d().clickTitle("DBGrid1", 1);
@@ -306,7 +306,7 @@ struct PrintLog {
     QStringList calls;
 };
 
-class RecordedListing : public ListingReport {
+class RecordedListing : public framework::ListingReport {
 public:
     explicit RecordedListing(PrintLog& log) : m_log(log) {}
     ~RecordedListing() override { m_log.calls << "destroyed"; }
@@ -321,7 +321,7 @@ private:
 TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
 {
     PrintLog log;
-    ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
+    framework::ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
     show();
     ASSERT_FALSE(browse->B_Print->isEnabled());
     d().trigger("Imprime1");

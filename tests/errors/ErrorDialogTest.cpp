@@ -93,7 +93,7 @@ TEST_F(ErrorDialog, WhenTheTranslationFailsTheRawTextIsShown)
 }
 
 // Records what the accounting branch shows and counts the rows it was given.
-struct FakeReport : InconsistencyReport {
+struct FakeReport : errors::InconsistencyReport {
     db::Connection& conn;
     QStringList& log;
     FakeReport(db::Connection& c, QStringList& l) : conn(c), log(l) {}
@@ -139,7 +139,7 @@ TEST_P(AccountingBranch, RecordsShowsAndResetsAndNeverFailsInSilence)
             [&] { return std::make_unique<FakeReport>(session.conn, log); });
     if (c.window == Window::Failing)
         dialog.setInconsistencyReportFactory(
-            []() -> std::unique_ptr<InconsistencyReport> { throw std::runtime_error("Janela indisponível"); });
+            []() -> std::unique_ptr<errors::InconsistencyReport> { throw std::runtime_error("Janela indisponível"); });
 
     const QString raw = QStringLiteral("ORA-20100: CTB_ONLINE: lançamento recusado");
     ui::guard(nullptr, [&] { throw std::runtime_error(raw.toStdString()); });

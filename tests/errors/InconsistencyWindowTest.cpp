@@ -55,7 +55,7 @@ protected:
 
     testsupport::HostSession session;
     testsupport::ScriptedUi user;
-    CompanyRoutines routines{[] { return 1; },
+    errors::CompanyRoutines routines{[] { return 1; },
                              [](double) { return QStringLiteral("VALNA DEMONSTRAÇÃO LTDA"); },
                              [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); }, logo};
     TF_Erro dialog;

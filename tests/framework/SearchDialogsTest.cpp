@@ -228,7 +228,7 @@ TEST_F(SearchDialogs, AFailedSearchLeavesTheDialogOpenWithItsQueryClosed)
     TF_PesquisaGlobal2 dialog2(session.conn);
     TF_PesquisaGlobal5 dialog5(session.conn);
     struct Case {
-        SearchDialog& dialog;
+        framework::SearchDialog& dialog;
         const char* button;
         std::function<void()> open;
     };
