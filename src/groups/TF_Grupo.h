@@ -6,8 +6,11 @@
 
 class QLabel;
 class QRadioButton;
-class GridTitles;
 class TF_Grupo_Detalhe;
+
+namespace groups {
+class GridTitles;
+}
 
 // The product-groups browse the host opens: the groups of the materials area, active or
 // inactive, with family, commitment, tolerance and stock account. Its query Q_Grupo holds the
@@ -47,13 +50,13 @@ protected:
     void FormShow() override;
 
 private:
-    void criaToolBar();
-    void criaSituacao();
-    void criaGrade();
-    void criaMenu();
-    void criaConsulta();
+    void createToolBar();
+    void createStatusPanel();
+    void createGrid();
+    void createMenu();
+    void createQuery();
     // The grid's columns as the configuration wants them.
-    void colunas(bool contasVisiveis, const QString& tituloQuintaColuna);
+    void showColumns(bool contasVisiveis, const QString& tituloQuintaColuna);
 
     void RB_AtivoClick();
     void b_permissaoClick();
@@ -63,9 +66,9 @@ private:
     void Q_GrupoBeforePost(db::Query& q);
     // The typed stock account number made the group's account id; refused when the account is
     // not of the last level.
-    void resolveContaEstoque(db::Query& q);
+    void resolveStockAccount(db::Query& q);
 
-    GridTitles* m_titulos;
+    groups::GridTitles* m_titles;
     // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
-    TF_Grupo_Detalhe* m_detalhe;
+    TF_Grupo_Detalhe* m_detail;
 };

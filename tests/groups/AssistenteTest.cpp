@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoConsumo.h"
+#include "groups/ConsumptionTabs.h"
 #include "ui/DBGrid.h"
 
 #include <QItemSelectionModel>
@@ -10,7 +10,7 @@
 
 namespace {
 
-GrupoConsumo& consumo() { return *F_Grupo_Detalhe->Consumo; }
+groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
 
 // The codes handed over under a key of the work list, as the module's own session sees it.
 QString listaDeTrabalho(int chave)

@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoConsumo.h"
+#include "groups/ConsumptionTabs.h"
 #include "support/QtPrinters.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-GrupoConsumo& consumo() { return *F_Grupo_Detalhe->Consumo; }
+groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
 
 // The selected choice of a tab, by its caption ("" when none).
 QString escolhida(std::initializer_list<QRadioButton*> escolhas)

@@ -1,7 +1,7 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/GrupoFornecedores.h"
+#include "groups/SuppliersTab.h"
 #include "ui/DBGrid.h"
 
 #include <QTabWidget>
@@ -17,7 +17,7 @@ QStringList codigos(db::Query& q, int coluna = 0)
     return result;
 }
 
-db::Query& fornecedores() { return F_Grupo_Detalhe->Fornecedores->Q_Fornecedor; }
+db::Query& fornecedores() { return F_Grupo_Detalhe->suppliersTab->Q_Fornecedor; }
 
 // The codes of the suppliers the detail form lists.
 QStringList listados()

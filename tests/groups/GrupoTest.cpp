@@ -291,7 +291,7 @@ TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
         const ui::QueryModel& model = browse->DBGrid1->queryModel();
         for (int row = 0; row < model.rowCount(); ++row) {
             nomes << model.index(row, 3).data().toString();
-            EXPECT_EQ(InactiveRows::inativo(model.index(row, 0)), browse->RB_Inativo->isChecked());
+            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)), browse->RB_Inativo->isChecked());
         }
         return nomes;
     };

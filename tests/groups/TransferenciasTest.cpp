@@ -1,7 +1,7 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal.h"
-#include "groups/GrupoTransferencias.h"
+#include "groups/TransfersTab.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-db::Query& transferencias() { return F_Grupo_Detalhe->Transferencias->Q_Transferencia; }
+db::Query& transferencias() { return F_Grupo_Detalhe->transfersTab->Q_Transferencia; }
 
 void abaTransferencia() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet6); }
 

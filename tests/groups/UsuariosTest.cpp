@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoUsuarios.h"
+#include "groups/UsersTab.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-db::Query& usuarios() { return F_Grupo_Detalhe->Usuarios->Q_Usuario; }
+db::Query& usuarios() { return F_Grupo_Detalhe->usersTab->Q_Usuario; }
 
 void abaUsuarios() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet1); }
 

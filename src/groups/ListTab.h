@@ -16,18 +16,22 @@ namespace ui {
 class DBGrid;
 }
 
+namespace groups {
+
 // The pieces the list tabs of the group detail form are made of.
 
 // A text button of a tab; its action runs inside the guard of form.
-QToolButton* BotaoAba(const char* nome, const QString& legenda, QWidget& aba, QObject& form, std::function<void()> acao);
+QToolButton* tabButton(const char* name, const QString& caption, QWidget& tab, QObject& form, std::function<void()> action);
 // A read-only grid on a child list.
-ui::DBGrid* GradeAba(const char* nome, db::Query& lista, QWidget& aba);
+ui::DBGrid* tabGrid(const char* name, db::Query& list, QWidget& tab);
 // A title click orders the grid by that column.
-void OrdenaPeloTitulo(ui::DBGrid& grade, QObject& form);
+void orderByTitle(ui::DBGrid& grid, QObject& form);
 // The tab's layout: what goes above the list (may be null), the list, and its buttons on the
 // right, top-aligned.
-void MontaAba(QWidget& aba, QWidget* topo, QWidget& lista, std::initializer_list<QToolButton*> botoes);
+void layOutTab(QWidget& tab, QWidget* top, QWidget& list, std::initializer_list<QToolButton*> buttons);
 
 // Writes the list's cached change to the database at once; a change the database refuses is
 // undone in the list and its error goes on.
-void GravaLista(db::Query& lista);
+void writeListChange(db::Query& list);
+
+} // namespace groups

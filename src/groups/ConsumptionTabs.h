@@ -5,9 +5,6 @@
 
 #include <QObject>
 
-namespace framework {
-class DetailForm;
-}
 class QAction;
 class QMenu;
 class QRadioButton;
@@ -16,6 +13,10 @@ class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Objeto_Empenho;
 
+namespace framework {
+class DetailForm;
+}
+
 namespace ui {
 class ChoiceGroup;
 class DBEdit;
@@ -23,17 +24,19 @@ class DBGrid;
 class DBText;
 }
 
+namespace groups {
+
 // The two "Consumo" tabs of the group detail form: what may be charged when the group's
 // products are consumed. The commitment tab serves a host without a unified chart of accounts,
 // the account tab one with it; only one is shown. Each offers a single code (kept on the group),
 // several (rows of the group's list) or all of them.
-class GrupoConsumo : public QObject {
+class ConsumptionTabs : public QObject {
     Q_OBJECT
 public:
-    // Fills both tab pages; form is the group detail form, grupo its main table (the group
+    // Fills both tab pages; form is the group detail form, group its main table (the group
     // query, whose single code the tabs edit), abas its tab control (which shares the commitment
     // list's menu).
-    GrupoConsumo(framework::DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho, QWidget& abaConta);
+    ConsumptionTabs(framework::DetailForm& form, db::Query& group, QTabWidget& abas, QWidget& abaEmpenho, QWidget& abaConta);
 
     // Commitment tab.
     db::UpdateSql Upd_Objeto_Empenho;
@@ -70,20 +73,20 @@ public:
     QToolButton* b_modificaconsumo;
 
     // Both lists of the group's current record, read again.
-    void reabre();
+    void reopen();
     // A consumption account still being typed is posted (and so written).
-    void postaConta();
+    void postAccount();
     // The choices as the record's state says (before the visible tab is chosen).
-    void primeiraPassagem();
+    void firstPass();
     // The choices of the visible tab (abaConta tells which).
-    void segundaPassagem(bool abaConta);
+    void secondPass(bool abaConta);
 
 private:
-    void criaConsultas();
-    QWidget* criaCodigo(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
+    void createQueries();
+    QWidget* createCodeRow(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
                         const char* nomeBotao, ui::DBText*& texto, const char* nomeTexto);
-    void criaAbaEmpenho(QTabWidget& abas, QWidget& aba);
-    void criaAbaConta(QWidget& aba);
+    void createCommitmentTab(QTabWidget& abas, QWidget& aba);
+    void createAccountTab(QWidget& aba);
 
     // Choice steps.
     void RadioButton1Click();
@@ -93,20 +96,20 @@ private:
     void RadioButton4Click();
     void RadioButton6Click();
     // Whether the group has cost-object rows (the list read again); false without a warning.
-    bool temLinhas(const QString& aviso);
-    void todasAsContas(ui::DBEdit& edit, QToolButton& botao);
-    void limpaCodigo();
-    void permiteTodas(int valor);
-    void habilitaEmpenho(bool diversos);
-    void habilitaConta(bool diversos);
+    bool hasRows(const QString& aviso);
+    void allAccounts(ui::DBEdit& edit, QToolButton& botao);
+    void clearCode();
+    void setAllowAll(int valor);
+    void enableCommitmentList(bool diversos);
+    void enableAccountList(bool diversos);
     // The four settings shared by both passes: "Diversos" when there is no single code.
-    void diversosPeloCodigo();
+    void severalWithoutCode();
 
     // Commitment tab actions.
     void B_Adiciona_Objeto_EmpenhoClick();
     void B_Exclui_Objeto_EmpenhoClick();
-    void AdicionaObjeto();
-    void ExcluiObjeto();
+    void addObject();
+    void removeObject();
     void btnAssistenteClick();
 
     // Account tab actions and the account list's rules.
@@ -114,25 +117,27 @@ private:
     void SpeedButton6Click();
     void b_modificaconsumoClick();
     // The list enabled and the group stored, before any change to the list.
-    void preparaConta();
-    void pesquisaConta();
+    void prepareAccountList();
+    void lookUpAccount();
     // A code chosen or typed in the list: its name, and the row posted.
-    void codigoDaConta(const QVariant& codigo);
+    void accountCode(const QVariant& codigo);
     void Q_GrupoObjetoEmpenhoBeforePost(db::Query& q);
     void Q_GrupoObjetoEmpenhoAfterPost(db::Query& q);
     // Whether at most one row of the list is the default one; warns when not.
-    bool padraoUnico();
-    bool m_digitando = false;
-    bool m_tirandoPadrao = false;
+    bool singleDefault();
+    bool m_typing = false;
+    bool m_clearingDefault = false;
 
     void B_EmpenhoClick();
     void SpeedButton4Click();
-    void codigoExit();
+    void codeExit();
 
-    db::Query& grupo() const;
-    bool codigoNulo() const;
-    double permiteTodasContas() const;
+    db::Query& group() const;
+    bool codeIsNull() const;
+    double allowAllAccounts() const;
 
     framework::DetailForm& m_form;
-    db::Query& m_grupo;
+    db::Query& m_group;
 };
+
+} // namespace groups

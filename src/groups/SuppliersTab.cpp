@@ -1,9 +1,9 @@
-#include "groups/GrupoFornecedores.h"
+#include "groups/SuppliersTab.h"
 
-#include "framework/TF_PesquisaGlobal2.h"
 #include "framework/DetailForm.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
@@ -14,14 +14,16 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoFornecedores::GrupoFornecedores(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+namespace groups {
+
+SuppliersTab::SuppliersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Fornecedor(connection, this), m_form(form)
 {
-    criaConsulta();
-    criaGrade(aba);
+    createQuery();
+    createGrid(aba);
 }
 
-void GrupoFornecedores::criaConsulta()
+void SuppliersTab::createQuery()
 {
     Q_Fornecedor.setObjectName(QStringLiteral("Q_Fornecedor"));
     Q_Fornecedor.setSql({
@@ -45,18 +47,18 @@ void GrupoFornecedores::criaConsulta()
         QStringLiteral("   AND CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR"),
     };
     Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
-    Q_Fornecedor.afterInsert = [this](db::Query& q) { CopiaChaveGrupo(q, grupo()); };
+    Q_Fornecedor.afterInsert = [this](db::Query& q) { copyGroupKey(q, group()); };
 }
 
-void GrupoFornecedores::criaGrade(QWidget& aba)
+void SuppliersTab::createGrid(QWidget& aba)
 {
-    DBGrid3 = GradeAba("DBGrid3", Q_Fornecedor, aba);
+    DBGrid3 = tabGrid("DBGrid3", Q_Fornecedor, aba);
     DBGrid3->setColumns({ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
                          ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)});
-    OrdenaPeloTitulo(*DBGrid3, m_form);
+    orderByTitle(*DBGrid3, m_form);
 
-    SpeedButton1 = BotaoAba("SpeedButton1", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton1Click(); });
-    SpeedButton3 = BotaoAba("SpeedButton3", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton3Click(); });
+    SpeedButton1 = tabButton("SpeedButton1", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton1Click(); });
+    SpeedButton3 = tabButton("SpeedButton3", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton3Click(); });
 
     PopupMenu3 = new QMenu(&aba);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -66,14 +68,14 @@ void GrupoFornecedores::criaGrade(QWidget& aba)
                                  {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { SpeedButton3Click(); });
     m_form.setPopupMenu(DBGrid3, PopupMenu3);
 
-    MontaAba(aba, nullptr, *DBGrid3, {SpeedButton1, SpeedButton3});
+    layOutTab(aba, nullptr, *DBGrid3, {SpeedButton1, SpeedButton3});
 }
 
-db::Query& GrupoFornecedores::grupo() const { return *m_form.MainTable; }
+db::Query& SuppliersTab::group() const { return *m_form.MainTable; }
 
-void GrupoFornecedores::reabre() { ReabrePorGrupo(Q_Fornecedor, grupo()); }
+void SuppliersTab::reopen() { reopenForGroup(Q_Fornecedor, group()); }
 
-QVariant GrupoFornecedores::pesquisaFornecedor()
+QVariant SuppliersTab::lookUpSupplier()
 {
     return F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
@@ -84,13 +86,13 @@ QVariant GrupoFornecedores::pesquisaFornecedor()
                        "                    where GF.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR\n"
                        "                      and GF.CODIGO_FAMILIA = :CODIGO_FAMILIA\n"
                        "                      and GF.CODIGO_GRUPO = :CODIGO_GRUPO)"),
-        1, 2, 1, pgWordSearch, [this](db::Query& q) { VinculaChaveGrupo(q, grupo()); });
+        1, 2, 1, pgWordSearch, [this](db::Query& q) { bindGroupKey(q, group()); });
 }
 
-void GrupoFornecedores::SpeedButton1Click()
+void SuppliersTab::SpeedButton1Click()
 {
-    GravaGrupoNovo(m_form);
-    const QVariant codigo = pesquisaFornecedor();
+    saveNewGroup(m_form);
+    const QVariant codigo = lookUpSupplier();
     if (codigo.isNull())
         return;
     const QVariant entidade = BuscaValor(QStringLiteral("VALNA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
@@ -104,15 +106,17 @@ void GrupoFornecedores::SpeedButton1Click()
     Q_Fornecedor.append();
     Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
     Q_Fornecedor.post();
-    GravaLista(Q_Fornecedor);
-    reabre();
+    writeListChange(Q_Fornecedor);
+    reopen();
 }
 
 // A removal the database refuses keeps the row listed and tells the user why.
-void GrupoFornecedores::SpeedButton3Click()
+void SuppliersTab::SpeedButton3Click()
 {
     if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
         return;
     Q_Fornecedor.deleteRecord();
-    GravaLista(Q_Fornecedor);
+    writeListChange(Q_Fornecedor);
 }
+
+} // namespace groups

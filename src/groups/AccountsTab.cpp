@@ -1,10 +1,10 @@
-#include "groups/GrupoContas.h"
+#include "groups/AccountsTab.h"
 
 #include "framework/DetailForm.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
+#include "groups/AccountKinds.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
-#include "groups/TiposContaGrupo.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
@@ -13,12 +13,13 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace groups {
 namespace {
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
 // The account numbers the list shows, with their titles.
-const std::pair<const char*, const char*> kColunasLista[] = {
+const std::pair<const char*, const char*> kListColumns[] = {
     {"NR_CONTA_ESTOQUE", "Estoque"},          {"NR_CONTA_DEVVENDA", "Dev. Venda"},
     {"NR_CONTA_DEVCOMPRA", "Dev. Compra"},    {"NR_CONTA_VENDA", "Venda"},
     {"NR_CONTA_CUSTO", "Custo"},              {"NR_CONTA_TREXPEDIDA", "Tr. Expedida"},
@@ -26,7 +27,7 @@ const std::pair<const char*, const char*> kColunasLista[] = {
     {"NR_CONTA_ACERTO_BAL_SAIDA", "Acerto Saída"}};
 
 // The record's columns as stored, in the order the insert lists them.
-const char* const kColunasGravadas[] = {
+const char* const kStoredColumns[] = {
     "ID_GRUPO_CONTA_CONTABIL", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_EMPRESA", "CONTA_ESTOQUE",
     "CONTA_DEVOLUCAO_VENDA", "CONTA_DEVOLUCAO_COMPRA", "CONTA_VENDA", "CONTA_CUSTO", "ID_HISTORICO_ESTOQUE",
     "ID_HISTORICO_DEVOLUCAO_VENDA", "ID_HISTORICO_DEVOLUCAO_COMPRA", "ID_HISTORICO_VENDA", "ID_HISTORICO_CUSTO",
@@ -38,21 +39,21 @@ const char* const kColunasGravadas[] = {
 
 // Every account and history of the record joins its number and description; a record whose
 // company is missing is not listed.
-QStringList selectContas()
+QStringList selectStatement()
 {
     QStringList colunas{QStringLiteral("SELECT /*PRG # 1672*/ G.*, EMP.RAZAO_SOCIAL,")};
     QStringList juncoes{QStringLiteral("  FROM VALNA_MAT.GRUPO_CONTA_CONTABIL G"),
                         QStringLiteral("  JOIN VALNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = G.CODIGO_EMPRESA")};
-    for (const TipoContaGrupo& t : kTiposContaGrupo) {
-        const QString c = QStringLiteral("C%1").arg(t.numero);
-        const QString h = QStringLiteral("H%1").arg(t.numero);
+    for (const AccountKind& t : kAccountKinds) {
+        const QString c = QStringLiteral("C%1").arg(t.number);
+        const QString h = QStringLiteral("H%1").arg(t.number);
         colunas << QStringLiteral("       %1.CONTA %2, %1.DESCRICAO %3, %4.CODIGO_HISTORICO %5, %4.DESCRICAO %6,")
-                       .arg(c, latin(t.numeroConta), latin(t.descricaoConta), h, latin(t.codigoHistorico),
-                            latin(t.descricaoHistorico));
+                       .arg(c, latin(t.accountNumber), latin(t.accountName), h, latin(t.historyCode),
+                            latin(t.historyName));
         juncoes << QStringLiteral("  LEFT JOIN VALNA_FIS.CONTA_CONTABIL %1 ON %1.CODIGO_CONTA_CONTABIL = G.%2")
-                       .arg(c, latin(t.colunaConta))
+                       .arg(c, latin(t.accountColumn))
                 << QStringLiteral("  LEFT JOIN VALNA_FIS.HISTORICO %1 ON %1.ID_HISTORICO = G.%2")
-                       .arg(h, latin(t.colunaHistorico));
+                       .arg(h, latin(t.historyColumn));
     }
     colunas << QStringLiteral("       OC.DESCRICAO DESCRICAO_OBJ_AJUSTE");
     juncoes << QStringLiteral("  LEFT JOIN VALNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = G.CODIGO_OBJ_CUSTO_AJUSTE_SAIDA")
@@ -60,10 +61,10 @@ QStringList selectContas()
     return colunas + juncoes;
 }
 
-QStringList insertContas()
+QStringList insertStatement()
 {
     QStringList nomes, valores;
-    for (const char* c : kColunasGravadas) {
+    for (const char* c : kStoredColumns) {
         nomes << latin(c);
         valores << QLatin1Char(':') + latin(c);
     }
@@ -74,10 +75,10 @@ QStringList insertContas()
 
 // The company of a stored record is never rewritten: the update leaves out the key and the
 // company.
-QStringList updateContas()
+QStringList updateStatement()
 {
     QStringList atribuicoes;
-    for (const char* c : std::vector<const char*>(std::begin(kColunasGravadas) + 4, std::end(kColunasGravadas)))
+    for (const char* c : std::vector<const char*>(std::begin(kStoredColumns) + 4, std::end(kStoredColumns)))
         atribuicoes << QStringLiteral("%1 = :%1").arg(latin(c));
     return {QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_CONTA_CONTABIL"),
             QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
@@ -86,78 +87,80 @@ QStringList updateContas()
 
 } // namespace
 
-GrupoContas::GrupoContas(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
+AccountsTab::AccountsTab(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
     : QObject(&form), Q_GrupoConta(connection, this), m_form(form)
 {
-    criaConsulta();
-    criaGrade(painel);
+    createQuery();
+    createGrid(painel);
     F_Grupo_Detalhe_Conta = new TF_Grupo_Detalhe_Conta(Q_GrupoConta, &form);
 }
 
-void GrupoContas::criaConsulta()
+void AccountsTab::createQuery()
 {
     Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
-    Q_GrupoConta.setSql(selectContas());
-    Upd_GrupoConta.insertSql = insertContas();
-    Upd_GrupoConta.modifySql = updateContas();
+    Q_GrupoConta.setSql(selectStatement());
+    Upd_GrupoConta.insertSql = insertStatement();
+    Upd_GrupoConta.modifySql = updateStatement();
     Upd_GrupoConta.deleteSql = {QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_CONTA_CONTABIL"),
                                 QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
     Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
     Q_GrupoConta.afterOpen = [](db::Query& q) {
-        for (const auto& [campo, titulo] : kColunasLista)
+        for (const auto& [campo, titulo] : kListColumns)
             q.fieldByName(latin(campo)).setDisplayFormat(QStringLiteral(",##0"));
     };
     Q_GrupoConta.afterInsert = [this](db::Query& q) { Q_GrupoContaAfterInsert(q); };
-    Q_GrupoConta.beforePost = [this](db::Query&) { F_Grupo_Detalhe_Conta->ResolveContas(); };
+    Q_GrupoConta.beforePost = [this](db::Query&) { F_Grupo_Detalhe_Conta->resolveAccounts(); };
 }
 
-void GrupoContas::criaGrade(QWidget& painel)
+void AccountsTab::createGrid(QWidget& painel)
 {
-    DBGrid4 = GradeAba("DBGrid4", Q_GrupoConta, painel);
+    DBGrid4 = tabGrid("DBGrid4", Q_GrupoConta, painel);
     std::vector<ui::GridColumn> colunas{ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55)};
-    for (const auto& [campo, titulo] : kColunasLista)
+    for (const auto& [campo, titulo] : kListColumns)
         colunas.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
     DBGrid4->setColumns(std::move(colunas));
-    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
 
-    b_AdicionaConta = BotaoAba("b_AdicionaConta", QStringLiteral("&Adiciona"), painel, m_form, [this] { Adiciona(); });
-    b_ModificaConta = BotaoAba("b_ModificaConta", QStringLiteral("&Modifica"), painel, m_form, [this] { Modifica(); });
-    b_ExcluiConta = BotaoAba("b_ExcluiConta", QStringLiteral("&Exclui"), painel, m_form, [this] { Exclui(); });
+    b_AdicionaConta = tabButton("b_AdicionaConta", QStringLiteral("&Adiciona"), painel, m_form, [this] { add(); });
+    b_ModificaConta = tabButton("b_ModificaConta", QStringLiteral("&Modifica"), painel, m_form, [this] { modify(); });
+    b_ExcluiConta = tabButton("b_ExcluiConta", QStringLiteral("&Exclui"), painel, m_form, [this] { remove(); });
 
     PopupMenu4 = new QMenu(&painel);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
     AdicionaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("AdicionaConta1"), QStringLiteral("&Adiciona"),
-                                        {QKeySequence(Qt::Key_Insert)}, [this] { Adiciona(); });
+                                        {QKeySequence(Qt::Key_Insert)}, [this] { add(); });
     ModificaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ModificaConta1"), QStringLiteral("Modifica"),
                                         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-                                        [this] { Modifica(); });
+                                        [this] { modify(); });
     ExcluiConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ExcluiConta1"), QStringLiteral("&Exclui"),
-                                      {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { Exclui(); });
+                                      {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { remove(); });
     m_form.setPopupMenu(DBGrid4, PopupMenu4);
 
-    MontaAba(painel, nullptr, *DBGrid4, {b_AdicionaConta, b_ModificaConta, b_ExcluiConta});
+    layOutTab(painel, nullptr, *DBGrid4, {b_AdicionaConta, b_ModificaConta, b_ExcluiConta});
 }
 
-void GrupoContas::reabre() { ReabrePorGrupo(Q_GrupoConta, *m_form.MainTable); }
+void AccountsTab::reopen() { reopenForGroup(Q_GrupoConta, *m_form.MainTable); }
 
-void GrupoContas::Q_GrupoContaAfterInsert(db::Query& q)
+void AccountsTab::Q_GrupoContaAfterInsert(db::Query& q)
 {
     q.fieldByName(QStringLiteral("ID_GRUPO_CONTA_CONTABIL"))
         .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_CONTA_CONTABIL")));
-    CopiaChaveGrupo(q, *m_form.MainTable);
+    copyGroupKey(q, *m_form.MainTable);
 }
 
 // The account records refer to the group as stored.
-void GrupoContas::Adiciona()
+void AccountsTab::add()
 {
-    GravaRegistroEmEdicao(m_form);
+    saveRecordInEditing(m_form);
     F_Grupo_Detalhe_Conta->NovoRegistro(Q_GrupoConta);
 }
 
-void GrupoContas::Modifica()
+void AccountsTab::modify()
 {
-    GravaRegistroEmEdicao(m_form);
+    saveRecordInEditing(m_form);
     F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
 }
 
-void GrupoContas::Exclui() { F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta); }
+void AccountsTab::remove() { F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta); }
+
+} // namespace groups

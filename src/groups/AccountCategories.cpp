@@ -1,10 +1,10 @@
-#include "groups/CategoriasConta.h"
+#include "groups/AccountCategories.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
-#include "groups/Controles.h"
-#include "groups/ImagemPesquisa.h"
+#include "groups/Controls.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
+#include "groups/LookupImage.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -21,7 +21,9 @@
 #include <QToolButton>
 #include <algorithm>
 
-const TipoCategorias kCategoriasVenda{
+namespace groups {
+
+const CategoryList kSalesCategories{
     "Venda",
     "Venda por Categoria de Pedido",
     "VALNA_MAT.GRUPO_CONTA_VENDA_CATEGORIA",
@@ -46,7 +48,7 @@ const TipoCategorias kCategoriasVenda{
 };
 
 // The lookup leaves out the categories the record already has; a typed one is not compared.
-const TipoCategorias kCategoriasEntrada{
+const CategoryList kEntryCategories{
     "Entrada",
     "Estoque por Categoria de Entrada",
     "VALNA_MAT.GRUPO_CONTA_ESTOQUE_CATEGORIA",
@@ -74,15 +76,15 @@ const TipoCategorias kCategoriasEntrada{
 
 namespace {
 
-const char* const kRegistro = "ID_GRUPO_CONTA_CONTABIL";
+const char* const kRecordKey = "ID_GRUPO_CONTA_CONTABIL";
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
-bool podeFocar(const QWidget* w) { return w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
+bool canTakeFocus(const QWidget* w) { return w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
 
 // Said, with the focus put where the user must act (when given), and what caused it stops.
-[[noreturn]] void recusa(const QString& texto, QWidget* foco)
+[[noreturn]] void refuse(const QString& texto, QWidget* foco)
 {
     ui::error(QStringLiteral("Erro"), texto);
     if (foco)
@@ -90,26 +92,26 @@ bool podeFocar(const QWidget* w) { return w->isEnabled() && w->isVisible() && w-
     throw ui::SilentAbort();
 }
 
-QStringList selectCategorias(const TipoCategorias& t)
+QStringList selectStatement(const CategoryList& t)
 {
     return {QStringLiteral("SELECT C.DESCRICAO DESCRICAO_CONTA_CONTABIL, C.CONTA, %1.DESCRICAO DESCRICAO_CATEGORIA, %2.*")
-                .arg(latin(t.aliasCategoria), latin(t.alias)),
+                .arg(latin(t.categoryAlias), latin(t.alias)),
             QStringLiteral("  FROM VALNA_FIS.CONTA_CONTABIL C, %1 %2, %3 %4")
-                .arg(latin(t.tabelaCategoria), latin(t.aliasCategoria), latin(t.tabela), latin(t.alias)),
+                .arg(latin(t.categoryTable), latin(t.categoryAlias), latin(t.table), latin(t.alias)),
             QStringLiteral(" WHERE C.CODIGO_CONTA_CONTABIL = %1.CODIGO_CONTA_CONTABIL").arg(latin(t.alias)),
-            QStringLiteral("   AND %1.%3 = %2.%3").arg(latin(t.aliasCategoria), latin(t.alias), latin(t.colunaCategoria)),
+            QStringLiteral("   AND %1.%3 = %2.%3").arg(latin(t.categoryAlias), latin(t.alias), latin(t.categoryColumn)),
             QStringLiteral("   AND %1.ID_GRUPO_CONTA_CONTABIL = :ID_GRUPO_CONTA_CONTABIL").arg(latin(t.alias))};
 }
 
 // The stored columns of a row, in the order the statements list them.
-QStringList colunas(const TipoCategorias& t)
+QStringList storedColumns(const CategoryList& t)
 {
-    return {latin(t.chave), latin(kRegistro), latin(t.colunaCategoria), QStringLiteral("CODIGO_CONTA_CONTABIL")};
+    return {latin(t.key), latin(kRecordKey), latin(t.categoryColumn), QStringLiteral("CODIGO_CONTA_CONTABIL")};
 }
 
-void vinculaRegistro(db::Query& q, const QVariant& id)
+void bindRecord(db::Query& q, const QVariant& id)
 {
-    if (db::Param* p = q.findParam(latin(kRegistro))) {
+    if (db::Param* p = q.findParam(latin(kRecordKey))) {
         p->setDataType(db::FieldType::Float);
         p->setValue(id);
     }
@@ -117,34 +119,34 @@ void vinculaRegistro(db::Query& q, const QVariant& id)
 
 } // namespace
 
-CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Conta& form,
-                                 db::Connection& connection, QWidget* parent)
-    : QGroupBox(utf8(tipo.titulo), parent), Q_Categoria(connection, this), m_tipo(tipo), m_form(form)
+AccountCategories::AccountCategories(const CategoryList& list, TF_Grupo_Detalhe_Conta& form,
+                                     db::Connection& connection, QWidget* parent)
+    : QGroupBox(utf8(list.title), parent), Q_Categoria(connection, this), m_list(list), m_form(form)
 {
-    setObjectName(nomeDe("Categorias"));
-    criaConsulta();
+    setObjectName(objectNameOf("Categorias"));
+    createQuery();
 
-    QWidget* categoria = criaLinha("Categoria", Categoria, m_tipo.colunaCategoria, "DESCRICAO_CATEGORIA",
+    QWidget* categoria = createRow("Categoria", Categoria, m_list.categoryColumn, "DESCRICAO_CATEGORIA",
                                    ImgCategoria, "Categoria");
-    QWidget* conta = criaLinha("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
+    QWidget* conta = createRow("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
     Categoria->onExit = [this] { CategoriaExit(); };
     Conta->onExit = [this] { ContaExit(); };
-    LigaPesquisa(*Categoria, *ImgCategoria, *this, [this] { PesquisaCategoria(); });
-    LigaPesquisa(*Conta, *ImgConta, *this, [this] { PesquisaConta(); });
+    connectLookup(*Categoria, *ImgCategoria, *this, [this] { lookUpCategory(); });
+    connectLookup(*Conta, *ImgConta, *this, [this] { lookUpAccount(); });
 
     // Glyph buttons, which take no focus: pressing them leaves no field.
-    auto botao = [this](const char* prefixo, const QString& glifo, const QString& dica, void (CategoriasConta::*acao)()) {
+    auto botao = [this](const char* prefixo, const QString& glifo, const QString& dica, void (AccountCategories::*acao)()) {
         auto* b = new QToolButton(this);
-        b->setObjectName(nomeDe(prefixo));
+        b->setObjectName(objectNameOf(prefixo));
         b->setText(glifo);
         b->setToolTip(dica);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, ui::guarded(this, [this, acao] { (this->*acao)(); }));
         return b;
     };
-    Adiciona = botao("Adiciona", QStringLiteral("+"), QStringLiteral("Adiciona"), &CategoriasConta::Novo);
-    Exclui = botao("Exclui", QStringLiteral("−"), QStringLiteral("Exclui"), &CategoriasConta::ExcluiClick);
-    criaRolagem();
+    Adiciona = botao("Adiciona", QStringLiteral("+"), QStringLiteral("Adiciona"), &AccountCategories::appendRow);
+    Exclui = botao("Exclui", QStringLiteral("−"), QStringLiteral("Exclui"), &AccountCategories::ExcluiClick);
+    createScrollBar();
 
     auto* campos = new QVBoxLayout;
     campos->addWidget(categoria);
@@ -155,43 +157,43 @@ CategoriasConta::CategoriasConta(const TipoCategorias& tipo, TF_Grupo_Detalhe_Co
     botoes->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(campos, 1);
-    layout->addWidget(m_rolagem);
+    layout->addWidget(m_scrollBar);
     layout->addLayout(botoes);
 
-    connect(qApp, &QApplication::focusChanged, this, &CategoriasConta::FocoMudou);
+    connect(qApp, &QApplication::focusChanged, this, &AccountCategories::focusChanged);
 }
 
-QString CategoriasConta::nomeDe(const char* prefixo) const { return latin(prefixo) + latin(m_tipo.nome); }
+QString AccountCategories::objectNameOf(const char* prefixo) const { return latin(prefixo) + latin(m_list.name); }
 
-QWidget* CategoriasConta::criaLinha(const char* rotulo, ui::DBEdit*& edit, const char* campo, const char* descricao,
-                                    QToolButton*& imagem, const char* prefixo)
+QWidget* AccountCategories::createRow(const char* rotulo, ui::DBEdit*& edit, const char* fieldName, const char* descricao,
+                                     QToolButton*& imagem, const char* prefixo)
 {
     auto* linha = new QWidget(this);
-    const QByteArray nome = nomeDe(prefixo).toLatin1();
-    edit = EditCampo(QByteArray("DBEdit").append(nome).constData(), Q_Categoria, campo, 80, linha);
-    imagem = new ImagemPesquisa(QByteArray("Img").append(nome).constData(), linha);
-    auto* texto = TextoCampo(QByteArray("DBText").append(nome).constData(), Q_Categoria, descricao, linha);
-    auto* legenda = Rotulo(utf8(rotulo), linha);
+    const QByteArray nome = objectNameOf(prefixo).toLatin1();
+    edit = fieldEdit(QByteArray("DBEdit").append(nome).constData(), Q_Categoria, fieldName, 80, linha);
+    imagem = new LookupImage(QByteArray("Img").append(nome).constData(), linha);
+    auto* texto = fieldText(QByteArray("DBText").append(nome).constData(), Q_Categoria, descricao, linha);
+    auto* legenda = label(utf8(rotulo), linha);
     legenda->setMinimumWidth(100);
-    auto* layout = Linha({legenda, edit, imagem, texto});
+    auto* layout = controlRow({legenda, edit, imagem, texto});
     layout->setContentsMargins(0, 0, 0, 0);
     linha->setLayout(layout);
     return linha;
 }
 
-void CategoriasConta::criaConsulta()
+void AccountCategories::createQuery()
 {
-    Q_Categoria.setObjectName(nomeDe("Q_Categoria"));
-    Q_Categoria.setSql(selectCategorias(m_tipo));
-    const QString tabela = latin(m_tipo.tabela);
-    const QString chave = latin(m_tipo.chave);
+    Q_Categoria.setObjectName(objectNameOf("Q_Categoria"));
+    Q_Categoria.setSql(selectStatement(m_list));
+    const QString tabela = latin(m_list.table);
+    const QString chave = latin(m_list.key);
     QStringList valores, atribuicoes;
-    for (const QString& c : colunas(m_tipo)) {
+    for (const QString& c : storedColumns(m_list)) {
         valores << QLatin1Char(':') + c;
         atribuicoes << QStringLiteral("%1 = :%1").arg(c);
     }
     Upd_Categoria.insertSql = {QStringLiteral("INSERT INTO %1").arg(tabela),
-                               QStringLiteral("  (%1)").arg(colunas(m_tipo).join(QStringLiteral(", "))),
+                               QStringLiteral("  (%1)").arg(storedColumns(m_list).join(QStringLiteral(", "))),
                                QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
     Upd_Categoria.modifySql = {QStringLiteral("UPDATE %1").arg(tabela),
                                QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
@@ -201,32 +203,32 @@ void CategoriasConta::criaConsulta()
     Q_Categoria.setUpdateObject(&Upd_Categoria);
 
     Q_Categoria.afterInsert = [this](db::Query&) {
-        campo(m_tipo.chave).setAsFloat(ProximaSequencia(latin(m_tipo.sequencia)));
-        campo(kRegistro).setValue(m_form.MainTable->fieldByName(latin(kRegistro)).value());
+        field(m_list.key).setAsFloat(ProximaSequencia(latin(m_list.sequence)));
+        field(kRecordKey).setValue(m_form.MainTable->fieldByName(latin(kRecordKey)).value());
     };
-    Q_Categoria.beforePost = [this](db::Query&) { BeforePost(); };
-    Q_Categoria.afterPost = [this](db::Query&) { AfterPost(); };
+    Q_Categoria.beforePost = [this](db::Query&) { Q_CategoriaBeforePost(); };
+    Q_Categoria.afterPost = [this](db::Query&) { Q_CategoriaAfterPost(); };
 }
 
 // The panel shows one row; the bar scrolls through them.
-void CategoriasConta::criaRolagem()
+void AccountCategories::createScrollBar()
 {
-    m_rolagem = new QScrollBar(Qt::Vertical, this);
-    m_rolagem->setObjectName(nomeDe("Rolagem"));
-    m_rolagem->setFocusPolicy(Qt::NoFocus);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setObjectName(objectNameOf("Rolagem"));
+    m_scrollBar->setFocusPolicy(Qt::NoFocus);
     auto acompanha = [this] {
-        const QSignalBlocker bloqueio(m_rolagem);
+        const QSignalBlocker bloqueio(m_scrollBar);
         const bool aberta = Q_Categoria.isActive();
-        m_rolagem->setRange(0, aberta ? std::max(Q_Categoria.recordCount() - 1, 0) : 0);
-        m_rolagem->setValue(aberta ? std::max(Q_Categoria.recNo(), 0) : 0);
+        m_scrollBar->setRange(0, aberta ? std::max(Q_Categoria.recordCount() - 1, 0) : 0);
+        m_scrollBar->setValue(aberta ? std::max(Q_Categoria.recNo(), 0) : 0);
     };
     connect(&Q_Categoria, &db::Query::opened, this, acompanha);
     connect(&Q_Categoria, &db::Query::rowsReset, this, acompanha);
     connect(&Q_Categoria, &db::Query::currentChanged, this, acompanha);
     // Moving to another row posts the one in editing; a refused row keeps its place.
-    connect(m_rolagem, &QScrollBar::valueChanged, this, [this, acompanha](int linha) {
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this, acompanha](int linha) {
         ui::guard(this, [&] {
-            Grava();
+            save();
             Q_Categoria.setRecNo(linha);
         });
         acompanha();
@@ -235,42 +237,42 @@ void CategoriasConta::criaRolagem()
 
 // Rows are written at once and entering a list stores the record: a user who may not update
 // the record only reads its lists.
-void CategoriasConta::Abre()
+void AccountCategories::reopen()
 {
     for (ui::DBEdit* e : {Categoria, Conta})
         e->setReadOnly(m_form.NO_Update);
     for (QToolButton* b : {ImgCategoria, ImgConta})
         b->setEnabled(!m_form.NO_Update);
     Q_Categoria.close();
-    vinculaRegistro(Q_Categoria, m_form.MainTable->fieldByName(latin(kRegistro)).value());
+    bindRecord(Q_Categoria, m_form.MainTable->fieldByName(latin(kRecordKey)).value());
     Q_Categoria.open();
 }
 
-db::Field& CategoriasConta::campo(const char* nome) { return Q_Categoria.fieldByName(latin(nome)); }
+db::Field& AccountCategories::field(const char* nome) { return Q_Categoria.fieldByName(latin(nome)); }
 
-bool CategoriasConta::editando() const
+bool AccountCategories::editing() const
 {
     return Q_Categoria.state() == db::Query::State::Insert || Q_Categoria.state() == db::Query::State::Edit;
 }
 
-bool CategoriasConta::vazia() { return campo(m_tipo.colunaCategoria).isNull() && campo("CONTA").isNull(); }
+bool AccountCategories::isEmptyRow() { return field(m_list.categoryColumn).isNull() && field("CONTA").isNull(); }
 
 // --- the account record first
 
 // Only the focus within this form counts: a lookup dialog taking it is not leaving the list. A
 // field that refuses and takes the focus back never left it, so its return is no entering.
-void CategoriasConta::FocoMudou(QWidget*, QWidget* agora)
+void AccountCategories::focusChanged(QWidget*, QWidget* agora)
 {
     if (!agora || agora->window() != window())
         return;
-    const bool entrando = isAncestorOf(agora) && !m_dentro;
-    m_dentro = isAncestorOf(agora);
-    if (!m_dentro || m_form.NO_Update)
+    const bool entrando = isAncestorOf(agora) && !m_focusInside;
+    m_focusInside = isAncestorOf(agora);
+    if (!m_focusInside || m_form.NO_Update)
         return;
     ui::guard(this, [&] {
         if (entrando) {
-            GravaRegistroEmEdicao(m_form);   // the rows refer to the record as stored
-            if (!Q_Categoria.isEmpty() && !campo(m_tipo.colunaCategoria).isNull())
+            saveRecordInEditing(m_form);   // the rows refer to the record as stored
+            if (!Q_Categoria.isEmpty() && !field(m_list.categoryColumn).isNull())
                 Q_Categoria.edit();
         }
         if (auto* edit = qobject_cast<ui::DBEdit*>(agora); edit && !edit->text().isEmpty())
@@ -280,24 +282,24 @@ void CategoriasConta::FocoMudou(QWidget*, QWidget* agora)
 
 // --- rows
 
-void CategoriasConta::Edita()
+void AccountCategories::editRow()
 {
-    if (!editando())
+    if (!editing())
         Q_Categoria.edit();   // an empty list starts a new row
 }
 
-void CategoriasConta::Novo()
+void AccountCategories::appendRow()
 {
-    GravaRegistroEmEdicao(m_form);
-    if (m_tipo.focaCategoriaAoAdicionar)
+    saveRecordInEditing(m_form);
+    if (m_list.focusCategoryOnAdd)
         Categoria->setFocus(Qt::OtherFocusReason);
     Q_Categoria.insert();
 }
 
-void CategoriasConta::PesquisaCategoria()
+void AccountCategories::lookUpCategory()
 {
-    if (!editando()) {
-        if (!Q_Categoria.isEmpty() && !campo(m_tipo.colunaCategoria).isNull())
+    if (!editing()) {
+        if (!Q_Categoria.isEmpty() && !field(m_list.categoryColumn).isNull())
             Q_Categoria.edit();
         else
             Q_Categoria.insert();
@@ -306,101 +308,101 @@ void CategoriasConta::PesquisaCategoria()
     // The field being left refused and kept the focus: the lookup is given up.
     if (QApplication::focusWidget() != Categoria)
         return;
-    const QVariant id = m_form.MainTable->fieldByName(latin(kRegistro)).value();
-    Categoria->setFromLookup(F_PesquisaGlobal2->Open(utf8(m_tipo.pesquisa), 1, 2, 1, pgWordSearch,
-                                                     [id](db::Query& q) { vinculaRegistro(q, id); }));
+    const QVariant id = m_form.MainTable->fieldByName(latin(kRecordKey)).value();
+    Categoria->setFromLookup(F_PesquisaGlobal2->Open(utf8(m_list.lookup), 1, 2, 1, pgWordSearch,
+                                                     [id](db::Query& q) { bindRecord(q, id); }));
 }
 
-void CategoriasConta::PesquisaConta()
+void AccountCategories::lookUpAccount()
 {
-    Edita();
-    m_form.PesquisaConta(*Conta);
+    editRow();
+    m_form.lookUpAccount(*Conta);
 }
 
-void CategoriasConta::CategoriaExit()
+void AccountCategories::CategoriaExit()
 {
-    db::Field& categoria = campo(m_tipo.colunaCategoria);
-    if (!editando() || categoria.isNull())
+    db::Field& categoria = field(m_list.categoryColumn);
+    if (!editing() || categoria.isNull())
         return;
-    const QVariant descricao = BuscaValor(latin(m_tipo.tabelaCategoria), QStringLiteral("DESCRICAO"),
-                                          latin(m_tipo.colunaCategoria), categoria.value(),
-                                          latin(m_tipo.condicaoCategoria));
+    const QVariant descricao = BuscaValor(latin(m_list.categoryTable), QStringLiteral("DESCRICAO"),
+                                          latin(m_list.categoryColumn), categoria.value(),
+                                          latin(m_list.categoryCondition));
     if (descricao.isNull())
-        recusa(utf8(m_tipo.categoriaRecusada), Categoria);
-    campo("DESCRICAO_CATEGORIA").setValue(descricao);
-    if (m_tipo.focaContaAposCategoria)
+        refuse(utf8(m_list.categoryRefused), Categoria);
+    field("DESCRICAO_CATEGORIA").setValue(descricao);
+    if (m_list.focusAccountAfterCategory)
         Conta->setFocus(Qt::OtherFocusReason);
 }
 
 // A doubtful account is told about and keeps the focus; posting refuses it.
-void CategoriasConta::ContaExit()
+void AccountCategories::ContaExit()
 {
-    const QVariant numero = campo("CONTA").value();
-    if (!editando() || numero.isNull())
+    const QVariant numero = field("CONTA").value();
+    if (!editing() || numero.isNull())
         return;
-    const auto conta = m_form.contaDaEmpresa(numero);
-    campo("DESCRICAO_CONTA_CONTABIL").setValue(conta ? conta->descricao : QVariant(QString()));
-    if (conta && conta->possuiFilhos) {
+    const auto conta = m_form.companyAccount(numero);
+    field("DESCRICAO_CONTA_CONTABIL").setValue(conta ? conta->description : QVariant(QString()));
+    if (conta && conta->hasChildren) {
         ui::error(QStringLiteral("Erro"), QStringLiteral("A conta informada não é do último nível !"));
         Conta->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void CategoriasConta::BeforePost()
+void AccountCategories::Q_CategoriaBeforePost()
 {
-    const QVariant numero = campo("CONTA").value();
-    QWidget* focoConta = m_tipo.focaContaRecusada ? Conta : nullptr;
+    const QVariant numero = field("CONTA").value();
+    QWidget* focoConta = m_list.focusRefusedAccount ? Conta : nullptr;
     if (!numero.isNull()) {
-        const auto conta = m_form.contaDaEmpresa(numero);
+        const auto conta = m_form.companyAccount(numero);
         if (!conta)
-            recusa(QStringLiteral("Conta Estoque inválida !"), focoConta);
-        if (conta->possuiFilhos)
-            recusa(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
-        campo("CODIGO_CONTA_CONTABIL").setValue(conta->codigo);
+            refuse(QStringLiteral("Conta Estoque inválida !"), focoConta);
+        if (conta->hasChildren)
+            refuse(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
+        field("CODIGO_CONTA_CONTABIL").setValue(conta->code);
     }
-    db::Field& categoria = campo(m_tipo.colunaCategoria);
-    if (m_tipo.categoriaAtiva && !CategoriaPedidoAtiva(categoria.asFloat())) {
+    db::Field& categoria = field(m_list.categoryColumn);
+    if (m_list.activeOrderCategory && !CategoriaPedidoAtiva(categoria.asFloat())) {
         categoria.clear();
-        if (podeFocar(Categoria))
+        if (canTakeFocus(Categoria))
             Categoria->setFocus(Qt::OtherFocusReason);
         throw ui::SilentAbort();
     }
     if (!categoria.isNull() && numero.isNull())
-        recusa(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
+        refuse(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
     if (categoria.isNull() && !numero.isNull())
-        recusa(utf8(m_tipo.faltaCategoria), Categoria);
+        refuse(utf8(m_list.categoryMissing), Categoria);
 }
 
 // A row left empty is never written; any other is written at once.
-void CategoriasConta::AfterPost()
+void AccountCategories::Q_CategoriaAfterPost()
 {
-    if (vazia())
+    if (isEmptyRow())
         Q_Categoria.cancelUpdates();
     else
-        GravaLista(Q_Categoria);
+        writeListChange(Q_Categoria);
 }
 
 // What the focused field of the list holds goes into the row before it is posted.
-void CategoriasConta::EscreveCampo()
+void AccountCategories::writeFocusedField()
 {
     if (auto* edit = qobject_cast<ui::DBEdit*>(QApplication::focusWidget()); edit && isAncestorOf(edit))
         edit->checkExit();
 }
 
-void CategoriasConta::Grava()
+void AccountCategories::save()
 {
-    EscreveCampo();
+    writeFocusedField();
     Q_Categoria.post();
 }
 
-void CategoriasConta::ExcluiClick()
+void AccountCategories::ExcluiClick()
 {
     if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")))
         return;
-    if (m_tipo.gravaAntesDeExcluir && editando()) {
+    if (m_list.saveBeforeDeleting && editing()) {
         // A new row left empty goes with its post: there is nothing more to delete.
-        EscreveCampo();
-        const bool descartada = Q_Categoria.state() == db::Query::State::Insert && vazia();
+        writeFocusedField();
+        const bool descartada = Q_Categoria.state() == db::Query::State::Insert && isEmptyRow();
         Q_Categoria.post();
         if (descartada)
             return;
@@ -408,5 +410,7 @@ void CategoriasConta::ExcluiClick()
     if (Q_Categoria.isEmpty())
         return;
     Q_Categoria.deleteRecord();   // a row still being inserted is only dropped
-    GravaLista(Q_Categoria);
+    writeListChange(Q_Categoria);
 }
+
+} // namespace groups

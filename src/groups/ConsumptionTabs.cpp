@@ -1,10 +1,10 @@
-#include "groups/GrupoConsumo.h"
+#include "groups/ConsumptionTabs.h"
 
-#include "framework/TF_PesquisaGlobal2.h"
 #include "framework/DetailForm.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
-#include "groups/Controles.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "groups/Controls.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Assistente.h"
 #include "groups/TF_Grupo_Detalhe_Objeto_Empenho.h"
 #include "runtime/ModuleObjects.h"
@@ -24,12 +24,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+namespace groups {
 namespace {
 
 using State = db::Query::State;
 
 // The cost-object pairs and the consumption accounts are rows of the same table.
-const QString kLinhasDoGrupo = QStringLiteral(
+const QString kGroupRows = QStringLiteral(
     "  FROM VALNA_MAT.GRUPO_OBJETO_EMPENHO GRUPO_OBJETO_EMPENHO\n"
     "  JOIN VALNA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO\n"
     "  LEFT JOIN VALNA_GER.OBJETO_CUSTO OBJETO_CUSTO\n"
@@ -39,28 +40,28 @@ const QString kLinhasDoGrupo = QStringLiteral(
 
 } // namespace
 
-GrupoConsumo::GrupoConsumo(framework::DetailForm& form, db::Query& grupo, QTabWidget& abas, QWidget& abaEmpenho,
+ConsumptionTabs::ConsumptionTabs(framework::DetailForm& form, db::Query& group, QTabWidget& abas, QWidget& abaEmpenho,
                            QWidget& abaConta)
     : QObject(&form),
-      Q_Objeto_Empenho(grupo.connection(), this),
-      Q_GrupoObjetoEmpenho(grupo.connection(), this),
+      Q_Objeto_Empenho(group.connection(), this),
+      Q_GrupoObjetoEmpenho(group.connection(), this),
       m_form(form),
-      m_grupo(grupo)
+      m_group(group)
 {
-    criaConsultas();
-    criaAbaEmpenho(abas, abaEmpenho);
-    criaAbaConta(abaConta);
+    createQueries();
+    createCommitmentTab(abas, abaEmpenho);
+    createAccountTab(abaConta);
     F_Grupo_Detalhe_Objeto_Empenho = new TF_Grupo_Detalhe_Objeto_Empenho(Q_Objeto_Empenho, &form);
 }
 
-void GrupoConsumo::criaConsultas()
+void ConsumptionTabs::createQueries()
 {
     Q_Objeto_Empenho.setObjectName(QStringLiteral("Q_Objeto_Empenho"));
     Q_Objeto_Empenho.setSqlText(
         QStringLiteral("SELECT /*PRG # 1672*/ GRUPO_OBJETO_EMPENHO.CODIGO_FAMILIA, GRUPO_OBJETO_EMPENHO.CODIGO_GRUPO,\n"
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_OBJETO_CUSTO, OBJETO_CUSTO.DESCRICAO,\n"
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO, EMPENHO.DESCRICAO DESCRICAO_EMPENHO\n") +
-        kLinhasDoGrupo);
+        kGroupRows);
     // A pair without a cost object is found again by its other three values.
     const QString mesmoPar = QStringLiteral(
         " WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO\n"
@@ -80,7 +81,7 @@ void GrupoConsumo::criaConsultas()
     Upd_Objeto_Empenho.deleteSql =
         (QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_OBJETO_EMPENHO\n") + mesmoPar).split(QLatin1Char('\n'));
     Q_Objeto_Empenho.setUpdateObject(&Upd_Objeto_Empenho);
-    Q_Objeto_Empenho.afterInsert = [this](db::Query& q) { CopiaChaveGrupo(q, grupo()); };
+    Q_Objeto_Empenho.afterInsert = [this](db::Query& q) { copyGroupKey(q, group()); };
 
     Q_GrupoObjetoEmpenho.setObjectName(QStringLiteral("Q_GrupoObjetoEmpenho"));
     Q_GrupoObjetoEmpenho.setSqlText(
@@ -89,7 +90,7 @@ void GrupoConsumo::criaConsultas()
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_OBJETO_CUSTO, OBJETO_CUSTO.DESCRICAO,\n"
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO, EMPENHO.DESCRICAO DESCRICAO_EMPENHO,\n"
                        "       GRUPO_OBJETO_EMPENHO.PADRAO\n") +
-        kLinhasDoGrupo);
+        kGroupRows);
     Upd_GrupoObjetoEmpenho.insertSql = {
         QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
         QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ID_GRUPO_OBJETO_EMPENHO, PADRAO)"),
@@ -107,40 +108,40 @@ void GrupoConsumo::criaConsultas()
     Q_GrupoObjetoEmpenho.afterInsert = [this](db::Query& q) {
         q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"))
             .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_OBJETO_EMPENHO")));
-        CopiaChaveGrupo(q, grupo());
+        copyGroupKey(q, group());
         q.fieldByName(QStringLiteral("PADRAO")).setAsFloat(0);
     };
     Q_GrupoObjetoEmpenho.beforePost = [this](db::Query& q) { Q_GrupoObjetoEmpenhoBeforePost(q); };
     Q_GrupoObjetoEmpenho.afterPost = [this](db::Query& q) { Q_GrupoObjetoEmpenhoAfterPost(q); };
-    Q_GrupoObjetoEmpenho.afterDelete = [](db::Query& q) { GravaLista(q); };
+    Q_GrupoObjetoEmpenho.afterDelete = [](db::Query& q) { writeListChange(q); };
     // A code typed into the list is taken as if it had been chosen.
     connect(&Q_GrupoObjetoEmpenho, &db::Query::fieldChanged, this, [this](db::Field* f) {
-        if (!m_digitando && f->fieldName().compare(QLatin1String("CODIGO_EMPENHO"), Qt::CaseInsensitive) == 0)
-            ui::guard(&m_form, [this, f] { codigoDaConta(f->value()); });
+        if (!m_typing && f->fieldName().compare(QLatin1String("CODIGO_EMPENHO"), Qt::CaseInsensitive) == 0)
+            ui::guard(&m_form, [this, f] { accountCode(f->value()); });
     });
 }
 
 // The single code of a tab: its edit, lookup button and the commitment's name.
-QWidget* GrupoConsumo::criaCodigo(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
+QWidget* ConsumptionTabs::createCodeRow(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
                                   const char* nomeBotao, ui::DBText*& texto, const char* nomeTexto)
 {
     auto* painel = new QWidget(&aba);
-    edit = EditCampo(nomeEdit, grupo(), "CODIGO_EMPENHO", 100, painel);
-    edit->onExit = [this] { codigoExit(); };
+    edit = fieldEdit(nomeEdit, group(), "CODIGO_EMPENHO", 100, painel);
+    edit->onExit = [this] { codeExit(); };
     edit->onLookup = [this] {
         if (B_Empenho->isEnabled())
             B_Empenho->click();
     };
-    botao = BotaoPesquisa(nomeBotao, painel);
-    texto = TextoCampo(nomeTexto, grupo(), "DESCRICAO", painel);
-    QHBoxLayout* linha = Linha({edit, botao, texto});
+    botao = lookupButton(nomeBotao, painel);
+    texto = fieldText(nomeTexto, group(), "DESCRICAO", painel);
+    QHBoxLayout* linha = controlRow({edit, botao, texto});
     linha->setContentsMargins(0, 0, 0, 0);
     painel->setLayout(linha);
     return painel;
 }
 
 // The three choices in a row above the code.
-static void dispoeEscolhas(QWidget& painel, std::initializer_list<QRadioButton*> escolhas, QWidget* codigo)
+static void layOutChoices(QWidget& painel, std::initializer_list<QRadioButton*> escolhas, QWidget* codigo)
 {
     auto* linha = new QHBoxLayout;
     for (QRadioButton* r : escolhas)
@@ -152,45 +153,45 @@ static void dispoeEscolhas(QWidget& painel, std::initializer_list<QRadioButton*>
     layout->addWidget(codigo);
 }
 
-void GrupoConsumo::criaAbaEmpenho(QTabWidget& abas, QWidget& aba)
+void ConsumptionTabs::createCommitmentTab(QTabWidget& abas, QWidget& aba)
 {
     auto* topo = new QWidget(&aba);
     EscolhasEmpenho = new ui::ChoiceGroup(m_form);
     RadioButton1 = EscolhasEmpenho->add("RadioButton1", QStringLiteral("Empenho Único"), *topo, [this] { RadioButton1Click(); });
     RadioButton2 = EscolhasEmpenho->add("RadioButton2", QStringLiteral("Diversos"), *topo, [this] { RadioButton2Click(); });
     RadioButton5 = EscolhasEmpenho->add("RadioButton5", QStringLiteral("Todas as Contas"), *topo, [this] { RadioButton5Click(); });
-    QWidget* codigo = criaCodigo(*topo, DBEdit6, "DBEdit6", B_Empenho, "B_Empenho", DBText2, "DBText2");
+    QWidget* codigo = createCodeRow(*topo, DBEdit6, "DBEdit6", B_Empenho, "B_Empenho", DBText2, "DBText2");
     connect(B_Empenho, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { B_EmpenhoClick(); }));
-    dispoeEscolhas(*topo, {RadioButton1, RadioButton2, RadioButton5}, codigo);
+    layOutChoices(*topo, {RadioButton1, RadioButton2, RadioButton5}, codigo);
 
-    DBGrid2 = GradeAba("DBGrid2", Q_Objeto_Empenho, aba);
+    DBGrid2 = tabGrid("DBGrid2", Q_Objeto_Empenho, aba);
     DBGrid2->setColumns({ui::column("CODIGO_OBJETO_CUSTO", QStringLiteral("Código"), 60),
                          ui::column("DESCRICAO", QStringLiteral("Objeto de Custo"), 220),
                          ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 60),
                          ui::column("DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 220)});
-    OrdenaPeloTitulo(*DBGrid2, m_form);
+    orderByTitle(*DBGrid2, m_form);
 
-    B_Adiciona_Objeto_Empenho = BotaoAba("B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), aba, m_form, [this] { B_Adiciona_Objeto_EmpenhoClick(); });
-    B_Exclui_Objeto_Empenho = BotaoAba("B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), aba, m_form, [this] { B_Exclui_Objeto_EmpenhoClick(); });
-    btnAssistente = BotaoAba("btnAssistente", QStringLiteral("Assis&tente"), aba, m_form, [this] { btnAssistenteClick(); });
+    B_Adiciona_Objeto_Empenho = tabButton("B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), aba, m_form, [this] { B_Adiciona_Objeto_EmpenhoClick(); });
+    B_Exclui_Objeto_Empenho = tabButton("B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), aba, m_form, [this] { B_Exclui_Objeto_EmpenhoClick(); });
+    btnAssistente = tabButton("btnAssistente", QStringLiteral("Assis&tente"), aba, m_form, [this] { btnAssistenteClick(); });
     B_Adiciona_Objeto_Empenho->setEnabled(false);
     B_Exclui_Objeto_Empenho->setEnabled(false);
 
     PopupMenu6 = new QMenu(&aba);
     PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
     AdicionaObjeto1 = m_form.addMenuItem(PopupMenu6, QStringLiteral("AdicionaObjeto1"), QStringLiteral("&Adiciona"),
-                                         {QKeySequence(Qt::Key_Insert)}, [this] { AdicionaObjeto(); });
+                                         {QKeySequence(Qt::Key_Insert)}, [this] { addObject(); });
     ExcluiObjeto1 = m_form.addMenuItem(PopupMenu6, QStringLiteral("ExcluiObjeto1"), QStringLiteral("&Exclui"),
-                                       {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { ExcluiObjeto(); });
+                                       {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { removeObject(); });
     AdicionaObjeto1->setEnabled(false);
     ExcluiObjeto1->setEnabled(false);
     m_form.setPopupMenu(DBGrid2, PopupMenu6);
     m_form.setPopupMenu(&abas, PopupMenu6);
 
-    MontaAba(aba, topo, *DBGrid2, {B_Adiciona_Objeto_Empenho, B_Exclui_Objeto_Empenho, btnAssistente});
+    layOutTab(aba, topo, *DBGrid2, {B_Adiciona_Objeto_Empenho, B_Exclui_Objeto_Empenho, btnAssistente});
 }
 
-void GrupoConsumo::criaAbaConta(QWidget& aba)
+void ConsumptionTabs::createAccountTab(QWidget& aba)
 {
     auto* topo = new QWidget(&aba);
     EscolhasConta = new ui::ChoiceGroup(m_form);
@@ -198,68 +199,68 @@ void GrupoConsumo::criaAbaConta(QWidget& aba)
     RadioButton4 = EscolhasConta->add("RadioButton4", QStringLiteral("Diversos"), *topo, [this] { RadioButton4Click(); });
     RadioButton6 = EscolhasConta->add("RadioButton6", QStringLiteral("Todas as Contas"), *topo, [this] { RadioButton6Click(); });
     EscolhasConta->setInitial(RadioButton3);
-    QWidget* codigo = criaCodigo(*topo, DBEdit10, "DBEdit10", SpeedButton4, "SpeedButton4", DBText5, "DBText5");
+    QWidget* codigo = createCodeRow(*topo, DBEdit10, "DBEdit10", SpeedButton4, "SpeedButton4", DBText5, "DBText5");
     connect(SpeedButton4, &QToolButton::clicked, this, ui::guarded(&m_form, [this] { SpeedButton4Click(); }));
-    dispoeEscolhas(*topo, {RadioButton3, RadioButton4, RadioButton6}, codigo);
+    layOutChoices(*topo, {RadioButton3, RadioButton4, RadioButton6}, codigo);
 
-    cxGrid1 = GradeAba("cxGrid1", Q_GrupoObjetoEmpenho, aba);
+    cxGrid1 = tabGrid("cxGrid1", Q_GrupoObjetoEmpenho, aba);
     ui::GridColumn padrao = ui::column("PADRAO", QStringLiteral("Padrão"), 60, Qt::AlignCenter);
     padrao.checkBox = true;
     ui::GridColumn descricao = ui::column("DESCRICAO_EMPENHO", QStringLiteral("Conta Contábil"), 300);
     descricao.readOnly = true;
     cxGrid1->setColumns({ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 90), descricao, padrao});
     cxGrid1->setGridReadOnly(false);
-    cxGrid1->setCellButton(0, [this] { pesquisaConta(); });
+    cxGrid1->setCellButton(0, [this] { lookUpAccount(); });
 
-    SpeedButton5 = BotaoAba("SpeedButton5", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton5Click(); });
-    SpeedButton6 = BotaoAba("SpeedButton6", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton6Click(); });
-    b_modificaconsumo = BotaoAba("b_modificaconsumo", QStringLiteral("M&odifica"), aba, m_form, [this] { b_modificaconsumoClick(); });
+    SpeedButton5 = tabButton("SpeedButton5", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton5Click(); });
+    SpeedButton6 = tabButton("SpeedButton6", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton6Click(); });
+    b_modificaconsumo = tabButton("b_modificaconsumo", QStringLiteral("M&odifica"), aba, m_form, [this] { b_modificaconsumoClick(); });
     for (QToolButton* b : {SpeedButton5, SpeedButton6, b_modificaconsumo})
         b->setEnabled(false);
 
-    MontaAba(aba, topo, *cxGrid1, {SpeedButton5, SpeedButton6, b_modificaconsumo});
+    layOutTab(aba, topo, *cxGrid1, {SpeedButton5, SpeedButton6, b_modificaconsumo});
 }
 
-db::Query& GrupoConsumo::grupo() const { return m_grupo; }
+db::Query& ConsumptionTabs::group() const { return m_group; }
 
-bool GrupoConsumo::codigoNulo() const { return grupo().fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull(); }
+bool ConsumptionTabs::codeIsNull() const { return group().fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull(); }
 
-double GrupoConsumo::permiteTodasContas() const
+double ConsumptionTabs::allowAllAccounts() const
 {
-    return grupo().fieldByName(QStringLiteral("PERMITE_TODAS_CONTAS_CONSUMO")).asFloat();
+    return group().fieldByName(QStringLiteral("PERMITE_TODAS_CONTAS_CONSUMO")).asFloat();
 }
 
-void GrupoConsumo::reabre()
+void ConsumptionTabs::reopen()
 {
-    ReabrePorGrupo(Q_Objeto_Empenho, grupo());
-    ReabrePorGrupo(Q_GrupoObjetoEmpenho, grupo());
+    reopenForGroup(Q_Objeto_Empenho, group());
+    reopenForGroup(Q_GrupoObjetoEmpenho, group());
 }
 
 // Choices change the group's record only while it is being inserted or changed.
-void GrupoConsumo::limpaCodigo()
+void ConsumptionTabs::clearCode()
 {
-    if (grupo().state() == State::Browse)
+    if (group().state() == State::Browse)
         return;
-    grupo().fieldByName(QStringLiteral("CODIGO_EMPENHO")).clear();
-    grupo().fieldByName(QStringLiteral("DESCRICAO")).clear();
+    group().fieldByName(QStringLiteral("CODIGO_EMPENHO")).clear();
+    group().fieldByName(QStringLiteral("DESCRICAO")).clear();
 }
 
-void GrupoConsumo::permiteTodas(int valor)
+void ConsumptionTabs::setAllowAll(int valor)
 {
-    if (grupo().state() != State::Browse)
-        grupo().fieldByName(QStringLiteral("PERMITE_TODAS_CONTAS_CONSUMO")).setAsFloat(valor);
+    if (group().state() != State::Browse)
+        group().fieldByName(QStringLiteral("PERMITE_TODAS_CONTAS_CONSUMO")).setAsFloat(valor);
 }
 
-bool GrupoConsumo::temLinhas(const QString& aviso)
+bool ConsumptionTabs::hasRows(const QString& aviso)
 {
-    ReabrePorGrupo(Q_Objeto_Empenho, grupo());
+    reopenForGroup(Q_Objeto_Empenho, group());
     if (Q_Objeto_Empenho.isEmpty())
         return false;
     ui::warning(QStringLiteral("Atenção"), aviso + QLatin1Char('\r') + QStringLiteral("Processamento cancelado !"));
     return true;
 }
 
-void GrupoConsumo::habilitaEmpenho(bool diversos)
+void ConsumptionTabs::enableCommitmentList(bool diversos)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{B_Adiciona_Objeto_Empenho, B_Exclui_Objeto_Empenho, btnAssistente})
         w->setEnabled(diversos);
@@ -269,7 +270,7 @@ void GrupoConsumo::habilitaEmpenho(bool diversos)
     B_Empenho->setEnabled(!diversos);
 }
 
-void GrupoConsumo::habilitaConta(bool diversos)
+void ConsumptionTabs::enableAccountList(bool diversos)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton6, b_modificaconsumo})
         w->setEnabled(diversos);
@@ -278,91 +279,91 @@ void GrupoConsumo::habilitaConta(bool diversos)
 }
 
 // "Empenho Único": not while the group has cost-object rows.
-void GrupoConsumo::RadioButton1Click()
+void ConsumptionTabs::RadioButton1Click()
 {
     if (!(B_Adiciona_Objeto_Empenho->isEnabled() && B_Exclui_Objeto_Empenho->isEnabled() && DBEdit6->isEnabled())) {
-        if (temLinhas(QStringLiteral("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados."))) {
+        if (hasRows(QStringLiteral("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados."))) {
             EscolhasEmpenho->setSelected(RadioButton2, true);
             RadioButton2->setFocus(Qt::OtherFocusReason);
         } else {
-            habilitaEmpenho(false);
+            enableCommitmentList(false);
         }
     }
-    permiteTodas(0);
+    setAllowAll(0);
 }
 
 // "Diversos": the rows of the list instead of a single code.
-void GrupoConsumo::RadioButton2Click()
+void ConsumptionTabs::RadioButton2Click()
 {
-    habilitaEmpenho(true);
-    limpaCodigo();
+    enableCommitmentList(true);
+    clearCode();
     DBGrid2->setEnabled(true);
-    permiteTodas(0);
+    setAllowAll(0);
 }
 
-void GrupoConsumo::todasAsContas(ui::DBEdit& edit, QToolButton& botao)
+void ConsumptionTabs::allAccounts(ui::DBEdit& edit, QToolButton& botao)
 {
-    permiteTodas(1);
-    limpaCodigo();
+    setAllowAll(1);
+    clearCode();
     edit.setEnabled(false);
     botao.setEnabled(false);
 }
 
-void GrupoConsumo::RadioButton5Click()
+void ConsumptionTabs::RadioButton5Click()
 {
-    todasAsContas(*DBEdit6, *B_Empenho);
+    allAccounts(*DBEdit6, *B_Empenho);
     for (QWidget* w : std::initializer_list<QWidget*>{DBGrid2, B_Adiciona_Objeto_Empenho, B_Exclui_Objeto_Empenho,
                                                        btnAssistente})
         w->setEnabled(false);
 }
 
 // "Conta Contábil Única": not while the group has rows in its list.
-void GrupoConsumo::RadioButton3Click()
+void ConsumptionTabs::RadioButton3Click()
 {
     if (!(SpeedButton5->isEnabled() && SpeedButton6->isEnabled() && DBEdit10->isEnabled())) {
-        if (temLinhas(QStringLiteral("Existe Empenho(s) cadastrados."))) {
+        if (hasRows(QStringLiteral("Existe Empenho(s) cadastrados."))) {
             EscolhasConta->setSelected(RadioButton4, true);
             RadioButton4->setFocus(Qt::OtherFocusReason);
         } else {
-            habilitaConta(false);
+            enableAccountList(false);
         }
     }
-    permiteTodas(0);
+    setAllowAll(0);
 }
 
-void GrupoConsumo::RadioButton4Click()
+void ConsumptionTabs::RadioButton4Click()
 {
-    habilitaConta(true);
-    limpaCodigo();
+    enableAccountList(true);
+    clearCode();
     cxGrid1->setEnabled(true);
-    permiteTodas(0);
+    setAllowAll(0);
 }
 
-void GrupoConsumo::RadioButton6Click()
+void ConsumptionTabs::RadioButton6Click()
 {
-    todasAsContas(*DBEdit10, *SpeedButton4);
+    allAccounts(*DBEdit10, *SpeedButton4);
     for (QWidget* w : std::initializer_list<QWidget*>{cxGrid1, SpeedButton5, SpeedButton6, b_modificaconsumo})
         w->setEnabled(false);
 }
 
-void GrupoConsumo::diversosPeloCodigo()
+void ConsumptionTabs::severalWithoutCode()
 {
-    EscolhasEmpenho->setSelected(RadioButton2, codigoNulo());
-    EscolhasConta->setSelected(RadioButton4, codigoNulo());
+    EscolhasEmpenho->setSelected(RadioButton2, codeIsNull());
+    EscolhasConta->setSelected(RadioButton4, codeIsNull());
     // Each read after the previous selection's steps, which may have chosen "Diversos".
     EscolhasEmpenho->setSelected(RadioButton1, !RadioButton2->isChecked());
     EscolhasConta->setSelected(RadioButton3, !RadioButton2->isChecked());
 }
 
 // A stored group shows its mode; a new one starts from what the previous showing left.
-void GrupoConsumo::primeiraPassagem()
+void ConsumptionTabs::firstPass()
 {
-    if (grupo().state() == State::Edit && permiteTodasContas() == 0) {
+    if (group().state() == State::Edit && allowAllAccounts() == 0) {
         EscolhasEmpenho->setSelected(RadioButton5, false);
-        diversosPeloCodigo();
+        severalWithoutCode();
         DBGrid2->setEnabled(true);
         cxGrid1->setEnabled(true);
-    } else if (grupo().state() == State::Edit) {
+    } else if (group().state() == State::Edit) {
         EscolhasEmpenho->setSelected(RadioButton5, true);
         EscolhasEmpenho->selectAgain(RadioButton5);
         for (QRadioButton* r : {RadioButton2, RadioButton1})
@@ -374,7 +375,7 @@ void GrupoConsumo::primeiraPassagem()
     } else {
         EscolhasEmpenho->setSelected(RadioButton5, false);
         EscolhasConta->setSelected(RadioButton6, false);
-        EscolhasEmpenho->setSelected(RadioButton1, codigoNulo());
+        EscolhasEmpenho->setSelected(RadioButton1, codeIsNull());
         EscolhasEmpenho->setSelected(RadioButton2, !RadioButton1->isChecked());
         EscolhasConta->setSelected(RadioButton4, !RadioButton3->isChecked());
         DBGrid2->setEnabled(true);
@@ -382,21 +383,21 @@ void GrupoConsumo::primeiraPassagem()
     }
 }
 
-void GrupoConsumo::segundaPassagem(bool abaConta)
+void ConsumptionTabs::secondPass(bool abaConta)
 {
-    const double todas = permiteTodasContas();
+    const double todas = allowAllAccounts();
     if (todas == 0) {
         (abaConta ? EscolhasConta : EscolhasEmpenho)->setSelected(abaConta ? RadioButton6 : RadioButton5, false);
-        diversosPeloCodigo();
+        severalWithoutCode();
         if (abaConta && RadioButton4->isChecked())
             cxGrid1->setEnabled(false);
         if (!abaConta && RadioButton2->isChecked())
             DBGrid2->setEnabled(true);
     } else if (todas == 1) {
         ui::ChoiceGroup* escolhas = abaConta ? EscolhasConta : EscolhasEmpenho;
-        QRadioButton* todasAsContas = abaConta ? RadioButton6 : RadioButton5;
-        escolhas->setSelected(todasAsContas, true);
-        escolhas->selectAgain(todasAsContas);
+        QRadioButton* allAccounts = abaConta ? RadioButton6 : RadioButton5;
+        escolhas->setSelected(allAccounts, true);
+        escolhas->selectAgain(allAccounts);
         for (QRadioButton* r : {RadioButton2, RadioButton1})
             EscolhasEmpenho->setSelected(r, false);
         for (QRadioButton* r : {RadioButton4, RadioButton3})
@@ -405,7 +406,7 @@ void GrupoConsumo::segundaPassagem(bool abaConta)
     }
 }
 
-void GrupoConsumo::B_EmpenhoClick()
+void ConsumptionTabs::B_EmpenhoClick()
 {
     DBEdit6->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" from Valna_Ger.Empenho"),
@@ -413,7 +414,7 @@ void GrupoConsumo::B_EmpenhoClick()
 }
 
 // Only the financial commitments that are active.
-void GrupoConsumo::SpeedButton4Click()
+void ConsumptionTabs::SpeedButton4Click()
 {
     DBEdit10->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" "
@@ -421,67 +422,67 @@ void GrupoConsumo::SpeedButton4Click()
         1, 2, 1, pgWordSearch));
 }
 
-void GrupoConsumo::codigoExit()
+void ConsumptionTabs::codeExit()
 {
-    grupo().fieldByName(QStringLiteral("DESCRICAO"))
+    group().fieldByName(QStringLiteral("DESCRICAO"))
         .setValue(BuscaValor(QStringLiteral("Valna_Ger.Empenho"), QStringLiteral("Descricao"),
-                             QStringLiteral("Codigo_Empenho"), grupo().fieldByName(QStringLiteral("CODIGO_EMPENHO")).value()));
+                             QStringLiteral("Codigo_Empenho"), group().fieldByName(QStringLiteral("CODIGO_EMPENHO")).value()));
 }
 
-void GrupoConsumo::B_Adiciona_Objeto_EmpenhoClick()
+void ConsumptionTabs::B_Adiciona_Objeto_EmpenhoClick()
 {
     DBGrid2->setEnabled(true);
-    GravaGrupoNovo(m_form);
-    AdicionaObjeto();
+    saveNewGroup(m_form);
+    addObject();
 }
 
-void GrupoConsumo::B_Exclui_Objeto_EmpenhoClick()
+void ConsumptionTabs::B_Exclui_Objeto_EmpenhoClick()
 {
     DBGrid2->setEnabled(true);
-    ExcluiObjeto();
+    removeObject();
 }
 
-void GrupoConsumo::AdicionaObjeto() { F_Grupo_Detalhe_Objeto_Empenho->NovoRegistro(Q_Objeto_Empenho); }
+void ConsumptionTabs::addObject() { F_Grupo_Detalhe_Objeto_Empenho->NovoRegistro(Q_Objeto_Empenho); }
 
-void GrupoConsumo::ExcluiObjeto() { F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho); }
+void ConsumptionTabs::removeObject() { F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho); }
 
 // Created for each use and released when it closes.
-void GrupoConsumo::btnAssistenteClick()
+void ConsumptionTabs::btnAssistenteClick()
 {
-    TF_Grupo_Detalhe_Assistente assistente(grupo(), Q_Objeto_Empenho, &m_form);
+    TF_Grupo_Detalhe_Assistente assistente(group(), Q_Objeto_Empenho, &m_form);
     ui::current().runModal(assistente);
 }
 
-void GrupoConsumo::preparaConta()
+void ConsumptionTabs::prepareAccountList()
 {
     cxGrid1->setEnabled(true);
-    GravaRegistroEmEdicao(m_form);
+    saveRecordInEditing(m_form);
 }
 
-void GrupoConsumo::SpeedButton5Click()
+void ConsumptionTabs::SpeedButton5Click()
 {
-    preparaConta();
+    prepareAccountList();
     Q_GrupoObjetoEmpenho.insert();
     cxGrid1->setFocus(Qt::OtherFocusReason);
     cxGrid1->setSelectedColumn(0);
 }
 
-void GrupoConsumo::SpeedButton6Click()
+void ConsumptionTabs::SpeedButton6Click()
 {
-    preparaConta();
+    prepareAccountList();
     if (ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) &&
         !Q_GrupoObjetoEmpenho.isEmpty())
         Q_GrupoObjetoEmpenho.deleteRecord();
 }
 
-void GrupoConsumo::b_modificaconsumoClick()
+void ConsumptionTabs::b_modificaconsumoClick()
 {
-    preparaConta();
+    prepareAccountList();
     cxGrid1->setFocus(Qt::OtherFocusReason);
     Q_GrupoObjetoEmpenho.edit();   // on an empty list, a new row
 }
 
-void GrupoConsumo::postaConta()
+void ConsumptionTabs::postAccount()
 {
     const auto state = Q_GrupoObjetoEmpenho.state();
     if (state == State::Insert || state == State::Edit)
@@ -489,7 +490,7 @@ void GrupoConsumo::postaConta()
 }
 
 // Active financial commitments whose number is a last-level account.
-void GrupoConsumo::pesquisaConta()
+void ConsumptionTabs::lookUpAccount()
 {
     if (m_form.NO_Update)   // the list only shows, and a chosen code would be written at once
         return;
@@ -501,24 +502,24 @@ void GrupoConsumo::pesquisaConta()
                        "   and VALNA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"),
         1, 2, 1, pgWordSearch);
     if (!codigo.isNull())
-        codigoDaConta(codigo);
+        accountCode(codigo);
 }
 
-void GrupoConsumo::codigoDaConta(const QVariant& codigo)
+void ConsumptionTabs::accountCode(const QVariant& codigo)
 {
     db::Query& q = Q_GrupoObjetoEmpenho;
     if (q.state() == State::Browse)
         q.edit();
-    m_digitando = true;
+    m_typing = true;
     q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(codigo);
-    m_digitando = false;
+    m_typing = false;
     const QVariant descricao = BuscaValor(QStringLiteral("VALNA_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
                                           QStringLiteral("CODIGO_EMPENHO"), codigo);
     q.fieldByName(QStringLiteral("DESCRICAO_EMPENHO")).setValue(descricao.isNull() ? QString() : descricao);
     q.post();
 }
 
-void GrupoConsumo::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
+void ConsumptionTabs::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
 {
     const db::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
     if (codigo.isNull())
@@ -542,15 +543,15 @@ void GrupoConsumo::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
 // Written at once. A second default stops whatever posted the row, after one warning; the row
 // loses its mark when it is itself a default, and is written again without a second check (the
 // list may hold two defaults stored elsewhere, which no change of this row can mend).
-void GrupoConsumo::Q_GrupoObjetoEmpenhoAfterPost(db::Query& q)
+void ConsumptionTabs::Q_GrupoObjetoEmpenhoAfterPost(db::Query& q)
 {
-    GravaLista(q);
-    if (m_tirandoPadrao || padraoUnico())
+    writeListChange(q);
+    if (m_clearingDefault || singleDefault())
         return;
     db::Field& padrao = q.fieldByName(QStringLiteral("PADRAO"));
     if (padrao.asFloat() == 1) {
-        m_tirandoPadrao = true;
-        const auto fim = qScopeGuard([this] { m_tirandoPadrao = false; });
+        m_clearingDefault = true;
+        const auto fim = qScopeGuard([this] { m_clearingDefault = false; });
         q.edit();
         padrao.setAsFloat(0);
         q.post();
@@ -558,7 +559,7 @@ void GrupoConsumo::Q_GrupoObjetoEmpenhoAfterPost(db::Query& q)
     throw ui::SilentAbort();
 }
 
-bool GrupoConsumo::padraoUnico()
+bool ConsumptionTabs::singleDefault()
 {
     db::Query& q = Q_GrupoObjetoEmpenho;
     const QVariant atual = q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
@@ -576,3 +577,5 @@ bool GrupoConsumo::padraoUnico()
     q.locate(QStringLiteral("CODIGO_EMPENHO"), atual);
     return unico;
 }
+
+} // namespace groups

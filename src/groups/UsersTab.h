@@ -5,26 +5,29 @@
 
 #include <QObject>
 
-namespace framework {
-class DetailForm;
-}
 class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Usuario;
+
+namespace framework {
+class DetailForm;
+}
 
 namespace ui {
 class DBGrid;
 }
 
+namespace groups {
+
 // The "Usuários" tab of the group detail form: who may work with the group's products and with
 // which permissions. A user is added, changed and removed through the user subform, which
 // writes the row at once.
-class GrupoUsuarios : public QObject {
+class UsersTab : public QObject {
     Q_OBJECT
 public:
     // Fills the tab page and attaches the detail form's grid menu; form is the group detail
     // form, whose main table is the group. The subform is created here, owned by form.
-    GrupoUsuarios(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
+    UsersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Usuario;
     db::Query Q_Usuario;
@@ -35,18 +38,20 @@ public:
     TF_Grupo_Detalhe_Usuario* F_Grupo_Detalhe_Usuario;
 
     // The list of the group's current record, read again.
-    void reabre();
+    void reopen();
 
     void b_adicionaClick();
-    void Adiciona();
-    void Modifica();
-    void Exclui();
+    void add();
+    void modify();
+    void remove();
 
 private:
-    void criaConsulta();
-    void criaGrade(QWidget& aba);
+    void createQuery();
+    void createGrid(QWidget& aba);
     void Q_UsuarioAfterInsert(db::Query& q);
     void Q_UsuarioBeforePost(db::Query& q);
 
     framework::DetailForm& m_form;
 };
+
+} // namespace groups

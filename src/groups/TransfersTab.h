@@ -5,28 +5,31 @@
 
 #include <QObject>
 
-namespace framework {
-class DetailForm;
-}
 class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Transferencia;
 
+namespace framework {
+class DetailForm;
+}
+
 namespace ui {
 class DBGrid;
 }
 
+namespace groups {
+
 // The "Transferência" tab of the group detail form: per company, the output category and the
 // carrier used when the group's products are transferred. A row is added, changed and removed
 // through the parameter dialog, which writes it at once.
-class GrupoTransferencias : public QObject {
+class TransfersTab : public QObject {
     Q_OBJECT
 public:
     // Fills the tab page; form is the group detail form, whose main table is the group. The
     // dialog is created here, owned by form.
-    GrupoTransferencias(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
+    TransfersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
     db::UpdateSql Upd_Transferencia;
     db::Query Q_Transferencia;
@@ -41,17 +44,19 @@ public:
     TF_Grupo_Detalhe_Transferencia* F_Grupo_Detalhe_Transferencia;
 
     // The list of the group's current record, read again.
-    void reabre();
+    void reopen();
 
-    void Adiciona();
-    void Modifica();
-    void Exclui();
+    void add();
+    void modify();
+    void remove();
 
 private:
-    void criaConsulta();
-    void criaGrade(QWidget& aba);
+    void createQuery();
+    void createGrid(QWidget& aba);
     void Q_TransferenciaAfterInsert(db::Query& q);
-    void preparaGrupo();
+    void prepareGroup();
 
     framework::DetailForm& m_form;
 };
+
+} // namespace groups

@@ -1,8 +1,8 @@
-#include "groups/GrupoUsuarios.h"
+#include "groups/UsersTab.h"
 
 #include "framework/DetailForm.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
@@ -10,25 +10,26 @@
 #include <QAction>
 #include <QToolButton>
 
+namespace groups {
 namespace {
 
 // Each permission flag with the column that shows it as "Sim" or "Não".
-const std::pair<const char*, const char*> kPermissoes[] = {
+const std::pair<const char*, const char*> kPermissions[] = {
     {"AUTORIZA_REQUISICAO", "AUTORIZA_REQUISICAO_DESCRICAO"}, {"CONFIRMA_COMPRA", "CONFIRMA_COMPRA_DESCRICAO"},
     {"REQUISITAR", "REQUISITAR_DESCRICAO"},                   {"MANUTENCAO", "MANUTENCAO_DESCRICAO"},
     {"PERMITE_COMPRA_DIRETA", "PERMITE_COMPRA_DIRETA_DESC"},  {"SOLICITA_COMPRA", "SOLICITA_COMPRA_DESCRICAO"}};
 
 } // namespace
 
-GrupoUsuarios::GrupoUsuarios(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+UsersTab::UsersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Usuario(connection, this), m_form(form)
 {
-    criaConsulta();
-    criaGrade(aba);
+    createQuery();
+    createGrid(aba);
     F_Grupo_Detalhe_Usuario = new TF_Grupo_Detalhe_Usuario(Q_Usuario, &form);
 }
 
-void GrupoUsuarios::criaConsulta()
+void UsersTab::createQuery()
 {
     Q_Usuario.setObjectName(QStringLiteral("Q_Usuario"));
     Q_Usuario.setSql({
@@ -75,9 +76,9 @@ void GrupoUsuarios::criaConsulta()
     Q_Usuario.beforePost = [this](db::Query& q) { Q_UsuarioBeforePost(q); };
 }
 
-void GrupoUsuarios::criaGrade(QWidget& aba)
+void UsersTab::createGrid(QWidget& aba)
 {
-    DBGrid1 = GradeAba("DBGrid1", Q_Usuario, aba);
+    DBGrid1 = tabGrid("DBGrid1", Q_Usuario, aba);
     DBGrid1->setColumns({ui::column("USUARIO", "Usuário", 140),
                          ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
                          ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
@@ -85,51 +86,53 @@ void GrupoUsuarios::criaGrade(QWidget& aba)
                          ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
                          ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
                          ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
-    OrdenaPeloTitulo(*DBGrid1, m_form);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+    orderByTitle(*DBGrid1, m_form);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
 
-    b_adiciona = BotaoAba("b_adiciona", QStringLiteral("Ad&iciona"), aba, m_form, [this] { b_adicionaClick(); });
-    b_modifica = BotaoAba("b_modifica", QStringLiteral("Modi&fica"), aba, m_form, [this] { Modifica(); });
-    b_exclui = BotaoAba("b_exclui", QStringLiteral("Excl&ui"), aba, m_form, [this] { Exclui(); });
+    b_adiciona = tabButton("b_adiciona", QStringLiteral("Ad&iciona"), aba, m_form, [this] { b_adicionaClick(); });
+    b_modifica = tabButton("b_modifica", QStringLiteral("Modi&fica"), aba, m_form, [this] { modify(); });
+    b_exclui = tabButton("b_exclui", QStringLiteral("Excl&ui"), aba, m_form, [this] { remove(); });
 
     // The detail form's grid menu belongs to this list.
-    const std::pair<QAction*, void (GrupoUsuarios::*)()> menu[] = {
-        {m_form.Adiciona1, &GrupoUsuarios::Adiciona},
-        {m_form.Modifica1, &GrupoUsuarios::Modifica},
-        {m_form.Exclui1, &GrupoUsuarios::Exclui}};
+    const std::pair<QAction*, void (UsersTab::*)()> menu[] = {
+        {m_form.Adiciona1, &UsersTab::add},
+        {m_form.Modifica1, &UsersTab::modify},
+        {m_form.Exclui1, &UsersTab::remove}};
     for (const auto& [acao, passo] : menu)
         connect(acao, &QAction::triggered, this, ui::guarded(&m_form, [this, passo] { (this->*passo)(); }));
     m_form.setPopupMenu(DBGrid1, m_form.PopupMenu2);
 
-    MontaAba(aba, nullptr, *DBGrid1, {b_adiciona, b_modifica, b_exclui});
+    layOutTab(aba, nullptr, *DBGrid1, {b_adiciona, b_modifica, b_exclui});
 }
 
-void GrupoUsuarios::reabre() { ReabrePorGrupo(Q_Usuario, *m_form.MainTable); }
+void UsersTab::reopen() { reopenForGroup(Q_Usuario, *m_form.MainTable); }
 
-void GrupoUsuarios::b_adicionaClick()
+void UsersTab::b_adicionaClick()
 {
-    GravaGrupoNovo(m_form);
-    Adiciona();
+    saveNewGroup(m_form);
+    add();
 }
 
-void GrupoUsuarios::Adiciona() { F_Grupo_Detalhe_Usuario->NovoRegistro(Q_Usuario); }
+void UsersTab::add() { F_Grupo_Detalhe_Usuario->NovoRegistro(Q_Usuario); }
 
-void GrupoUsuarios::Modifica() { F_Grupo_Detalhe_Usuario->AlteraRegistro(Q_Usuario); }
+void UsersTab::modify() { F_Grupo_Detalhe_Usuario->AlteraRegistro(Q_Usuario); }
 
-void GrupoUsuarios::Exclui() { F_Grupo_Detalhe_Usuario->ExcluiRegistro(Q_Usuario); }
+void UsersTab::remove() { F_Grupo_Detalhe_Usuario->ExcluiRegistro(Q_Usuario); }
 
-void GrupoUsuarios::Q_UsuarioAfterInsert(db::Query& q)
+void UsersTab::Q_UsuarioAfterInsert(db::Query& q)
 {
-    CopiaChaveGrupo(q, *m_form.MainTable);
-    for (const auto& [flag, descricao] : kPermissoes)
+    copyGroupKey(q, *m_form.MainTable);
+    for (const auto& [flag, descricao] : kPermissions)
         q.fieldByName(QString::fromLatin1(flag)).setAsFloat(0);
 }
 
 // The list shows the new permissions without being read again.
-void GrupoUsuarios::Q_UsuarioBeforePost(db::Query& q)
+void UsersTab::Q_UsuarioBeforePost(db::Query& q)
 {
-    for (const auto& [flag, descricao] : kPermissoes)
+    for (const auto& [flag, descricao] : kPermissions)
         q.fieldByName(QString::fromLatin1(descricao))
             .setValue(q.fieldByName(QString::fromLatin1(flag)).asFloat() == 1 ? QStringLiteral("Sim")
                                                                               : QStringLiteral("Não"));
 }
+
+} // namespace groups

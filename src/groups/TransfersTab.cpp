@@ -1,8 +1,8 @@
-#include "groups/GrupoTransferencias.h"
+#include "groups/TransfersTab.h"
 
 #include "framework/DetailForm.h"
-#include "groups/AbaGrupo.h"
-#include "groups/ChaveGrupo.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Transferencia.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
@@ -12,15 +12,17 @@
 #include <QMenu>
 #include <QToolButton>
 
-GrupoTransferencias::GrupoTransferencias(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+namespace groups {
+
+TransfersTab::TransfersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
     : QObject(&form), Q_Transferencia(connection, this), m_form(form)
 {
-    criaConsulta();
-    criaGrade(aba);
+    createQuery();
+    createGrid(aba);
     F_Grupo_Detalhe_Transferencia = new TF_Grupo_Detalhe_Transferencia(Q_Transferencia, &form);
 }
 
-void GrupoTransferencias::criaConsulta()
+void TransfersTab::createQuery()
 {
     Q_Transferencia.setObjectName(QStringLiteral("Q_Transferencia"));
     // A row lacking its company, category or carrier is not listed.
@@ -59,68 +61,70 @@ void GrupoTransferencias::criaConsulta()
     Q_Transferencia.beforePost = [](db::Query& q) {
         const db::Field& transportadora = q.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
         if (!transportadora.isNull() && transportadora.asFloat() != 0)
-            TF_Grupo_Detalhe_Transferencia::VerificaEntidadeTransportadora(transportadora.value());
+            TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(transportadora.value());
     };
 }
 
-void GrupoTransferencias::criaGrade(QWidget& aba)
+void TransfersTab::createGrid(QWidget& aba)
 {
-    DBGrid5 = GradeAba("DBGrid5", Q_Transferencia, aba);
+    DBGrid5 = tabGrid("DBGrid5", Q_Transferencia, aba);
     DBGrid5->setColumns({ui::column("CODIGO_EMPRESA", QStringLiteral("Código Empresa"), 86),
                          ui::column("DESCRICAO_EMPRESA", QStringLiteral("Empresa"), 195),
                          ui::column("DESCRICAO_CATEGORIA", QStringLiteral("Categoria Saida"), 186),
                          ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)});
-    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { Modifica(); }));
+    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
 
-    b_AdicionaTransferencia = BotaoAba("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba, m_form, [this] { Adiciona(); });
-    b_ModificaTransferencia = BotaoAba("b_ModificaTransferencia", QStringLiteral("Modifica"), aba, m_form, [this] { Modifica(); });
-    b_ExcluiTransferencia = BotaoAba("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba, m_form, [this] { Exclui(); });
+    b_AdicionaTransferencia = tabButton("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba, m_form, [this] { add(); });
+    b_ModificaTransferencia = tabButton("b_ModificaTransferencia", QStringLiteral("Modifica"), aba, m_form, [this] { modify(); });
+    b_ExcluiTransferencia = tabButton("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba, m_form, [this] { remove(); });
 
     PopupMenu5 = new QMenu(&aba);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
     Adicionar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Adicionar1"), QStringLiteral("Adicionar"), {},
-                                    [this] { Adiciona(); });
+                                    [this] { add(); });
     Modificar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Modificar1"), QStringLiteral("Modificar"), {},
-                                    [this] { Modifica(); });
+                                    [this] { modify(); });
     Excluir1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Excluir1"), QStringLiteral("Excluir"), {},
-                                  [this] { Exclui(); });
+                                  [this] { remove(); });
     m_form.setPopupMenu(DBGrid5, PopupMenu5);
 
-    MontaAba(aba, nullptr, *DBGrid5, {b_AdicionaTransferencia, b_ModificaTransferencia, b_ExcluiTransferencia});
+    layOutTab(aba, nullptr, *DBGrid5, {b_AdicionaTransferencia, b_ModificaTransferencia, b_ExcluiTransferencia});
 }
 
-void GrupoTransferencias::reabre() { ReabrePorGrupo(Q_Transferencia, *m_form.MainTable); }
+void TransfersTab::reopen() { reopenForGroup(Q_Transferencia, *m_form.MainTable); }
 
-void GrupoTransferencias::Q_TransferenciaAfterInsert(db::Query& q)
+void TransfersTab::Q_TransferenciaAfterInsert(db::Query& q)
 {
     q.fieldByName(QStringLiteral("ID_GRUPO_PARAMETRO_TRAN"))
         .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_PARAMETRO_TRANS")));
-    CopiaChaveGrupo(q, *m_form.MainTable);
+    copyGroupKey(q, *m_form.MainTable);
 }
 
 // The row is written at once, but the group's own changes only go into its cache: they are
 // written when the group form saves, a new group included. A field still being typed in is
 // taken first, as leaving it would (the buttons take no focus).
-void GrupoTransferencias::preparaGrupo()
+void TransfersTab::prepareGroup()
 {
-    db::Query& grupo = *m_form.MainTable;
-    if (grupo.state() == db::Query::State::Insert || grupo.state() == db::Query::State::Edit) {
+    db::Query& group = *m_form.MainTable;
+    if (group.state() == db::Query::State::Insert || group.state() == db::Query::State::Edit) {
         m_form.ExecutaOnExit();
-        grupo.post();
+        group.post();
     }
-    grupo.edit();
+    group.edit();
 }
 
-void GrupoTransferencias::Adiciona()
+void TransfersTab::add()
 {
-    preparaGrupo();
+    prepareGroup();
     F_Grupo_Detalhe_Transferencia->NovoRegistro(Q_Transferencia);
 }
 
-void GrupoTransferencias::Modifica()
+void TransfersTab::modify()
 {
-    preparaGrupo();
+    prepareGroup();
     F_Grupo_Detalhe_Transferencia->AlteraRegistro(Q_Transferencia);
 }
 
-void GrupoTransferencias::Exclui() { F_Grupo_Detalhe_Transferencia->ExcluiRegistro(Q_Transferencia, true, 0); }
+void TransfersTab::remove() { F_Grupo_Detalhe_Transferencia->ExcluiRegistro(Q_Transferencia, true, 0); }
+
+} // namespace groups
