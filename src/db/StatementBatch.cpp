@@ -83,6 +83,12 @@ void StatementBatch::cancel()
     }
 }
 
+void StatementBatch::abandon()
+{
+    cancel();
+    finish();
+}
+
 bool StatementBatch::pump(long rows)
 {
     if (m_done)
