@@ -198,10 +198,11 @@ TEST_F(ConnectionOnHost, aStreamingQueryIsDrainedBeforeTheNextStatement)
 TEST_F(ConnectionOnHost, aStreamLeavesNoCursorNorTransactionHowEverItEnds)
 {
     createNumbers();
-    enum class End { ReadToTheEnd, Closed, FailedHalfway, DatasetsClosed };
+    enum class End { ReadToTheEnd, Closed, FailedHalfway, DatasetsClosed, FailedAtOnce };
     int group = 50;
     for (const bool inTransaction : {false, true}) {
-        for (const End end : {End::ReadToTheEnd, End::Closed, End::FailedHalfway, End::DatasetsClosed}) {
+        for (const End end :
+             {End::ReadToTheEnd, End::Closed, End::FailedHalfway, End::DatasetsClosed, End::FailedAtOnce}) {
             SCOPED_TRACE(testing::Message() << "transaction " << inTransaction << ", end " << int(end));
             if (inTransaction) {
                 conn.startTransaction();
@@ -210,10 +211,14 @@ TEST_F(ConnectionOnHost, aStreamLeavesNoCursorNorTransactionHowEverItEnds)
             }
             Query q(conn);
             // Division by zero at the 15,000th row (in the order stored), well past the first page.
-            q.setSqlText(end == End::FailedHalfway ? QStringLiteral("SELECT 1 / (N - 15000) X FROM NUMEROS")
-                                                   : QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
-            q.open();
-            ASSERT_TRUE(q.canFetchMore());
+            q.setSqlText(end == End::FailedHalfway  ? QStringLiteral("SELECT 1 / (N - 15000) X FROM NUMEROS")
+                         : end == End::FailedAtOnce ? QStringLiteral("SELECT N FROM NAO_EXISTE")
+                                                    : QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
+            if (end == End::FailedAtOnce)
+                EXPECT_THROW(q.open(), db::DbError);
+            else
+                q.open();
+            ASSERT_EQ(q.canFetchMore(), end != End::FailedAtOnce);
             switch (end) {
             case End::ReadToTheEnd:
                 EXPECT_EQ(q.recordCount(), 20000);
@@ -233,6 +238,9 @@ TEST_F(ConnectionOnHost, aStreamLeavesNoCursorNorTransactionHowEverItEnds)
                 break;
             case End::DatasetsClosed:
                 conn.closeDatasets();
+                EXPECT_FALSE(q.isActive());
+                break;
+            case End::FailedAtOnce:
                 EXPECT_FALSE(q.isActive());
                 break;
             }
