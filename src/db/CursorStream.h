@@ -17,7 +17,8 @@ namespace db {
 // The planner prepares a cursor for its first rows (cursor_tuple_fraction): an ordered list
 // that an index can deliver in order shows its first page at once instead of after sorting the
 // whole table. JIT compilation pays off only over a whole large result and costs the first
-// page a large part of a second, so it is off while the cursor is planned.
+// page a large part of a second, so it is off in the cursor's block (inside the caller's
+// transaction, for the rest of that transaction).
 //
 // A cursor needs a transaction block. Outside one the stream opens its own (BEGIN ... COMMIT);
 // inside the caller's it keeps a savepoint of its own. The connection stays in pipeline mode
