@@ -19,10 +19,8 @@ const QString kBrowse = QStringLiteral(
 void translate(const QString& sql)
 {
     try {
-        const db::Translation t = db::translateOracle(sql);
-        if (t.statements.empty() && !t.commit)
-            std::abort();   // a translation with nothing to run
-        (void)t.text();
+        // A block may hold nothing to run ("BEGIN NULL; END;"): any translation will do.
+        (void)db::translateOracle(sql).text();
     } catch (const db::DbError& e) {
         if (e.sqlState() != QLatin1String("42601") || e.text().isEmpty())
             std::abort();

@@ -238,6 +238,8 @@ const std::vector<Pair>& pairs()
          "SELECT nextval('valna_mat.sq_grupo_objeto_empenho') A, currval('valna_mat.sq_grupo_objeto_empenho') B"},
         {"SELECT NOME FROM VALNA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :COD OR CODIGO_FAMILIA = :cod + 1",
          "SELECT NOME FROM VALNA_MAT.FAMILIA WHERE CODIGO_FAMILIA = $1 OR CODIGO_FAMILIA = $1 + 1", {{"COD", 1.0}}},
+        // found by fuzzing: a block of empty statements has nothing to run, and runs
+        {"BEGIN;; NULL; END;", ""},
     };
     return p;
 }
