@@ -11,7 +11,7 @@
 
 namespace integration {
 
-TConexao* Conexao = nullptr;
+thread_local TConexao* Conexao = nullptr;
 
 namespace {
 
