@@ -1,44 +1,12 @@
-#include "GruposFixture.h"
+#include "ServicoFixture.h"
 
-#include "errors/TF_Erro.h"
-#include "integration/Peer.h"
-#include "support/QtPrinters.h"
 #include "ui/DBEdit.h"
-#include "ui/Guard.h"
-
-#include <QPlainTextEdit>
 
 namespace {
 
-using testintegration::Peer;
-
-// Two users at the group browse, each with a detail form of its own, the outside service
-// configured and the error dialog handling errors, as after DBSync.
-class CodigoConcorrente : public Grupos {
+// Two users at the group browse, each with a detail form of its own.
+class CodigoConcorrente : public ComServico {
 protected:
-    Peer peer;
-
-    void SetUp() override
-    {
-        Grupos::SetUp();
-        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = '%1', usuario = 'u', senha = 's'")
-                    .arg(peer.baseUrl()));
-        db::Connection& dataBase = DataModule_Library->Database1;
-        dataBase.detach();
-        dataBase.setParams({QStringLiteral("SERVER NAME=") + db.serverName(),
-                            QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
-                            QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
-                            QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
-        dataBase.attach(host);
-        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
-        abre();
-    }
-    void TearDown() override
-    {
-        ui::setExceptionHandler({});
-        Grupos::TearDown();
-    }
-
     // A new group of family 1 begun in the detail form: the code proposed, then the name typed.
     static void comeca(ui::FormDriver& d, const QString& nome)
     {
@@ -65,10 +33,7 @@ TEST_F(CodigoConcorrente, SecondSaveOfTheSameProposedCodeIsRefusedAndSucceedsWit
         });
         ui::FormDriver(outro).click(QStringLiteral("B_Novo"));
 
-        user->onForm([&](ui::FormDriver& erro) {
-            mensagem = erro.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
-            erro.click(QStringLiteral("SpeedButton1"));
-        });
+        leErro(mensagem);
         d.click(QStringLiteral("B_Grava"));
         ASSERT_TRUE(d.isOpen());
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit1")).text(), "1");
