@@ -5,7 +5,7 @@
 namespace {
 
 // Two users at the group browse, each with a detail form of its own.
-class CodigoConcorrente : public ComServico {
+class CodigoConcorrente : public ComDialogoDeErro {
 protected:
     // A new group of family 1 begun in the detail form: the code proposed, then the name typed.
     static void comeca(ui::FormDriver& d, const QString& nome)

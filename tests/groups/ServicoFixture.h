@@ -8,9 +8,8 @@
 
 #include <QPlainTextEdit>
 
-// The group browse open with the outside service configured at a peer, the module's
-// connection holding the host's parameters (from which the integration opens its own
-// session) and the error dialog handling errors, as after DBSync.
+// The group browse open with the outside service configured at a peer; the module's connection
+// knows the host's parameters, from which the publication opens its own session.
 class ComServico : public Grupos {
 protected:
     testintegration::Peer peer;
@@ -27,13 +26,22 @@ protected:
                             QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
                             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
         dataBase.attach(host);
-        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
         abre();
+    }
+};
+
+// The same with the error dialog handling errors, as after DBSync.
+class ComDialogoDeErro : public ComServico {
+protected:
+    void SetUp() override
+    {
+        ComServico::SetUp();
+        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
     }
     void TearDown() override
     {
         ui::setExceptionHandler({});
-        Grupos::TearDown();
+        ComServico::TearDown();
     }
 
     // The error dialog's next showing: what its memo says; then OK.

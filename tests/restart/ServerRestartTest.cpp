@@ -9,7 +9,7 @@ namespace {
 
 // The database server restarts under the open browse, as after an administrator's restart or
 // a fail-over: every session of the cluster is dropped.
-class ReinicioDoServidor : public ComServico {
+class ReinicioDoServidor : public ComDialogoDeErro {
 protected:
     // Restarts the throwaway cluster of the test run. pg_virtualenv names it "regress" and
     // gives its version and the root of its configuration in the environment; outside it
