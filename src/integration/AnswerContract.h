@@ -9,8 +9,8 @@ namespace integration {
 // accepted in its place). RequestJson reads every answer through it, and so does the fuzzer.
 namespace AnswerContract {
 
-// The text with its first quoted key "mensagem" (case as written) renamed "message"; the answer
-// is kept in this form from then on, in the log too.
+// The text with its first quoted key "mensagem" (in lower case, as the contract spells it)
+// renamed "message"; the answer is kept in this form from then on, in the log too.
 QString withMessageKey(QString answer);
 
 // The contract's test: both words anywhere in the text (a substring test, not a JSON check).
