@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QWidget>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,26 @@ QWidget* visibleWindow()
             return w;
     return nullptr;
 }
+
+// Ends the event loop once a window has been painted (after the paint, not during it).
+class QuitAfterPaint : public QObject {
+public:
+    explicit QuitAfterPaint(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !m_painted && o->isWidgetType()
+            && (o == &m_window || m_window.isAncestorOf(static_cast<QWidget*>(o)))) {
+            m_painted = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -59,6 +82,9 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Mostra a tela, salva a imagem em <arquivo> e sai."),
                                         QStringLiteral("arquivo"));
+    const QCommandLineOption quitAfterPaint(
+        QStringLiteral("quit-after-paint"),
+        QStringLiteral("Abre a tela não modal e sai assim que ela é pintada com a lista (mede a partida)."));
     const QCommandLineOption library(QStringLiteral("library"),
                                      QStringLiteral("Caminho do módulo (padrão: VALNA_LIBRARY ou o da compilação)."),
                                      QStringLiteral("caminho"), defaultLibrary());
@@ -68,15 +94,26 @@ int main(int argc, char** argv)
     const QCommandLineOption company(QStringLiteral("company"),
                                      QStringLiteral("Empresa da sessão (padrão 1)."), QStringLiteral("n"),
                                      QStringLiteral("1"));
-    parser.addOptions({nonModal, screenshot, library, language, company});
+    parser.addOptions({nonModal, screenshot, quitAfterPaint, library, language, company});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
         return failWith(QStringLiteral("informe uma cadeia de conexão (veja --help)"));
 
     try {
-        HostSession session(parser.positionalArguments().constFirst());
-        ModuleLibrary module(parser.value(library));
+        // The login and the module's start-up do not depend on each other: the server works on
+        // the login while the module builds its dialogs. A failed login is told first.
+        std::unique_ptr<HostSession> session;   // outlives the module: LibExit still uses it
+        const QString conninfo = parser.positionalArguments().constFirst();
+        auto login = std::async(std::launch::async, [conninfo] { return std::make_unique<HostSession>(conninfo); });
+        std::unique_ptr<ModuleLibrary> loaded;
+        try {
+            loaded = std::make_unique<ModuleLibrary>(parser.value(library));
+        } catch (...) {
+            login.get();
+            throw;
+        }
+        ModuleLibrary& module = *loaded;
 
         // LibExit before the library goes, whatever happens from here on.
         struct Exit {
@@ -84,15 +121,16 @@ int main(int argc, char** argv)
             ~Exit() { m.LibExit(); }
         } exitModule{module};
 
-        session.publishParameters(parser.value(language).toInt(), parser.value(company).toInt());
-        module.DBSync(0, reinterpret_cast<std::intptr_t>(session.handle()), 0);
+        session = login.get();
+        session->publishParameters(parser.value(language).toInt(), parser.value(company).toInt());
+        module.DBSync(0, reinterpret_cast<std::intptr_t>(session->handle()), 0);
         // A module that could not take the parameters over has said why; what was published
         // (the password among it) does not outlive the hand-over.
-        if (!session.parametersTaken()) {
-            session.rollback();
+        if (!session->parametersTaken()) {
+            session->rollback();
             return failWith(QStringLiteral("o módulo não recebeu os parâmetros da sessão"));
         }
-        session.commit();
+        session->commit();
 
         int status = 0;
         if (parser.isSet(screenshot)) {
@@ -101,6 +139,14 @@ int main(int argc, char** argv)
             QWidget* window = visibleWindow();
             if (!window || !window->grab().save(parser.value(screenshot)))
                 status = failWith(QStringLiteral("não foi possível salvar a imagem da tela"));
+        } else if (parser.isSet(quitAfterPaint)) {
+            module.executa_grupo(0, 0);
+            // The list is in the window once the call returns; the paint that follows shows it.
+            QWidget* window = visibleWindow();
+            if (!window)
+                return failWith(QStringLiteral("a tela de grupos não foi aberta"));
+            QuitAfterPaint quit(*window);
+            app.exec();
         } else if (parser.isSet(nonModal)) {
             module.executa_grupo(0, 0);
             if (visibleWindow())

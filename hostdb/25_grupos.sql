@@ -51,7 +51,9 @@ COMMENT ON CONSTRAINT ck_grupo_indice_tolerancia_valor ON valna_mat.grupo IS
     'O índice de tolerância de valor deve estar entre 0 e 100%.';
 COMMENT ON CONSTRAINT ck_grupo_semana_compra ON valna_mat.grupo IS
     'Semana de compra inválida: informe Domingo, Segunda, Terca, Quarta, Quinta, Sexta ou Sabado.';
-CREATE INDEX ix_grupo_ativo ON valna_mat.grupo (ativo, codigo_familia);
+-- The browse lists the groups of one situation by family: read in this index's order, its first
+-- screen comes without sorting the table, and the groups of a family keep their code order.
+CREATE INDEX ix_grupo_ativo ON valna_mat.grupo (ativo, codigo_familia, codigo_grupo);
 
 -- Materials and services (tipo_material M material, S service, P product). A group that
 -- still has materials cannot be deleted.

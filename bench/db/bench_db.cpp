@@ -5,8 +5,10 @@
 //   NAME: ours=<ms> raw=<ms> ratio=<ours/raw> mem_ours=<MiB> mem_raw=<MiB>
 // "raw" runs the translated statement with one PQexec and reads every value into the same
 // kinds the dataset hands out (a double for numbers, a QString for texts), so that both sides
-// do the same work for a caller. Times are the best of three runs; memory is the growth of the
-// resident set while the whole result is held.
+// do the same work for a caller. browse_100k adds raw_stream=<ms>: the same reading of the
+// rows as they arrive in libpq's single-row mode, the leanest way to stream a whole result.
+// Times are the best of three runs; memory is the growth of the resident set while the whole
+// result is held.
 
 #include "db/Connection.h"
 #include "db/Dialect.h"
@@ -96,28 +98,19 @@ double readWithQuery(db::Connection& c, const char* sql, double ativo)
     return held;
 }
 
-double readRaw(PGconn* c, const db::TranslatedStatement& s, const QByteArray& ativo)
+// Every value of the rows of r as the caller's kinds; the count of values that are not null.
+std::size_t readValues(const PGresult* r)
 {
-    const char* values[] = {ativo.constData()};
-    const Oid types[] = {1700};
-    PGresult* r = PQexecParams(c, s.sql.toUtf8().constData(), int(s.params.size()), types, values, nullptr,
-                               nullptr, 0);
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "raw: %s", PQresultErrorMessage(r));
-        std::exit(1);
-    }
     const int rows = PQntuples(r), cols = PQnfields(r);
-    std::vector<bool> numeric;
-    for (int i = 0; i < cols; ++i)
-        numeric.push_back(PQftype(r, i) == 1700 || PQftype(r, i) == 23 || PQftype(r, i) == 20);
     std::size_t sink = 0;
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < cols; ++i) {
             if (PQgetisnull(r, row, i))
                 continue;
             const char* v = PQgetvalue(r, row, i);
+            const Oid type = PQftype(r, i);
             QVariant value;
-            if (numeric[std::size_t(i)]) {
+            if (type == 1700 || type == 23 || type == 20) {
                 double d = 0;
                 std::from_chars(v, v + PQgetlength(r, row, i), d);
                 value = d;
@@ -127,6 +120,35 @@ double readRaw(PGconn* c, const db::TranslatedStatement& s, const QByteArray& at
             sink += value.isNull() ? 0 : 1;
         }
     }
+    return sink;
+}
+
+void sendStatement(PGconn* c, const db::TranslatedStatement& s, const QByteArray& ativo)
+{
+    const char* values[] = {ativo.constData()};
+    const Oid types[] = {1700};
+    if (!PQsendQueryParams(c, s.sql.toUtf8().constData(), int(s.params.size()), types, values, nullptr, nullptr, 0)) {
+        std::fprintf(stderr, "raw: %s", PQerrorMessage(c));
+        std::exit(1);
+    }
+}
+
+PGresult* checked(PGresult* r, ExecStatusType expected)
+{
+    if (PQresultStatus(r) != expected) {
+        std::fprintf(stderr, "raw: %s", PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    return r;
+}
+
+double readRaw(PGconn* c, const db::TranslatedStatement& s, const QByteArray& ativo)
+{
+    sendStatement(c, s, ativo);
+    PGresult* r = checked(PQgetResult(c), PGRES_TUPLES_OK);
+    while (PGresult* rest = PQgetResult(c))
+        PQclear(rest);
+    const std::size_t sink = readValues(r);
     const double held = residentMiB();
     PQclear(r);
     if (sink == 0)
@@ -134,13 +156,36 @@ double readRaw(PGconn* c, const db::TranslatedStatement& s, const QByteArray& at
     return held;
 }
 
-void compare(const char* name, db::Connection& c, PGconn* raw, const char* sql)
+// The rows as they come, one result each, nothing kept: the resident set is taken at the end.
+double streamRaw(PGconn* c, const db::TranslatedStatement& s, const QByteArray& ativo)
+{
+    sendStatement(c, s, ativo);
+    PQsetSingleRowMode(c);
+    std::size_t sink = 0;
+    while (PGresult* r = PQgetResult(c)) {
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            sink += readValues(checked(r, PGRES_SINGLE_TUPLE));
+        PQclear(r);
+    }
+    if (sink == 0)
+        std::fputs("no values read\n", stderr);
+    return residentMiB();
+}
+
+void compare(const char* name, db::Connection& c, PGconn* raw, const char* sql, int ativo = 1,
+             bool stream = false)
 {
     const db::Translation t = db::translateOracle(QString::fromUtf8(sql));
-    const Run theirs = best([&] { return readRaw(raw, t.statements.front(), "1"); });
-    const Run ours = best([&] { return readWithQuery(c, sql, 1); });
-    std::printf("%s: ours=%.0f raw=%.0f ratio=%.2f mem_ours=%.1f mem_raw=%.1f\n", name, ours.ms, theirs.ms,
+    const QByteArray param = QByteArray::number(ativo);
+    const Run theirs = best([&] { return readRaw(raw, t.statements.front(), param); });
+    const Run ours = best([&] { return readWithQuery(c, sql, ativo); });
+    std::printf("%s: ours=%.0f raw=%.0f ratio=%.2f mem_ours=%.1f mem_raw=%.1f", name, ours.ms, theirs.ms,
                 ours.ms / theirs.ms, ours.mib, theirs.mib);
+    if (stream) {
+        const Run streamed = best([&] { return streamRaw(raw, t.statements.front(), param); });
+        std::printf(" raw_stream=%.0f ratio_stream=%.2f", streamed.ms, ours.ms / streamed.ms);
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -181,7 +226,8 @@ int main(int argc, char** argv)
         db::Connection c;
         c.attach(ours);
         try {
-            compare("browse_100k", c, raw, kGroupBrowse);
+            // The inactive groups: 100,000 of the million.
+            compare("browse_100k", c, raw, kGroupBrowse, 0, true);
             compare("lookup_1m", c, raw, kHistoryLookup);
             firstRows("lookup_1m_first20", c, kHistoryLookup, 20);
         } catch (const std::exception& e) {

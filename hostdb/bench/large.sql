@@ -1,6 +1,7 @@
 -- Large data set for the benchmarks, loaded over the demonstration data:
---   100,000 groups: 1,000 families (codes 1001-2000) of 100 groups, every tenth inactive,
---     each with one material (types M, S and P in turn);
+--   1,000,000 groups: 10,000 families (codes 1001-11000) of 100 groups, every tenth inactive
+--     (so 100,000 inactive ones); the groups of the first 1,000 families each with one
+--     material (types M, S and P in turn);
 --   200,000 accounts of company 1: 2,000 synthetic accounts under its asset root and
 --     198,000 last-level accounts under them, every fiftieth inactive, every fourth of
 --     expense type (D);
@@ -10,7 +11,7 @@ SET ROLE valna_owner;
 
 INSERT INTO valna_mat.familia (codigo_familia, nome)
 SELECT 1000 + f, 'Família de volume ' || f
-  FROM generate_series(1, 1000) AS f;
+  FROM generate_series(1, 10000) AS f;
 
 INSERT INTO valna_mat.grupo
   (codigo_familia, codigo_grupo, nome, semana_compra, indice_tolerancia, id_historico, ativo,
@@ -19,7 +20,7 @@ INSERT INTO valna_mat.grupo
 SELECT 1000 + f, g, format('Grupo %s da família %s', g, f),
        (ARRAY['Domingo', 'Segunda', 'Terca', 'Quarta', 'Quinta', 'Sexta', 'Sabado'])[1 + g % 7],
        g % 20, 1 + g % 6, CASE WHEN g % 10 = 0 THEN 0 ELSE 1 END, 0, 0, 0, 0, 0
-  FROM generate_series(1, 1000) AS f, generate_series(1, 100) AS g;
+  FROM generate_series(1, 10000) AS f, generate_series(1, 100) AS g;
 
 INSERT INTO valna_mat.material (codigo_material, descricao, codigo_familia, codigo_grupo, tipo_material)
 SELECT 1000000 + (f - 1) * 100 + g, format('Material %s/%s', f, g), 1000 + f, g,

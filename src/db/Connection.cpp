@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include "db/ConnectionImpl.h"
+#include "db/CursorStream.h"
 #include "db/Field.h"
 #include "db/PgResult.h"
 #include "db/Query.h"
@@ -219,11 +220,16 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
         try {
             const PGTransactionStatusType status = PQtransactionStatus(conn);
             const bool savepoint = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
-            auto batch = std::make_unique<StatementBatch>(conn, t, encoded, savepoint, sink);
-            const bool done = batch->pump(sink ? page : -1);
-            delivered = batch->rowsDelivered();
+            std::unique_ptr<RowStream> stream;
+            if (sink && readsOnly(t))
+                stream = std::make_unique<CursorStream>(conn, t.statements.front().sql.toUtf8(), encoded.front(),
+                                                        savepoint, sink);
+            else
+                stream = std::make_unique<StatementBatch>(conn, t, encoded, savepoint, sink);
+            const bool done = stream->pump(sink ? page : -1);
+            delivered = stream->rowsDelivered();
             if (!done) {
-                active = std::move(batch);
+                active = std::move(stream);
                 streaming = q;
             }
             if (owner.m_inTransaction && PQtransactionStatus(conn) == PQTRANS_IDLE)
@@ -285,7 +291,13 @@ void Connection::Impl::finishActive()
     if (!active)
         return;
     Query* q = streaming;
-    fetch(q, -1);
+    try {
+        fetch(q, -1);
+    } catch (...) {
+        // The rows stop where the failure came; the statement that needed the session hears of it.
+        q->d->streamEnded();
+        throw;
+    }
     q->d->streamEnded();
 }
 
@@ -293,13 +305,13 @@ void Connection::Impl::dropActive(Query* q)
 {
     if (!active || streaming != q)
         return;
-    std::unique_ptr<StatementBatch> batch = std::move(active);
+    std::unique_ptr<RowStream> stream = std::move(active);
     streaming = nullptr;
-    batch->cancel();
     try {
-        batch->finish();
+        stream->abandon();
     } catch (const DbError&) {
-        // Rows nobody will read: their failure does not concern the one who closed them.
+        // Rows nobody will read: their failure does not concern the one who closed them, and
+        // a lost link shows at the next statement.
     }
 }
 

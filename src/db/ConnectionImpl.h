@@ -19,13 +19,14 @@ struct Connection::Impl {
     bool owned = false;
     std::vector<Query*> queries;
     // A query whose rows are still coming: the session is busy until they are all read.
-    std::unique_ptr<StatementBatch> active;
+    std::unique_ptr<RowStream> active;
     Query* streaming = nullptr;
 
     // Opens the own session when there is none (as a dataset opened on a closed database did).
     void ensureConnected();
     // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
     // are read before returning and the rest stay on the session for fetch() (q is the reader).
+    // A plain SELECT is read through a cursor, which the planner prepares for its first rows.
     void run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
              Query* q = nullptr, long page = 0);
     // More rows of q's stream; true when it has ended.

@@ -9,6 +9,23 @@ namespace {
 
 using Kind = SqlToken::Kind;
 
+// The largest text the translation takes and the deepest nesting of parentheses in it: far above
+// any statement of the module, low enough that a criterion typed into the filter builder can
+// neither exhaust the stack of the nested translation nor keep it busy for long.
+constexpr qsizetype kMaxLength = 50000;
+constexpr int kMaxNesting = 100;
+
+void checkNesting(const SqlTokens& t)
+{
+    int depth = 0;
+    for (const SqlToken& k : t) {
+        if (k.isSymbol(QLatin1String("(")) && ++depth > kMaxNesting)
+            unsupportedSql(QStringLiteral("mais de %1 níveis de parênteses").arg(kMaxNesting));
+        if (k.isSymbol(QLatin1String(")")))
+            --depth;
+    }
+}
+
 // Tokens without the spaces at both ends and without a final ";" (comments stay: the marker
 // comments the ordering and filter rewrites look for are part of the text).
 SqlTokens trimmed(SqlTokens t)
@@ -157,7 +174,10 @@ QString Translation::text() const
 
 Translation translateOracle(const QString& oracleSql)
 {
+    if (oracleSql.size() > kMaxLength)
+        unsupportedSql(QStringLiteral("texto com mais de %1 caracteres").arg(kMaxLength));
     SqlTokens t = tokenizeSql(oracleSql);
+    checkNesting(t);
     const std::size_t first = t.empty() || !t[0].isBlank() ? 0 : nextSignificant(t, 0);
     if (first >= t.size())
         unsupportedSql(QStringLiteral("texto vazio"));

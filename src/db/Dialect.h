@@ -33,7 +33,8 @@ struct Translation {
 };
 
 // Turns the Oracle text the module holds into the text PostgreSQL runs. Pure: no database.
-// Throws DbError (SQLSTATE 42601) for a construct it does not support instead of guessing.
+// Throws DbError (SQLSTATE 42601) for a construct it does not support instead of guessing, and
+// for a text over 50,000 characters or with parentheses nested more than 100 deep.
 //
 // Oracle's '' is NULL; PostgreSQL keeps it an empty text. The module does not rely on it and
 // the translation does not emulate it.

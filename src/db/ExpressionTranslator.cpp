@@ -174,6 +174,8 @@ void ExpressionTranslator::rewriteRowLimits()
         }
         while (end > num + 1 && m_t[end - 1].isBlank())
             --end;
+        if (m_t[end - 1].kind == Kind::Word && m_t[end - 1].text.startsWith(QLatin1String("LIMIT ")))
+            unsupportedSql(QStringLiteral("ROWNUM repetido na mesma consulta"));
         m_t.insert(m_t.begin() + end, {{Kind::Space, QStringLiteral(" ")},
                                        {Kind::Word, QStringLiteral("LIMIT ") + QString::number(limit)}});
 

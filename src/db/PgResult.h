@@ -1,9 +1,11 @@
 #pragma once
 
 #include "db/DbError.h"
+#include "db/ValueCodec.h"
 
 #include <libpq-fe.h>
 #include <memory>
+#include <vector>
 
 namespace db {
 
@@ -18,6 +20,10 @@ DbError resultError(const PGresult* r);
 
 // The session's link is gone (or never came up): SQLSTATE 08006 and libpq's own words.
 DbError linkError(PGconn* c);
+
+// Sends one statement with its parameters (PQsendQueryParams); DbError when the session
+// cannot take it.
+void sendStatement(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params);
 
 // A failure of the session that is not a server error (SQLSTATE of class 08 when the link is
 // down, otherwise the given state).

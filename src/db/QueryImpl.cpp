@@ -122,7 +122,15 @@ void Query::Impl::fetchPage(long n)
 {
     if (!streaming)
         return;
-    const bool done = q.m_conn.d->fetch(&q, n);
+    bool done = true;
+    try {
+        done = q.m_conn.d->fetch(&q, n);
+    } catch (...) {
+        // The rows read so far stay; no more will come.
+        streaming = false;
+        emit q.rowsReset();
+        throw;
+    }
     if (done)
         streaming = false;
     emit q.rowsReset();

@@ -57,18 +57,7 @@ StatementBatch::~StatementBatch()
 
 void StatementBatch::send(const QByteArray& sql, const std::vector<EncodedParam>& params)
 {
-    std::vector<Oid> types;
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    for (const EncodedParam& p : params) {
-        types.push_back(p.type);
-        values.push_back(p.null ? nullptr : p.bytes.constData());
-        lengths.push_back(int(p.bytes.size()));
-        formats.push_back(p.format);
-    }
-    if (!PQsendQueryParams(m_conn, sql.constData(), int(params.size()), types.data(), values.data(),
-                           lengths.data(), formats.data(), 0))
-        throw sessionError(m_conn, "08006");
+    sendStatement(m_conn, sql, params);
 }
 
 void StatementBatch::cancel()
@@ -81,6 +70,12 @@ void StatementBatch::cancel()
         PQcancel(c, err, sizeof err);
         PQfreeCancel(c);
     }
+}
+
+void StatementBatch::abandon()
+{
+    cancel();
+    finish();
 }
 
 bool StatementBatch::pump(long rows)

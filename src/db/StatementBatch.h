@@ -2,6 +2,7 @@
 
 #include "db/Dialect.h"
 #include "db/DbError.h"
+#include "db/RowStream.h"
 #include "db/ValueCodec.h"
 
 #include <libpq-fe.h>
@@ -10,20 +11,12 @@
 
 namespace db {
 
-// Receives the rows of a streamed statement, one result per row (libpq single-row mode).
-class RowSink {
-public:
-    virtual ~RowSink() = default;
-    virtual void describe(const PGresult* r) = 0;   // once, before the first row (also with none)
-    virtual void addRows(const PGresult* r) = 0;
-};
-
 // The statements of one translation sent in one round trip (libpq pipeline mode) and read back
 // in order. Inside a transaction they are wrapped in a savepoint sent in the same round trip:
 // a failure undoes them alone and the transaction stays usable, as Oracle undoes one statement.
 // Outside one, the statements up to the pipeline's sync form one implicit transaction that
 // commits by itself. The rows of the last statement may go to a sink, page by page.
-class StatementBatch {
+class StatementBatch : public RowStream {
 public:
     StatementBatch(PGconn* c, const Translation& t, const std::vector<std::vector<EncodedParam>>& params,
                    bool savepoint, RowSink* sink);
@@ -33,12 +26,13 @@ public:
 
     // Reads until `rows` more rows went to the sink or all was read; true when all was read.
     // Throws the first failure once all was read (after undoing the savepoint).
-    bool pump(long rows);
+    bool pump(long rows) override;
     void finish() { pump(-1); }
     // Asks the server to stop the statement; the cancellation itself is then no error.
     void cancel();
+    void abandon() override;
     bool done() const { return m_done; }
-    long rowsDelivered() const { return m_rows; }
+    long rowsDelivered() const override { return m_rows; }
 
 private:
     PGconn* m_conn;

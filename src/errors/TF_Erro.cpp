@@ -1,5 +1,6 @@
 #include "errors/TF_Erro.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -21,6 +22,16 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QString kLineBreak = QStringLiteral("\r\n");
+// What the user reads when the link to the database is gone and the host's function cannot be
+// asked: the words it gives a lost link itself.
+const QString kConexaoPerdida =
+    QStringLiteral("A conexão com o banco de dados foi perdida. Feche o programa e entre novamente.");
+
+bool linkLost(const std::exception& error)
+{
+    const auto* db = dynamic_cast<const db::DbError*>(&error);
+    return db && db->connectionLost();
+}
 
 // The dialog's artwork: a white card with a soft blue band and a thin navy frame.
 QPixmap background(const QSize& size)
@@ -116,7 +127,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
             accountingInconsistencies(text);
             return;
         }
-        display(text, translated(text));
+        display(text, translated(text, linkLost(error)));
     } catch (...) {
         // Showing the error failed as well; the platform's plain box is all that is left.
         try {
@@ -127,8 +138,9 @@ void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
 }
 
 // The host database's wording of the error. When the translation itself fails (the link is
-// gone, the function is missing) the user reads the raw text.
-QString TF_Erro::translated(const QString& text)
+// gone, the function is missing) the user reads the raw text, unless the error is the lost link
+// itself: a server restarted or a network down is then said in words.
+QString TF_Erro::translated(const QString& text, bool lostLink)
 {
     try {
         db::Query q(m_conn);
@@ -137,7 +149,7 @@ QString TF_Erro::translated(const QString& text)
         q.open();
         return q.fieldByName(QStringLiteral("mensagem")).asString();
     } catch (const std::exception&) {
-        return text;
+        return lostLink ? kConexaoPerdida : text;
     }
 }
 
@@ -182,9 +194,9 @@ void TF_Erro::accountingInconsistencies(const QString& text)
             failure = ui::errorText(e);
     }
     if (!shown)
-        display(failure.isEmpty() ? text : text + kLineBreak + failure, translated(text));
+        display(failure.isEmpty() ? text : text + kLineBreak + failure, translated(text, false));
     else if (!failure.isEmpty())
-        display(failure, translated(failure));
+        display(failure, translated(failure, false));
 }
 
 // Records the inconsistencies and shows them; false when there is nothing to show them with or

@@ -44,7 +44,7 @@ public:
     void Copiarinformaestcnicas1Click();
 
 private:
-    QString translated(const QString& text);
+    QString translated(const QString& text, bool lostLink);
     void accountingInconsistencies(const QString& text);
     bool showInconsistencies();
     void runBlock(const QString& block);

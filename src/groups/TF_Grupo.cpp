@@ -216,14 +216,18 @@ void TF_Grupo::createMenu()
 
 void TF_Grupo::FormShow()
 {
+    // The settings are read before the list opens: a statement run while the list is still
+    // coming would first read all of it, and the first screen would wait for the whole table.
+    // With stock accounts kept per company the group's single account means nothing.
+    const bool contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
+    const QString tituloQuintaColuna = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1)
+                                           ? QStringLiteral("Conta Contábil")
+                                           : QStringLiteral("Empenho");
     TF_EntryGrid2::FormShow();
     NovoIns1->setEnabled(B_Novo->isEnabled());
     Altera2->setEnabled(B_Altera->isEnabled());
     Exclui2->setEnabled(B_Exclui->isEnabled());
-    // With stock accounts kept per company the group's single account means nothing.
-    showColumns(!groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1),
-            groups::configEquals(QStringLiteral("plano_contas_unificado"), 1) ? QStringLiteral("Conta Contábil")
-                                                                      : QStringLiteral("Empenho"));
+    showColumns(contasVisiveis, tituloQuintaColuna);
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,7 +1,7 @@
 #include "integration/HttpClient.h"
 
-#include <QStringDecoder>
-#include <QStringList>
+#include "integration/AnswerReader.h"
+
 #include <cerrno>
 #include <cstring>
 #include <curl/curl.h>
@@ -32,38 +32,6 @@ struct ListDeleter {
 };
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
-// The body as it arrives, up to the limit. libcurl calls collect() from C: nothing may leave
-// it by an exception, so every failure becomes a short count, which ends the transfer.
-struct Received {
-    QByteArray body;
-    qint64 limit = 0;
-    bool tooLarge = false;
-    bool outOfMemory = false;
-};
-
-size_t collect(char* data, size_t size, size_t count, void* target) noexcept
-{
-    auto* received = static_cast<Received*>(target);
-    const size_t n = size * count;
-    if (static_cast<qint64>(n) > received->limit - received->body.size()) {
-        received->tooLarge = true;
-        return 0;
-    }
-    try {
-        received->body.append(data, static_cast<qsizetype>(n));
-    } catch (...) {
-        received->outOfMemory = true;
-        return 0;
-    }
-    return n;
-}
-
-std::string tooLarge(qint64 limit)
-{
-    return QStringLiteral("A resposta do serviço passou do limite de %1 bytes (VALNA_HTTP_MAX_ANSWER) e foi "
-                          "descartada.").arg(limit).toStdString();
-}
-
 HeaderList headers()
 {
     curl_slist* list = nullptr;
@@ -80,22 +48,6 @@ HeaderList headers()
         list = grown;
     }
     return HeaderList(list);
-}
-
-QString decode(const QByteArray& body, const char* contentType)
-{
-    QString charset;
-    if (contentType) {
-        for (const QString& part : QString::fromLatin1(contentType).split(QLatin1Char(';'))) {
-            const QString p = part.trimmed();
-            if (p.startsWith(QLatin1String("charset="), Qt::CaseInsensitive))
-                charset = p.mid(8).remove(QLatin1Char('"')).trimmed();
-        }
-    }
-    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    return decoder.decode(body);
 }
 
 std::string transportMessage(CURL* curl, CURLcode code, const char* detail)
@@ -140,8 +92,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request)
     // Every option is set again for each exchange; the handle keeps only its open connections.
     curl_easy_reset(c);
     char detail[CURL_ERROR_SIZE] = {};
-    Received received;
-    received.limit = m_settings.maxAnswerBytes;
+    AnswerReader reader(m_settings.maxAnswerBytes);
     const HeaderList list = headers();
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
@@ -172,27 +123,22 @@ HttpAnswer HttpClient::send(const HttpRequest& request)
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_settings.maxAnswerBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &received);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AnswerReader::write);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reader);
 
     const CURLcode code = curl_easy_perform(c);
     // The handle must not point at this frame's buffer once it returns.
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
-    if (received.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        throw HttpTransportError(tooLarge(m_settings.maxAnswerBytes));
-    if (received.outOfMemory)
-        throw std::bad_alloc();
-    if (code != CURLE_OK)
+    if (code == CURLE_FILESIZE_EXCEEDED)
+        reader.refuseAsTooLarge();
+    else if (code != CURLE_OK && !reader.stopped())
         throw HttpTransportError(transportMessage(c, code, detail));
 
     long status = 0;
     const char* contentType = nullptr;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &contentType);
-    HttpAnswer answer{static_cast<int>(status), decode(received.body, contentType)};
-    if (answer.status < 200 || answer.status > 299)
-        throw HttpStatusError(answer.status, answer.text);
-    return answer;
+    return reader.finish(static_cast<int>(status), contentType);
 }
 
 } // namespace integration

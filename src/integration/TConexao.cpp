@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "integration/AnswerContract.h"
 #include "integration/ExchangeLog.h"
 #include "integration/HttpClient.h"
 #include "integration/ErrorMessage.h"
@@ -11,7 +12,7 @@
 
 namespace integration {
 
-TConexao* Conexao = nullptr;
+thread_local TConexao* Conexao = nullptr;
 
 namespace {
 
@@ -35,35 +36,6 @@ QByteArray httpMethod(OperationKind kind)
     case OperationKind::Delete: return "DELETE";
     default:                    return {};
     }
-}
-
-// The answer of a service that speaks the contract: "OK", the answer itself when it has no
-// top-level status, or the service's message raised as an error.
-QString interpretAnswer(const QString& resposta)
-{
-    const Json doc = Json::parse(resposta.toStdString(), nullptr, false);
-    if (!doc.is_object())
-        throw std::runtime_error("A resposta da integração não é um objeto JSON válido.");
-    const auto status = doc.find("status");
-    if (status == doc.end())
-        return cutText(resposta, kUserTextLimit);
-    if (status->is_string() && status->get<std::string>() == "OK")
-        return QStringLiteral("OK");
-    const auto message = doc.find("message");
-    if (message == doc.end())
-        throw std::runtime_error("A resposta da integração trouxe o status "
-                                 + compactJson(*status).toStdString() + " sem mensagem.");
-    throw std::runtime_error(message->is_string() ? message->get<std::string>()
-                                                  : compactJson(*message).toStdString());
-}
-
-// The result of an HTTP error status: the status first, so that no body, not even "OK", can
-// pass for success, and an empty body still tells the user what happened.
-QString statusResult(int status, const QString& body)
-{
-    if (body.trimmed().isEmpty())
-        return QStringLiteral("HTTP %1: o serviço respondeu sem conteúdo.").arg(status);
-    return QStringLiteral("HTTP %1: ").arg(status) + cutText(body, kUserTextLimit);
 }
 
 } // namespace
@@ -200,13 +172,10 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             AStatusCode = 0;
         }
 
-        const qsizetype chave = resposta.indexOf(QLatin1String("\"mensagem\""));
-        if (chave >= 0)
-            resposta.replace(chave, 10, QStringLiteral("\"message\""));
-
-        if (resposta.contains(QLatin1String("status")) && resposta.contains(QLatin1String("message"))) {
+        resposta = AnswerContract::withMessageKey(resposta);
+        if (AnswerContract::looksLikeContract(resposta)) {
             GravaLogIntegracao(AServico, tipoLog, AStatusCode, Aid_integracao, envio, resposta, ANomeApi, {});
-            return AJsonRetorno == QLatin1String("N") ? interpretAnswer(resposta) : resposta;
+            return AJsonRetorno == QLatin1String("N") ? AnswerContract::interpret(resposta) : resposta;
         }
         foraDoPadrao = resposta;
         throw std::runtime_error("Atenção Json fora do padrão esperado pelo Brevimar ERP! Campos "
@@ -219,7 +188,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             return negado;
         }
         GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, e.body(), ANomeApi, {});
-        return statusResult(e.status(), e.body());
+        return AnswerContract::ofErrorStatus(e.status(), e.body());
     } catch (const std::exception& e) {
         const QString mensagem = cutText(errorMessage(e), kUserTextLimit);
         // Socket errors read "Socket Error # <code>": the code is characters 16 to 20.

@@ -75,7 +75,9 @@ private:
     HttpClient& m_http;
 };
 
-// The connection of the publication in progress; empty between publications.
-extern TConexao* Conexao;
+// The connection of the publication in progress; empty between publications. The module
+// publishes on its GUI thread only; a program that publishes from several threads at once
+// (a soak of many workstations) sees on each thread its own.
+extern thread_local TConexao* Conexao;
 
 } // namespace integration

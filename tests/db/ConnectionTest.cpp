@@ -18,10 +18,27 @@ int count(db::Connection& c, const QString& sql)
 
 QString backendPid(db::Connection& c) { return QString::number(PQbackendPID(c.handle())); }
 
+// Straight on the session, past the dataset layer: a session left in pipeline mode refuses.
+QString sessionScalar(PGconn* c, const char* sql)
+{
+    PGresult* r = PQexec(c, sql);
+    const QString value = PQresultStatus(r) == PGRES_TUPLES_OK ? QString::fromUtf8(PQgetvalue(r, 0, 0))
+                                                                : QString::fromUtf8(PQerrorMessage(c));
+    PQclear(r);
+    return value;
+}
+
 } // namespace
 
 class ConnectionOnHost : public HostSession {
 protected:
+    // 20,000 rows: more than a dataset reads when it opens.
+    void createNumbers()
+    {
+        db.exec(QStringLiteral("CREATE TABLE public.numeros AS SELECT n FROM generate_series(1, 20000) n;"
+                               "GRANT SELECT ON public.numeros TO PUBLIC"));
+    }
+
     // The module's own session, opened from the host's parameters as the integration does.
     std::unique_ptr<db::Connection> ownSession(const QString& password = testsupport::TestDatabase::userPassword())
     {
@@ -173,8 +190,7 @@ TEST_F(ConnectionOnHost, aLostLinkIsReportedAndTheOwnSessionReconnectsOnce)
 
 TEST_F(ConnectionOnHost, aStreamingQueryIsDrainedBeforeTheNextStatement)
 {
-    db.exec(QStringLiteral("CREATE TABLE public.numeros AS SELECT n FROM generate_series(1, 20000) n;"
-                           "GRANT SELECT ON public.numeros TO PUBLIC"));
+    createNumbers();
     Query big(conn);
     big.setSqlText(QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
     big.open();
@@ -201,4 +217,85 @@ TEST_F(ConnectionOnHost, aStreamingQueryIsDrainedBeforeTheNextStatement)
     EXPECT_TRUE(big.canFetchMore());
     big.close();
     EXPECT_EQ(count(conn, QStringLiteral("SELECT 8 FROM DUAL")), 8);
+}
+
+TEST_F(ConnectionOnHost, aStreamLeavesNoCursorNorTransactionHowEverItEnds)
+{
+    createNumbers();
+    enum class End { ReadToTheEnd, Closed, FailedHalfway, DatasetsClosed, FailedAtOnce };
+    int group = 50;
+    for (const bool inTransaction : {false, true}) {
+        for (const End end :
+             {End::ReadToTheEnd, End::Closed, End::FailedHalfway, End::DatasetsClosed, End::FailedAtOnce}) {
+            SCOPED_TRACE(testing::Message() << "transaction " << inTransaction << ", end " << int(end));
+            if (inTransaction) {
+                conn.startTransaction();
+                conn.execute(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME)"
+                                            " VALUES (5, %1, 'Antes da lista')").arg(++group), {});
+            }
+            Query q(conn);
+            // Division by zero at the 15,000th row (in the order stored), well past the first page.
+            q.setSqlText(end == End::FailedHalfway  ? QStringLiteral("SELECT 1 / (N - 15000) X FROM NUMEROS")
+                         : end == End::FailedAtOnce ? QStringLiteral("SELECT N FROM NAO_EXISTE")
+                                                    : QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
+            if (end == End::FailedAtOnce)
+                EXPECT_THROW(q.open(), db::DbError);
+            else
+                q.open();
+            ASSERT_EQ(q.canFetchMore(), end != End::FailedAtOnce);
+            switch (end) {
+            case End::ReadToTheEnd:
+                EXPECT_EQ(q.recordCount(), 20000);
+                break;
+            case End::Closed:
+                q.close();
+                break;
+            case End::FailedHalfway:
+                try {
+                    q.recordCount();
+                    ADD_FAILURE() << "the failing row went unnoticed";
+                } catch (const db::DbError& e) {
+                    EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+                }
+                EXPECT_FALSE(q.canFetchMore());
+                EXPECT_LT(q.fetchedCount(), 15000);
+                break;
+            case End::DatasetsClosed:
+                conn.closeDatasets();
+                EXPECT_FALSE(q.isActive());
+                break;
+            case End::FailedAtOnce:
+                EXPECT_FALSE(q.isActive());
+                break;
+            }
+            EXPECT_EQ(sessionScalar(host, "SELECT count(*) FROM pg_cursors"), QStringLiteral("0"));
+            EXPECT_EQ(PQtransactionStatus(host), inTransaction ? PQTRANS_INTRANS : PQTRANS_IDLE);
+            if (inTransaction) {
+                // The caller's transaction went on undisturbed: what it did before the list stays.
+                conn.commit();
+                EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo"
+                                                  " WHERE codigo_familia = 5 AND codigo_grupo = %1").arg(group)), 1);
+            }
+        }
+    }
+}
+
+TEST_F(ConnectionOnHost, aLinkLostHalfwayThroughAStreamIsReported)
+{
+    createNumbers();
+    auto own = ownSession();
+    own->setReconnectOnce(true);
+    Query big(*own);
+    big.setSqlText(QStringLiteral("SELECT N FROM NUMEROS ORDER BY N"));
+    big.open();
+    ASSERT_TRUE(big.canFetchMore());
+    db.scalar(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backendPid(*own)));
+    try {
+        big.recordCount();
+        FAIL() << "a dropped link went unnoticed";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.text().toStdString();
+    }
+    EXPECT_FALSE(big.canFetchMore());
+    EXPECT_EQ(count(*own, QStringLiteral("SELECT 3 FROM DUAL")), 3);
 }

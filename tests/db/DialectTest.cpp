@@ -238,6 +238,8 @@ const std::vector<Pair>& pairs()
          "SELECT nextval('valna_mat.sq_grupo_objeto_empenho') A, currval('valna_mat.sq_grupo_objeto_empenho') B"},
         {"SELECT NOME FROM VALNA_MAT.FAMILIA WHERE CODIGO_FAMILIA = :COD OR CODIGO_FAMILIA = :cod + 1",
          "SELECT NOME FROM VALNA_MAT.FAMILIA WHERE CODIGO_FAMILIA = $1 OR CODIGO_FAMILIA = $1 + 1", {{"COD", 1.0}}},
+        // found by fuzzing: a block of empty statements has nothing to run, and runs
+        {"BEGIN;; NULL; END;", ""},
     };
     return p;
 }
@@ -290,7 +292,8 @@ TEST(Dialect, refusesWhatItDoesNotKnow)
                             "BEGIN X := 1; END;", "BEGIN IF 1 = 1 THEN NULL; END IF; END;",
                             "BEGIN COMMIT; DELETE T; END;", "SELECT A FROM T WHERE ROWNUM > 1",
                             "SELECT A FROM T WHERE X = 1 OR ROWNUM <= 2", "SELECT A FROM T START WITH X = 1 CONNECT BY PRIOR A = B",
-                            "UPDATE DUAL SET DUMMY = 1", "SELECT DECODE(A) FROM T", "SET TRANSACTION READ ONLY"}) {
+                            "UPDATE DUAL SET DUMMY = 1", "SELECT DECODE(A) FROM T", "SET TRANSACTION READ ONLY",
+                            "SELECT A FROM T WHERE ROWNUM <= 2 AND ROWNUM < 5"}) {
         SCOPED_TRACE(sql);
         try {
             translateOracle(QString::fromUtf8(sql));
@@ -300,6 +303,31 @@ TEST(Dialect, refusesWhatItDoesNotKnow)
             EXPECT_TRUE(e.text().contains(QStringLiteral("Construção SQL não suportada: "))) << e.text().toStdString();
         }
     }
+}
+
+// Texts found by fuzzing: what the user types into a filter can nest without end or run long;
+// beyond the bounds the translation refuses at once instead of running out of stack or time.
+TEST(Dialect, refusesTextsBeyondItsBounds)
+{
+    const auto nested = [](const char* open, int depth, const char* inner, const char* close) {
+        return QString::fromLatin1(open).repeated(depth) + QString::fromLatin1(inner)
+               + QString::fromLatin1(close).repeated(depth);
+    };
+    for (const QString& sql : {QStringLiteral("SELECT ") + nested("DECODE(", 20000, "1, 2, 3", ")") + " FROM T",
+                               QStringLiteral("SELECT ") + nested("SUBSTR(", 101, "'x', -1", ")") + " FROM T",
+                               QStringLiteral("SELECT * FROM ") + nested("(SELECT * FROM ", 20000, "T", ") X"),
+                               QStringLiteral("SELECT 1 FROM T WHERE ") + QStringLiteral("A = 1 OR ").repeated(6000)
+                                   + QStringLiteral("1 = 1")}) {
+        SCOPED_TRACE(sql.left(40).toStdString());
+        try {
+            translateOracle(sql);
+            ADD_FAILURE() << "translated";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("42601"));
+        }
+    }
+    EXPECT_EQ(translateOracle(QStringLiteral("SELECT ") + nested("NVL(", 100, "A, 0", ")") + " FROM T").text(),
+              QStringLiteral("SELECT ") + nested("COALESCE(", 100, "A, 0", ")") + " FROM T");
 }
 
 TEST(Dialect, namesParametersOnceEachOutsideQuotesAndComments)

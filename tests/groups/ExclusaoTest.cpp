@@ -1,33 +1,11 @@
-#include "GruposFixture.h"
-
-#include "errors/TF_Erro.h"
-#include "integration/Peer.h"
-#include "ui/Guard.h"
-
-#include <QPlainTextEdit>
+#include "ServicoFixture.h"
 
 namespace {
 
 // Deleting groups from the browse, on the host's schema, with the outside service configured and
 // the error dialog handling errors, as after DBSync.
-class Exclusao : public Grupos {
+class Exclusao : public ComDialogoDeErro {
 protected:
-    testintegration::Peer peer;
-
-    void SetUp() override
-    {
-        Grupos::SetUp();
-        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = '%1', usuario = 'u', senha = 's'")
-                    .arg(peer.baseUrl()));
-        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
-        abre();
-    }
-    void TearDown() override
-    {
-        ui::setExceptionHandler({});
-        Grupos::TearDown();
-    }
-
     // The group's rows in its child tables.
     int filhos(int familia, int grupo)
     {

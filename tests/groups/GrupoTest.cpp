@@ -323,4 +323,29 @@ TEST_F(Grupos, RightsGovernButtonsAndKeys)
     EXPECT_EQ(user->formsShown(), QStringList{"F_Grupo_Detalhe"});
 }
 
+// A long list opens with its first rows only; the rest comes as it is read, also when a change
+// is saved before, and in family order, by code within a family.
+TEST_F(Grupos, ALongListShowsItsFirstRowsAtOnce)
+{
+    db.exec(QStringLiteral("INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (900, 'Volume');"
+                           "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome)"
+                           " SELECT 900, 1001 - g, 'Volume ' || (1001 - g) FROM generate_series(1, 1000) g"));
+    const int ativos = db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE ativo = 1"));
+    abre();
+    EXPECT_TRUE(q().canFetchMore());
+    EXPECT_LT(browse->DBGrid1->queryModel().rowCount(), ativos);
+
+    const QString primeiro = q().fieldByName(QStringLiteral("NOME_GRUPO")).asString();
+    altera(primeiro, [](testsupport::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Renomeado"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE nome = 'Renomeado'")), 1);
+    EXPECT_EQ(q().recordCount(), ativos);
+    ASSERT_TRUE(q().locate(QStringLiteral("CODIGO_FAMILIA"), 900));
+    for (int codigo = 1; codigo <= 1000; ++codigo, q().next())
+        ASSERT_EQ(q().fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger(), codigo);
+}
 } // namespace

@@ -1,34 +1,14 @@
-#include "GruposFixture.h"
+#include "ServicoFixture.h"
 
-#include "integration/Peer.h"
 #include "ui/DBEdit.h"
 
 namespace {
 
 using testintegration::Peer;
 
-// The outside service configured and answering; the module's connection knows the host's
-// parameters, from which the publication opens its own session.
-class Publicacao : public Grupos {
+// The outside service configured and answering.
+class Publicacao : public ComServico {
 protected:
-    Peer peer;
-
-    void SetUp() override
-    {
-        Grupos::SetUp();
-        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = '%1', usuario = 'u', senha = 's'")
-                    .arg(peer.baseUrl()));
-        db::Connection& dataBase = DataModule_Library->Database1;
-        dataBase.detach();
-        dataBase.setParams(
-            {QStringLiteral("SERVER NAME=") + db.serverName(),
-             QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
-             QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
-             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
-        dataBase.attach(host);
-        abre();
-    }
-
     // The operations of the documents received so far.
     QStringList operacoes() const
     {

@@ -30,7 +30,8 @@ TEST(HostProgram, HelpNamesEveryOption)
 {
     const HostRun r = runHost({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--non-modal", "--screenshot", "--library", "--language", "--company", "conninfo"})
+    for (const char* option :
+         {"--non-modal", "--screenshot", "--quit-after-paint", "--library", "--language", "--company", "conninfo"})
         EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
 }
 
@@ -60,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"password on the command line", {"dbname=x password=segredo"}, "PGPASSWORD"},
         RefusalCase{"unreachable server", {"host=127.0.0.1 port=1 dbname=x connect_timeout=2"},
                     "não foi possível conectar"},
-        RefusalCase{"database without the host schema", {"dbname=postgres"}, "esquema do hospedeiro"}),
+        RefusalCase{"database without the host schema", {"dbname=postgres"}, "esquema do hospedeiro"},
+        // The login comes up beside the module; its failure is the one told.
+        RefusalCase{"unreachable server and no module",
+                    {"--library", "/nao/existe.so", "host=127.0.0.1 port=1 dbname=x connect_timeout=2"},
+                    "não foi possível conectar"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(HostProgram, MissingLibraryIsRefused)
@@ -101,6 +106,16 @@ TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
     const HostRun r = runHost({"--screenshot", shot, db.conninfo().section(" password=", 0, 0)}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(QImage(shot).isNull());
+}
+
+// The measure of the start-up: the browse opens, is painted and the program ends by itself.
+TEST(HostProgram, QuitAfterPaintEndsOnceTheBrowseIsPainted)
+{
+    testsupport::TestDatabase db;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    const HostRun r = runHost({"--quit-after-paint", db.conninfo().section(" password=", 0, 0)}, env);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 } // namespace

@@ -46,6 +46,13 @@ TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
          {{kConcluida, "0", R"({"status":"ok","message":"Recusado"})", R"({"status":"ok","message":"Recusado"})"},
           {kCliente, "1", jsonErro("Recusado"), jsonErro("Recusado")}},
          kPendencias},
+        // A refusal nobody could read says so.
+        {"refusal with a blank message", 200, R"({"status":"ERRO","message":" "})",
+         QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem."),
+         {{kConcluida, "0", R"({"status":"ERRO","message":" "})", R"({"status":"ERRO","message":" "})"},
+          {kCliente, "1", jsonErro(QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem.")),
+           jsonErro(QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem."))}},
+         kPendencias},
         {"no status nor message", 200, R"({"resultado":"feito"})", kForaDoPadrao,
          {{kCliente, "1", R"({"resultado":"feito"})", kForaDoPadrao}}, kPendencias},
         {"403 with empty body", 403, " ", jsonErro(QString::fromUtf8("403 : Permissão negada")),

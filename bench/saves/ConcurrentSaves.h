@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace soak {
+
+// Many workstations saving groups at once against valna-webhook-sink, each save published, and
+// the database, the integration log and what the sink received checked against each other.
+struct Plan {
+    int sessions = 16;
+    int groups = 200;        // per workstation: each inserted, then changed once
+    QString serverName;      // libpq connection string of a database the run may change freely
+                             // (without credentials: the superuser of PGUSER/PGPASSWORD sets it up)
+    QString login;           // the login of every workstation
+    QString password;
+    QString rolePassword;
+};
+
+struct Result {
+    int sessions = 0;
+    int saves = 0;           // saves the database committed
+    int failed = 0;          // saves that were undone
+    int published = 0;       // documents the sink received
+    int lost = 0;            // stored saves missing from the database, the sink or the log, and
+                             // delivered documents nothing records
+    int duplicated = 0;      // documents or log rows beyond one per save
+    double perSecond = 0;    // committed saves per second of the run
+    QStringList problems;    // each thing that did not add up, for the reader
+
+    bool clean() const { return failed == 0 && lost == 0 && duplicated == 0 && problems.isEmpty(); }
+    // "concurrent_saves: sessions=… saves=… lost=… duplicated=… published=… per_s=…"
+    QString line() const;
+};
+
+// Sets the database up (a family of its own, the API pointed at a sink it starts), runs the
+// workstations on threads of their own, and reconciles. Throws when it cannot run at all.
+Result runConcurrentSaves(const Plan& plan);
+
+} // namespace soak

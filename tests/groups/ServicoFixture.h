@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GruposFixture.h"
+
+#include "errors/TF_Erro.h"
+#include "integration/Peer.h"
+#include "ui/Guard.h"
+
+#include <QPlainTextEdit>
+
+// The group browse open with the outside service configured at a peer; the module's connection
+// knows the host's parameters, from which the publication opens its own session.
+class ComServico : public Grupos {
+protected:
+    testintegration::Peer peer;
+
+    void SetUp() override
+    {
+        Grupos::SetUp();
+        db.exec(QStringLiteral("UPDATE valna_mat.integracao_api SET url = '%1', usuario = 'u', senha = 's'")
+                    .arg(peer.baseUrl()));
+        db::Connection& dataBase = DataModule_Library->Database1;
+        dataBase.detach();
+        dataBase.setParams({QStringLiteral("SERVER NAME=") + db.serverName(),
+                            QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
+                            QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
+                            QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
+        dataBase.attach(host);
+        abre();
+    }
+};
+
+// The same with the error dialog handling errors, as after DBSync.
+class ComDialogoDeErro : public ComServico {
+protected:
+    void SetUp() override
+    {
+        ComServico::SetUp();
+        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
+    }
+    void TearDown() override
+    {
+        ui::setExceptionHandler({});
+        ComServico::TearDown();
+    }
+
+    // The error dialog's next showing: what its memo says; then OK.
+    void leErro(QString& mensagem)
+    {
+        user->onForm([&mensagem](testsupport::FormDriver& erro) {
+            mensagem = erro.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
+            erro.click(QStringLiteral("SpeedButton1"));
+        });
+    }
+};
