@@ -63,7 +63,7 @@ HostSession::HostSession(const QString& conninfo)
         throw std::runtime_error("o banco não tem o esquema do hospedeiro (valna.valna_session): "
                                  "carregue-o com scripts/hostdb/load");
 
-    const QByteArray pwd = ModuleSettings::rolePassword().toUtf8();
+    const QByteArray pwd = settings::rolePassword().toUtf8();
     const char* values[] = {pwd.constData()};
     Result role(PQexecParams(handle(), "SELECT valna.habilita_papel('VALNA_USER', $1)", 1, nullptr,
                              values, nullptr, nullptr, 0),

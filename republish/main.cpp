@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME=") + login,
                                     QStringLiteral("PASSWORD="),
                                     QStringLiteral("DEFAULT COMPANY=") + parser.value(company)};
-        const auto link = std::make_shared<integration::ServiceLink>(params, ModuleSettings::rolePassword());
+        const auto link = std::make_shared<integration::ServiceLink>(params, settings::rolePassword());
         integration::PendingRepublisher republisher(link->session(), link);
         const auto outcomes = republisher.run([](const auto& outcome) { say(stdout, outcome.line()); });
         const int stillPending = republisher.pendingKeys();

@@ -15,7 +15,7 @@
 
 #include "db/Dialect.h"
 #include "groups/TF_Grupo.h"
-#include "plugin/Module.h"
+#include "plugin/LifeCycle.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 #include "ui/Ui.h"
@@ -147,9 +147,9 @@ int main(int argc, char** argv)
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo")
                                      .arg(qEnvironmentVariable("VALNA_BENCH_DB", QStringLiteral("valna_bench")));
         HostSession host(conninfo);
-        Module::StartUp();
+        plugin::startUp();
         host.publishParameters(1, 1);
-        Module::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
+        plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
         host.commit();
 
         FirstScreen watch;
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
         for (int run = 0; run <= kRuns; ++run) {
             watch.expect();
             const auto start = Clock::now();
-            Module::executa_grupo(0, 0);
+            plugin::executa_grupo(0, 0);
             if (!watch.filledUp())
                 throw std::runtime_error("bench_browse: the browse did not show its first rows");
             if (run == 0)
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
         }
         const db::Translation t = db::translateOracle(F_Grupo->Q_Grupo.sqlText());
         app.removeEventFilter(&watch);
-        Module::LibExit();
+        plugin::LibExit();
 
         HostSession bare(conninfo);
         std::vector<double> raw;

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+namespace errors {
+
 GridFooter::GridFooter(QTableView& grid, int column, Qt::Alignment alignment, QWidget* parent)
     : QFrame(parent), m_grid(grid), m_column(column), m_summary(new QLabel(this))
 {
@@ -36,3 +38,5 @@ void GridFooter::place()
                      + m_grid.geometry().left() - geometry().left();
     m_summary->setGeometry(left, 0, header->sectionSize(m_column), height());
 }
+
+} // namespace errors

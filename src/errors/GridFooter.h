@@ -5,6 +5,8 @@
 class QLabel;
 class QTableView;
 
+namespace errors {
+
 // The footer row of a list: one summary text under one of its columns, kept under the column
 // as it is resized or scrolled.
 class GridFooter : public QFrame {
@@ -24,3 +26,5 @@ private:
     int m_column;
     QLabel* m_summary;
 };
+
+} // namespace errors

@@ -1,5 +1,7 @@
 #include "errors/InconsistencyPrintout.h"
 
+namespace errors {
+
 namespace {
 
 using report::Content;
@@ -93,3 +95,5 @@ report::Report inconsistencyPrintout(const QString& empresa, const QString& peri
     footer(r);
     return r;
 }
+
+} // namespace errors

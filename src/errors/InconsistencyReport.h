@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+namespace errors {
+
 // The window of accounting inconsistencies, as the error dialog uses it.
 class InconsistencyReport {
 public:
@@ -14,3 +16,5 @@ public:
 
 // Creates the window; it is released when the error dialog is done with it.
 using InconsistencyReportFactory = std::function<std::unique_ptr<InconsistencyReport>()>;
+
+} // namespace errors

@@ -114,7 +114,7 @@ TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent) : ui::Form(parent), m_co
     setPopupMenu(Memo1, PopupMenu1);
 }
 
-void TF_Erro::setInconsistencyReportFactory(InconsistencyReportFactory factory)
+void TF_Erro::setInconsistencyReportFactory(errors::InconsistencyReportFactory factory)
 {
     m_reportFactory = std::move(factory);
 }
@@ -207,7 +207,7 @@ bool TF_Erro::showInconsistencies()
              + QStringLiteral("END;"));
     if (!m_reportFactory)
         return false;
-    const std::unique_ptr<InconsistencyReport> report = m_reportFactory();
+    const std::unique_ptr<errors::InconsistencyReport> report = m_reportFactory();
     if (!report || !report->reopen())
         return false;
     report->showModal();

@@ -28,7 +28,7 @@ public:
 
     // The window of inconsistencies the accounting branch opens. Whenever it cannot be shown
     // (none set, no rows, a failure) the error is shown here as any other.
-    void setInconsistencyReportFactory(InconsistencyReportFactory factory);
+    void setInconsistencyReportFactory(errors::InconsistencyReportFactory factory);
 
     QLabel* Image1;
     QLabel* Image2;
@@ -52,5 +52,5 @@ private:
     QStringList displayedLines() const;
 
     db::Connection& m_conn;
-    InconsistencyReportFactory m_reportFactory;
+    errors::InconsistencyReportFactory m_reportFactory;
 };

@@ -24,7 +24,7 @@ const Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
-    db::Connection& conn, CompanyRoutines routines, QWidget* parent)
+    db::Connection& conn, errors::CompanyRoutines routines, QWidget* parent)
     : TF_Single_Form5(parent), m_routines(std::move(routines))
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -56,7 +56,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                          ui::column("DESCRICAO", QStringLiteral("Descrição"))});
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1Footer = new GridFooter(*cxGrid1, 0, Qt::AlignRight, this);
+    cxGrid1Footer = new errors::GridFooter(*cxGrid1, 0, Qt::AlignRight, this);
     cxGrid1Footer->setObjectName(QStringLiteral("cxGrid1Footer"));
     cxGrid1Footer->summary()->setObjectName(QStringLiteral("cxGrid1Total"));
     clientLayout()->setSpacing(0);
@@ -78,8 +78,8 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
     Q_Inconsistencia->disconnect(this);
 }
 
-InconsistencyReportFactory TF_ProcessarContabilizacaoInconsistencia::factory(db::Connection& conn,
-                                                                            CompanyRoutines routines)
+errors::InconsistencyReportFactory TF_ProcessarContabilizacaoInconsistencia::factory(db::Connection& conn,
+                                                                            errors::CompanyRoutines routines)
 {
     return [&conn, routines = std::move(routines)] {
         return std::make_unique<TF_ProcessarContabilizacaoInconsistencia>(conn, routines);
@@ -106,7 +106,7 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
     const int row = Q_Inconsistencia->recNo();
     report::QueryRows rows(*Q_Inconsistencia);
-    report::output().print(inconsistencyPrintout(sEmpresaContabil, sPeriodoContabil,
+    report::output().print(errors::inconsistencyPrintout(sEmpresaContabil, sPeriodoContabil,
                                                  report::loadedOnce(m_routines.companyLogo)),
                            rows);
     Q_Inconsistencia->setRecNo(row);

@@ -7,8 +7,6 @@
 #include <QImage>
 #include <functional>
 
-class GridFooter;
-
 namespace db {
 class Connection;
 class Query;
@@ -16,6 +14,10 @@ class Query;
 namespace ui {
 class DBGrid;
 }
+
+namespace errors {
+
+class GridFooter;
 
 // The shared routines the inconsistency window reads: the module hands in its own.
 struct CompanyRoutines {
@@ -25,25 +27,27 @@ struct CompanyRoutines {
     std::function<QImage()> companyLogo;              // RetornaLogotipoEmpresa
 };
 
+} // namespace errors
+
 // "Inconsistências Contábeis": the inconsistencies the online accounting recorded for the
 // failed posting, listed and printed. It changes no data.
-class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5, public InconsistencyReport {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5, public errors::InconsistencyReport {
     Q_OBJECT
 public:
     // Opens the list and computes the header texts; errors reading them surface here.
-    TF_ProcessarContabilizacaoInconsistencia(db::Connection& conn, CompanyRoutines routines,
+    TF_ProcessarContabilizacaoInconsistencia(db::Connection& conn, errors::CompanyRoutines routines,
                                              QWidget* parent = nullptr);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     // The windows the error dialog opens.
-    static InconsistencyReportFactory factory(db::Connection& conn, CompanyRoutines routines);
+    static errors::InconsistencyReportFactory factory(db::Connection& conn, errors::CompanyRoutines routines);
 
     bool reopen() override;
     void showModal() override;
 
     QToolButton* B_Imprime;
     ui::DBGrid* cxGrid1;
-    GridFooter* cxGrid1Footer;
+    errors::GridFooter* cxGrid1Footer;
     db::Query* Q_Inconsistencia;
 
     QString sEmpresaContabil;
@@ -54,5 +58,5 @@ public:
 private:
     void countRows();
 
-    CompanyRoutines m_routines;
+    errors::CompanyRoutines m_routines;
 };

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace framework {
+
 const QString SearchDialog::kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 const QString SearchDialog::kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 
@@ -95,3 +97,5 @@ void SearchDialog::searchAndGoToGrid()
     search();
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace framework

@@ -15,6 +15,8 @@ class DBGrid;
 // Style of a lookup: the search panel hidden or shown.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
+namespace framework {
+
 // What the three global search dialogs share: the toolbar with OK and Cancela, the search panel
 // (filled by each edition), the read-only grid over the dialog's query, the menus and the keys
 // (Enter in the grid accepts, Esc cancels, F3 searches, a double click accepts).
@@ -62,3 +64,5 @@ private:
 
 // Position of the last line holding `marker`, -1 when none does.
 qsizetype lastLineHolding(const QStringList& lines, const QString& marker);
+
+} // namespace framework

@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+namespace framework {
+
 SingleFormFrame::SingleFormFrame(TF_Global_Form& form, const Style& style)
     : m_form(form), m_memoTakesEnter(style.memoTakesEnter)
 {
@@ -56,3 +58,5 @@ bool SingleFormFrame::enterPressed(QKeyEvent& event) const
     m_form.selectNextControl();
     return true;
 }
+
+} // namespace framework

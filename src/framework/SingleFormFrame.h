@@ -8,6 +8,8 @@ class QMenu;
 class QToolButton;
 class TF_Global_Form;
 
+namespace framework {
+
 // What the two single-record frames add to their plain frame; each edition passes its texts.
 struct SingleFormFrame {
     struct Style {
@@ -32,3 +34,5 @@ private:
     TF_Global_Form& m_form;
     bool m_memoTakesEnter;
 };
+
+} // namespace framework

@@ -49,7 +49,7 @@ QString withoutFinalLineBreak(QString text)
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(db::Connection& conn, QWidget* parent)
-    : SearchDialog(conn, parent)
+    : framework::SearchDialog(conn, parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     auto* row = new QHBoxLayout;
@@ -111,12 +111,12 @@ void TF_PesquisaGlobal::accept()
     if (Query.isActive() && !Query.isEmpty())
         for (int i = 0; i < Query.fieldCount(); ++i)
             Results << Query.field(i).value();
-    SearchDialog::accept();
+    framework::SearchDialog::accept();
 }
 
 void TF_PesquisaGlobal::showEvent(QShowEvent* event)
 {
-    SearchDialog::showEvent(event);
+    framework::SearchDialog::showEvent(event);
     if (WordSearch)
         Word_Search->setFocus(Qt::OtherFocusReason);
 }

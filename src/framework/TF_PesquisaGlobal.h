@@ -12,7 +12,7 @@ class QRadioButton;
 // the text parameter wordsearch in the condition the search narrows (an upper-case column
 // compared with LIKE), sets ResultField and WordSearch, and calls Open(). A title click orders
 // by that column, ascending then descending.
-class TF_PesquisaGlobal : public SearchDialog {
+class TF_PesquisaGlobal : public framework::SearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal(db::Connection& conn, QWidget* parent = nullptr);

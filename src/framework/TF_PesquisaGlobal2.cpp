@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent)
-    : WordSearchDialog(conn, parent,
+    : framework::WordSearchDialog(conn, parent,
                        {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
                         QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),

@@ -5,7 +5,7 @@
 class QPushButton;
 
 // The global search dialog, edition 2: the lookup of nearly every code field.
-class TF_PesquisaGlobal2 : public WordSearchDialog {
+class TF_PesquisaGlobal2 : public framework::WordSearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent = nullptr);

@@ -15,7 +15,7 @@ const QString kRowId = QStringLiteral("ROWID");
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Connection& conn, QWidget* parent)
-    : WordSearchDialog(conn, parent,
+    : framework::WordSearchDialog(conn, parent,
                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                         QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
@@ -60,7 +60,7 @@ void TF_PesquisaGlobal5::setSearchButtonVisible(bool on) { setToolButtonVisible(
 
 void TF_PesquisaGlobal5::showEvent(QShowEvent* event)
 {
-    WordSearchDialog::showEvent(event);
+    framework::WordSearchDialog::showEvent(event);
     if (m_focusOnShow == Word_Search)
         Word_Search->selectAll();
 }

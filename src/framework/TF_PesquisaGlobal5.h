@@ -4,7 +4,7 @@
 
 // The global search dialog, edition 5: operators starting with "Iniciado", the search button
 // in the toolbar, ROWID columns hidden, and a search that finds one row accepts it at once.
-class TF_PesquisaGlobal5 : public WordSearchDialog {
+class TF_PesquisaGlobal5 : public framework::WordSearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal5(db::Connection& conn, QWidget* parent = nullptr);

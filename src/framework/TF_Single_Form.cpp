@@ -2,7 +2,7 @@
 
 namespace {
 
-const SingleFormFrame::Style kStyle{
+const framework::SingleFormFrame::Style kStyle{
     QStringLiteral("Cerra la pantalla"), 80, false, QStringLiteral("&Salir"), false};
 
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace {
 
-const SingleFormFrame::Style kStyle{
+const framework::SingleFormFrame::Style kStyle{
     QStringLiteral("Fechar a tela"), 65, true, QStringLiteral("&Sair"), true};
 
 } // namespace

@@ -18,5 +18,5 @@ protected:
     bool formKeyPress(QKeyEvent& event) override;
 
 private:
-    SingleFormFrame m_frame;
+    framework::SingleFormFrame m_frame;
 };

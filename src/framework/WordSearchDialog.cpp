@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <stdexcept>
 
+namespace framework {
+
 const QString WordSearchDialog::kWordParam = QStringLiteral("PALAVRA_PESQUISA");
 
 WordSearchDialog::WordSearchDialog(db::Connection& conn, QWidget* parent,
@@ -142,3 +144,5 @@ void WordSearchDialog::showEvent(QShowEvent* event)
     if (m_focusOnShow)
         m_focusOnShow->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace framework

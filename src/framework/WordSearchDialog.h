@@ -6,6 +6,8 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
+namespace framework {
+
 // Editions 2 and 5 of the global search: the caller's statement wrapped between the marker
 // lines, a search on a chosen field with an operator and a case option, and ordering by the
 // clicked title. The search word is always a bound parameter.
@@ -52,3 +54,5 @@ protected:
     // The panel's row of controls, for the edition to complete.
     QHBoxLayout* m_row;
 };
+
+} // namespace framework

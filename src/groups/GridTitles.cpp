@@ -2,6 +2,8 @@
 
 #include <QStyleOptionHeader>
 
+namespace groups {
+
 GridTitles::GridTitles(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setDefaultAlignment(Qt::AlignCenter);
@@ -15,3 +17,5 @@ void GridTitles::initStyleOptionForIndex(QStyleOptionHeader* option, int logical
     if (auto it = m_alignment.constFind(logicalIndex); it != m_alignment.constEnd())
         option->textAlignment = *it;
 }
+
+} // namespace groups

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QHeaderView>
 
+namespace groups {
+
 // Column titles of a grid centred, except those given an alignment of their own.
 class GridTitles : public QHeaderView {
     Q_OBJECT
@@ -17,3 +19,5 @@ protected:
 private:
     QHash<int, Qt::Alignment> m_alignment;
 };
+
+} // namespace groups

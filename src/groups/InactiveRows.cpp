@@ -5,7 +5,9 @@
 
 #include <QAbstractItemView>
 
-bool InactiveRows::inativo(const QModelIndex& index)
+namespace groups {
+
+bool InactiveRows::isInactive(const QModelIndex& index)
 {
     const auto* model = qobject_cast<const ui::QueryModel*>(index.model());
     db::Query* query = model ? model->query() : nullptr;
@@ -25,8 +27,10 @@ void InactiveRows::initStyleOption(QStyleOptionViewItem* option, const QModelInd
         option->palette.setColor(QPalette::HighlightedText, Qt::white);
         return;
     }
-    if (inativo(index)) {
+    if (isInactive(index)) {
         option->palette.setColor(QPalette::Text, Qt::red);
         option->palette.setColor(QPalette::HighlightedText, Qt::red);
     }
 }
+
+} // namespace groups

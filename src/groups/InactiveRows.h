@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace groups {
+
 // Draws the rows of an inactive group (ATIVO = 0) in red; a selected cell of the focused grid
 // keeps the white text of the selection.
 class InactiveRows : public QStyledItemDelegate {
@@ -10,8 +12,10 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // Whether the row of this cell shows an inactive group.
-    static bool inativo(const QModelIndex& index);
+    static bool isInactive(const QModelIndex& index);
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
+
+} // namespace groups

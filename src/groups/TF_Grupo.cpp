@@ -2,12 +2,10 @@
 
 #include "db/Connection.h"
 #include "groups/GridTitles.h"
-#include "groups/GrupoRotinas.h"
+#include "groups/GroupRoutines.h"
 #include "groups/InactiveRows.h"
 #include "groups/TF_Grupo_Detalhe.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
-#include "plugin/Module.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -21,10 +19,10 @@
 
 namespace {
 
-const QString kFormatoNumero = QStringLiteral("##,###,##0.00");
-constexpr int kColunaContaEstoque = 6;
+const QString kNumberFormat = QStringLiteral("##,###,##0.00");
+constexpr int kStockAccountColumn = 6;
 
-QStringList selectGrupo()
+QStringList selectStatement()
 {
     return {
         QStringLiteral("SELECT /*PRG # 1671*/ GRUPO.CODIGO_FAMILIA, GRUPO.CODIGO_GRUPO, GRUPO.CODIGO_EMPENHO,"),
@@ -48,7 +46,7 @@ QStringList selectGrupo()
     };
 }
 
-void preparaAtualizacao(db::UpdateSql& upd)
+void setUpdateStatements(db::UpdateSql& upd)
 {
     upd.modifySql = {
         QStringLiteral("UPDATE /*PRG # 1671*/ VALNA_MAT.GRUPO"),
@@ -76,38 +74,38 @@ void preparaAtualizacao(db::UpdateSql& upd)
     };
 }
 
-bool difere(const db::Field& f) { return f.value() != f.oldValue(); }
+bool differs(const db::Field& f) { return f.value() != f.oldValue(); }
 
 } // namespace
 
-TF_Grupo::TF_Grupo(QWidget* parent)
-    : TF_EntryGrid2(parent), Q_Grupo(DataModule_Library->Database1, this)
+TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
+    : TF_EntryGrid2(parent), Q_Grupo(conn, this)
 {
     setObjectName(QStringLiteral("F_Grupo"));
     setWindowTitle(QStringLiteral("Grupos"));
     resize(832, 387);
 
-    criaToolBar();
-    criaSituacao();
-    criaConsulta();
-    criaGrade();
-    criaMenu();
+    createToolBar();
+    createStatusPanel();
+    createQuery();
+    createGrid();
+    createMenu();
 
     MainTable = &Q_Grupo;
-    m_detalhe = new TF_Grupo_Detalhe(Q_Grupo, this);
-    F_Grupo_Detalhe = m_detalhe;
+    m_detail = new TF_Grupo_Detalhe(Q_Grupo, this);
+    F_Grupo_Detalhe = m_detail;
 }
 
 TF_Grupo::~TF_Grupo()
 {
     // The detail form's controls are bound to Q_Grupo: it goes first.
-    if (F_Grupo_Detalhe == m_detalhe)
+    if (F_Grupo_Detalhe == m_detail)
         F_Grupo_Detalhe = nullptr;
-    delete m_detalhe;
+    delete m_detail;
     Q_Grupo.close();
 }
 
-void TF_Grupo::criaToolBar()
+void TF_Grupo::createToolBar()
 {
     B_Print->setEnabled(true);
     b_permissao = addToolButton(QStringLiteral("b_permissao"), QStringLiteral("&Permissões"),
@@ -116,7 +114,7 @@ void TF_Grupo::criaToolBar()
     makeBoldNavy(b_permissao);
 }
 
-void TF_Grupo::criaSituacao()
+void TF_Grupo::createStatusPanel()
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -146,12 +144,12 @@ void TF_Grupo::criaSituacao()
     clientLayout()->addWidget(Panel1);
 }
 
-void TF_Grupo::criaConsulta()
+void TF_Grupo::createQuery()
 {
     Q_Grupo.setObjectName(QStringLiteral("Q_Grupo"));
-    Q_Grupo.setSql(selectGrupo());
+    Q_Grupo.setSql(selectStatement());
     Q_Grupo.paramByName(QStringLiteral("ATIVO")).setDataType(db::FieldType::Float);
-    preparaAtualizacao(Upd_Grupo);
+    setUpdateStatements(Upd_Grupo);
     Q_Grupo.setUpdateObject(&Upd_Grupo);
     Q_Grupo.beforeOpen = [this](db::Query& q) { Q_GrupoBeforeOpen(q); };
     Q_Grupo.afterOpen = [this](db::Query& q) { Q_GrupoAfterOpen(q); };
@@ -159,23 +157,23 @@ void TF_Grupo::criaConsulta()
     Q_Grupo.beforePost = [this](db::Query& q) { Q_GrupoBeforePost(q); };
 }
 
-void TF_Grupo::criaGrade()
+void TF_Grupo::createGrid()
 {
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_titulos = new GridTitles(DBGrid1);
-    m_titulos->setTitleAlignment(kColunaContaEstoque, Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid1->setHorizontalHeader(m_titulos);
-    DBGrid1->setItemDelegate(new InactiveRows(DBGrid1));
+    m_titles = new groups::GridTitles(DBGrid1);
+    m_titles->setTitleAlignment(kStockAccountColumn, Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->setHorizontalHeader(m_titles);
+    DBGrid1->setItemDelegate(new groups::InactiveRows(DBGrid1));
     DBGrid1->bind(Q_Grupo);
-    colunas(true, QStringLiteral("Empenho"));
-    connect(m_titulos, &QHeaderView::sectionClicked, this,
+    showColumns(true, QStringLiteral("Empenho"));
+    connect(m_titles, &QHeaderView::sectionClicked, this,
             [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(this, [this] { B_AlteraClick(); }));
     clientLayout()->addWidget(DBGrid1, 1);
 }
 
-void TF_Grupo::colunas(bool contasVisiveis, const QString& tituloQuintaColuna)
+void TF_Grupo::showColumns(bool contasVisiveis, const QString& tituloQuintaColuna)
 {
     const int conta = contasVisiveis ? 74 : 0;
     const int descricao = contasVisiveis ? -1 : 0;
@@ -192,10 +190,10 @@ void TF_Grupo::colunas(bool contasVisiveis, const QString& tituloQuintaColuna)
     });
     // A column given no width of its own takes the grid's default again.
     if (descricao < 0)
-        DBGrid1->setColumnWidth(7, m_titulos->defaultSectionSize());
+        DBGrid1->setColumnWidth(7, m_titles->defaultSectionSize());
 }
 
-void TF_Grupo::criaMenu()
+void TF_Grupo::createMenu()
 {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -221,15 +219,15 @@ void TF_Grupo::FormShow()
     // The settings are read before the list opens: a statement run while the list is still
     // coming would first read all of it, and the first screen would wait for the whole table.
     // With stock accounts kept per company the group's single account means nothing.
-    const bool contasVisiveis = !ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 1);
-    const QString tituloQuintaColuna = ConfigIgual(QStringLiteral("plano_contas_unificado"), 1)
+    const bool contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
+    const QString tituloQuintaColuna = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1)
                                            ? QStringLiteral("Conta Contábil")
                                            : QStringLiteral("Empenho");
     TF_EntryGrid2::FormShow();
     NovoIns1->setEnabled(B_Novo->isEnabled());
     Altera2->setEnabled(B_Altera->isEnabled());
     Exclui2->setEnabled(B_Exclui->isEnabled());
-    colunas(contasVisiveis, tituloQuintaColuna);
+    showColumns(contasVisiveis, tituloQuintaColuna);
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -250,13 +248,13 @@ void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)
 void TF_Grupo::Q_GrupoAfterOpen(db::Query& q)
 {
     for (const char* campo : {"INDICE_TOLERANCIA", "MARGEM", "MARGEM_LUCRO"})
-        q.fieldByName(QString::fromLatin1(campo)).setDisplayFormat(kFormatoNumero);
+        q.fieldByName(QString::fromLatin1(campo)).setDisplayFormat(kNumberFormat);
 }
 
 void TF_Grupo::Q_GrupoAfterInsert(db::Query& q)
 {
     // A first proposal only: the detail form proposes again once the family is known.
-    const QVariant proximo = ProximoCodigoGrupo(
+    const QVariant proximo = groups::nextGroupCode(
         q.connection(),
         {QStringLiteral("SELECT /*PRG # 1671*/ max(codigo_grupo) + 1 \"Sequencial\" from valna_mat.grupo "
                         "where codigo_familia = :familia")},
@@ -267,23 +265,23 @@ void TF_Grupo::Q_GrupoAfterInsert(db::Query& q)
                               "EXPORTAR_MODULO_PDV", "UTILIZA_CUSTO_VENDA_PRODUTO"})
         q.fieldByName(QString::fromLatin1(campo)).setAsFloat(0);
     // Whatever showing the record was started in, it is a new group.
-    m_detalhe->Tipo_Operacao = QStringLiteral("I");
-    m_detalhe->EnviaWebHooks = QStringLiteral("S");
+    m_detail->Tipo_Operacao = QStringLiteral("I");
+    m_detail->EnviaWebHooks = QStringLiteral("S");
 }
 
 void TF_Grupo::Q_GrupoBeforePost(db::Query& q)
 {
-    if (ConfigIgual(QStringLiteral("utiliza_grupo_contas"), 0))
-        resolveContaEstoque(q);
+    if (groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 0))
+        resolveStockAccount(q);
     q.fieldByName(QStringLiteral("id_historico"))
         .setValue(BuscaValor(QStringLiteral("valna_fis.historico"), QStringLiteral("id_historico"),
                              QStringLiteral("codigo_historico"),
                              q.fieldByName(QStringLiteral("codigo_historico")).value()));
-    if (difere(q.fieldByName(QStringLiteral("NOME_GRUPO"))) || difere(q.fieldByName(QStringLiteral("CODIGO_GRUPO"))))
-        m_detalhe->EnviaWebHooks = QStringLiteral("S");
+    if (differs(q.fieldByName(QStringLiteral("NOME_GRUPO"))) || differs(q.fieldByName(QStringLiteral("CODIGO_GRUPO"))))
+        m_detail->EnviaWebHooks = QStringLiteral("S");
 }
 
-void TF_Grupo::resolveContaEstoque(db::Query& q)
+void TF_Grupo::resolveStockAccount(db::Query& q)
 {
     db::Query conta(q.connection());
     conta.setSql({QStringLiteral("SELECT /*PRG # 1671*/ codigo_conta_contabil, "
@@ -307,17 +305,17 @@ void TF_Grupo::resolveContaEstoque(db::Query& q)
 
 void TF_Grupo::B_NovoClick()
 {
-    m_detalhe->Tipo_Operacao = QStringLiteral("I");
-    m_detalhe->NovoRegistro(Q_Grupo);
+    m_detail->Tipo_Operacao = QStringLiteral("I");
+    m_detail->NovoRegistro(Q_Grupo);
 }
 
 void TF_Grupo::B_AlteraClick()
 {
-    m_detalhe->Tipo_Operacao = QStringLiteral("U");
-    m_detalhe->AlteraRegistro(Q_Grupo);
+    m_detail->Tipo_Operacao = QStringLiteral("U");
+    m_detail->AlteraRegistro(Q_Grupo);
 }
 
-void TF_Grupo::B_ExcluiClick() { m_detalhe->ExcluiRegistro(Q_Grupo); }
+void TF_Grupo::B_ExcluiClick() { m_detail->ExcluiRegistro(Q_Grupo); }
 
 void TF_Grupo::B_PrintClick()
 {

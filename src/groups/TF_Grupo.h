@@ -2,12 +2,15 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
-#include "framework/bases/TF_EntryGrid2.h"
+#include "framework/TF_EntryGrid2.h"
 
 class QLabel;
 class QRadioButton;
-class GridTitles;
 class TF_Grupo_Detalhe;
+
+namespace groups {
+class GridTitles;
+}
 
 // The product-groups browse the host opens: the groups of the materials area, active or
 // inactive, with family, commitment, tolerance and stock account. Its query Q_Grupo holds the
@@ -16,7 +19,8 @@ class TF_Grupo_Detalhe;
 class TF_Grupo : public TF_EntryGrid2 {
     Q_OBJECT
 public:
-    explicit TF_Grupo(QWidget* parent = nullptr);
+    // conn is the module's connection ("Data_Base"), where the browse and its forms work.
+    explicit TF_Grupo(db::Connection& conn, QWidget* parent = nullptr);
     ~TF_Grupo() override;
 
     QToolButton* b_permissao;
@@ -46,13 +50,13 @@ protected:
     void FormShow() override;
 
 private:
-    void criaToolBar();
-    void criaSituacao();
-    void criaGrade();
-    void criaMenu();
-    void criaConsulta();
+    void createToolBar();
+    void createStatusPanel();
+    void createGrid();
+    void createMenu();
+    void createQuery();
     // The grid's columns as the configuration wants them.
-    void colunas(bool contasVisiveis, const QString& tituloQuintaColuna);
+    void showColumns(bool contasVisiveis, const QString& tituloQuintaColuna);
 
     void RB_AtivoClick();
     void b_permissaoClick();
@@ -62,9 +66,9 @@ private:
     void Q_GrupoBeforePost(db::Query& q);
     // The typed stock account number made the group's account id; refused when the account is
     // not of the last level.
-    void resolveContaEstoque(db::Query& q);
+    void resolveStockAccount(db::Query& q);
 
-    GridTitles* m_titulos;
+    groups::GridTitles* m_titles;
     // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
-    TF_Grupo_Detalhe* m_detalhe;
+    TF_Grupo_Detalhe* m_detail;
 };

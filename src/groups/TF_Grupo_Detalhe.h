@@ -1,18 +1,21 @@
 #pragma once
 
-#include "framework/bases/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 #include <memory>
 
-class GrupoConsumo;
-class GrupoContas;
-class GrupoFornecedores;
-class GrupoTransferencias;
-class GrupoUsuarios;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+
+namespace groups {
+class AccountsTab;
+class ConsumptionTabs;
+class SuppliersTab;
+class TransfersTab;
+class UsersTab;
+}
 
 namespace integration {
 class TGrupo;
@@ -75,22 +78,22 @@ public:
     QWidget* Panel5;
     ui::DBCheckBox* DBCheckBox3;
     // The lists of the tabs.
-    GrupoContas* Contas;
-    GrupoConsumo* Consumo;
-    GrupoFornecedores* Fornecedores;
-    GrupoUsuarios* Usuarios;
-    GrupoTransferencias* Transferencias;
+    groups::AccountsTab* accountsTab;
+    groups::ConsumptionTabs* consumptionTabs;
+    groups::SuppliersTab* suppliersTab;
+    groups::UsersTab* usersTab;
+    groups::TransfersTab* transfersTab;
 
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* criaCabecalho(db::Query& grupo);
-    QWidget* criaMargemLucro(db::Query& grupo);
-    QWidget* criaSituacao(db::Query& grupo);
-    void criaAbas(db::Query& grupo);
-    QWidget* criaContaEstoque(db::Query& grupo);
+    QWidget* createHeader(db::Query& grupo);
+    QWidget* createProfitMargin(db::Query& grupo);
+    QWidget* createStatusRow(db::Query& grupo);
+    void createTabs(db::Query& grupo);
+    QWidget* createStockAccount(db::Query& grupo);
 
     void b_FamiliaClick();
     void DBEdit1Exit();
@@ -100,14 +103,14 @@ private:
     void DBEdit8Exit();
     void DBEdit4Exit();
     // The after-save hook: publishes the group when it is due.
-    void publica(bool exclusao);
-    void encerraPublicacao(const std::exception* falha);
+    void publish(bool exclusao);
+    void endPublication(const std::exception* falha);
 
-    db::Field& campo(const char* nome) const;
-    bool editando() const;
+    db::Field& field(const char* nome) const;
+    bool editing() const;
 
     // The publication of the save in progress, until the save ends.
-    std::unique_ptr<integration::TGrupo> m_publicacao;
+    std::unique_ptr<integration::TGrupo> m_publication;
 };
 
 // The detail form of the latest group browse.

@@ -1,8 +1,8 @@
 #include "groups/TF_Grupo_Detalhe_Assistente.h"
 
-#include "groups/ChaveGrupo.h"
-#include "groups/Controles.h"
-#include "plugin/SharedRoutines.h"
+#include "groups/Controls.h"
+#include "groups/GroupKey.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
 
@@ -15,10 +15,10 @@
 namespace {
 
 // Keys of the lists in VALNA.CLAUSULA_IN that the procedure reads.
-const int kObjetosCusto = 0;
-const int kEmpenhos = 1;
+const int kCostObjects = 0;
+const int kCommitments = 1;
 
-int inteiro(const QString& texto)
+int toInteger(const QString& texto)
 {
     bool ok = false;
     const int n = texto.toInt(&ok);
@@ -30,14 +30,14 @@ int inteiro(const QString& texto)
 // Replaces the list under the key by the codes of the text. A trailing comma ends the text
 // without another code; any other empty piece is an error. Codes stored before a bad piece
 // stay.
-void EnviaCodigos(int chave, const QString& texto)
+void storeCodes(int chave, const QString& texto)
 {
     ApagaClausulaIn(chave);
     QStringList pecas = texto.split(QLatin1Char(','));
     if (pecas.last().isEmpty())
         pecas.removeLast();
     for (const QString& peca : pecas)
-        InsereClausulaIn(chave, inteiro(peca));
+        InsereClausulaIn(chave, toInteger(peca));
 }
 
 } // namespace
@@ -57,20 +57,20 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
                                   this);
     explicacao->setWordWrap(true);
 
-    edtObjetoCusto = Controle<QLineEdit>("edtObjetoCusto", this);
-    b_ObjetoCusto = BotaoPesquisa("b_ObjetoCusto", this);
+    edtObjetoCusto = groups::control<QLineEdit>("edtObjetoCusto", this);
+    b_ObjetoCusto = groups::lookupButton("b_ObjetoCusto", this);
     connect(b_ObjetoCusto, &QToolButton::clicked, this,
-            ui::guarded(this, [this] { escolhe(TF_Grupo_Detalhe_Assistente_Consulta::opObjetoCusto, *edtObjetoCusto); }));
-    edtEmpenho = Controle<QLineEdit>("edtEmpenho", this);
-    b_Empenho = BotaoPesquisa("b_Empenho", this);
+            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opObjetoCusto, *edtObjetoCusto); }));
+    edtEmpenho = groups::control<QLineEdit>("edtEmpenho", this);
+    b_Empenho = groups::lookupButton("b_Empenho", this);
     connect(b_Empenho, &QToolButton::clicked, this,
-            ui::guarded(this, [this] { escolhe(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *edtEmpenho); }));
+            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *edtEmpenho); }));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Rotulo(QStringLiteral("Objetos de Custos"), this), 0, 0);
+    grid->addWidget(groups::label(QStringLiteral("Objetos de Custos"), this), 0, 0);
     grid->addWidget(edtObjetoCusto, 0, 1);
     grid->addWidget(b_ObjetoCusto, 0, 2);
-    grid->addWidget(Rotulo(QStringLiteral("Empenhos"), this), 1, 0);
+    grid->addWidget(groups::label(QStringLiteral("Empenhos"), this), 1, 0);
     grid->addWidget(edtEmpenho, 1, 1);
     grid->addWidget(b_Empenho, 1, 2);
     clientLayout()->addWidget(explicacao);
@@ -78,9 +78,9 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
     clientLayout()->addStretch();
 }
 
-void TF_Grupo_Detalhe_Assistente::escolhe(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
+void TF_Grupo_Detalhe_Assistente::pick(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
 {
-    TF_Grupo_Detalhe_Assistente_Consulta consulta(this);
+    TF_Grupo_Detalhe_Assistente_Consulta consulta(m_grupo.connection(), this);
     consulta.OperState = lista;
     ui::current().runModal(consulta);
     edit.setText(consulta._Seq_Consulta);
@@ -88,8 +88,8 @@ void TF_Grupo_Detalhe_Assistente::escolhe(TF_Grupo_Detalhe_Assistente_Consulta::
 
 void TF_Grupo_Detalhe_Assistente::B_GerarClick()
 {
-    EnviaCodigos(kObjetosCusto, edtObjetoCusto->text());
-    EnviaCodigos(kEmpenhos, edtEmpenho->text());
+    storeCodes(kCostObjects, edtObjetoCusto->text());
+    storeCodes(kCommitments, edtEmpenho->text());
 
     db::Query gera(m_grupo.connection());
     gera.setSql({QStringLiteral("begin"),
@@ -100,6 +100,6 @@ void TF_Grupo_Detalhe_Assistente::B_GerarClick()
     gera.execSql();
     ui::information(QStringLiteral("Informação"), QStringLiteral("Processo Gerado."));
 
-    ReabrePorGrupo(m_objetosEmpenho, m_grupo);
+    groups::reopenForGroup(m_objetosEmpenho, m_grupo);
     close();
 }

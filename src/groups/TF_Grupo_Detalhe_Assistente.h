@@ -22,7 +22,7 @@ public:
 
 private:
     // The codes marked in the pick list replace the edit's text.
-    void escolhe(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit);
+    void pick(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit);
     void B_GerarClick();
 
     db::Query& m_grupo;

@@ -1,8 +1,6 @@
 #include "groups/TF_Grupo_Detalhe_Assistente_Consulta.h"
 
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 
@@ -12,8 +10,8 @@
 #include <QToolButton>
 #include <algorithm>
 
-TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(QWidget* parent)
-    : TF_Single_Form5(parent), Q_Consulta(DataModule_Library->Database1, this)
+TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::Connection& conn, QWidget* parent)
+    : TF_Single_Form5(parent), Q_Consulta(conn, this)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente_Consulta"));
     resize(460, 380);
@@ -64,7 +62,7 @@ void TF_Grupo_Detalhe_Assistente_Consulta::B_OkClick()
     const int codigo = Q_Consulta.fieldByName(QStringLiteral("Código")).index();
     QStringList codigos;
     for (const QModelIndex& linha : linhas)
-        codigos << TextoDoValor(Q_Consulta.valueAt(linha.row(), codigo));
+        codigos << runtime::valueText(Q_Consulta.valueAt(linha.row(), codigo));
     _Seq_Consulta = codigos.join(QLatin1Char(','));
     close();
 }

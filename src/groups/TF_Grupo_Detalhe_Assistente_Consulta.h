@@ -14,7 +14,7 @@ class TF_Grupo_Detalhe_Assistente_Consulta : public TF_Single_Form5 {
 public:
     enum TOperState { opEmpenho, opObjetoCusto };
 
-    explicit TF_Grupo_Detalhe_Assistente_Consulta(QWidget* parent);
+    TF_Grupo_Detalhe_Assistente_Consulta(db::Connection& conn, QWidget* parent);
 
     // Which list to show; set before showing.
     TOperState OperState = opEmpenho;

@@ -2,11 +2,11 @@
 
 #include "db/Query.h"
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/CategoriasConta.h"
-#include "groups/Controles.h"
-#include "groups/TiposContaGrupo.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
+#include "groups/AccountCategories.h"
+#include "groups/AccountKinds.h"
+#include "groups/Controls.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
@@ -22,55 +22,55 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Erro");
+const QString kErrorTitle = QStringLiteral("Erro");
 
 // Companies that own a chart of accounts (not plain branches of another company) and that the
 // user may work with.
-const QString kEmpresasComPlano = QStringLiteral(
+const QString kCompaniesWithChart = QStringLiteral(
     "  FROM VALNA_FIS.EMPRESA E\n"
     " WHERE E.CODIGO_EMPRESA NOT IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VALNA_FIS.FILIAL F\n"
     "                                 WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL AND F.COLIGADA = 0)\n"
     "   AND E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VALNA.EMPRESAS_PERMITIDAS P)\n");
 
 // A branch uses the chart of accounts of its head company as well as its own.
-const QString kContasDaEmpresa = QStringLiteral(
+const QString kCompanyAccounts = QStringLiteral(
     "(C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VALNA_FIS.FILIAL F\n"
     "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
 
-const QString kPesquisaEmpresa = QStringLiteral(
+const QString kCompanyLookup = QStringLiteral(
     "SELECT /*PRG # 1672*/ E.Codigo_Empresa \"Código\", E.Razao_Social \"Razão Social\"\n")
-    + kEmpresasComPlano + QStringLiteral(" ORDER BY E.RAZAO_SOCIAL");
+    + kCompaniesWithChart + QStringLiteral(" ORDER BY E.RAZAO_SOCIAL");
 
-const QString kPesquisaHistorico = QStringLiteral(
+const QString kHistoryLookup = QStringLiteral(
     "SELECT /*PRG # 1672*/ codigo_historico \"Código\", descricao \"Descrição\", tipo \"Tipo\"\n"
     "  FROM VALNA_FIS.HISTORICO");
 
-const QString kPesquisaObjetoCusto = QStringLiteral(
+const QString kCostObjectLookup = QStringLiteral(
     "SELECT /*PRG # 1672*/ codigo_objeto_custo \"Código\", descricao \"Descrição\"\n"
     "  FROM VALNA_GER.OBJETO_CUSTO\n"
     " WHERE ativo = 1\n"
     " ORDER BY descricao");
 
-const QString kNotaDespesa = QStringLiteral(
+const QString kExpenseNote = QStringLiteral(
     "*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora "
     "do mês de competência.");
 
 // Last-level active accounts of the company; expense accounts only when the kind asks so.
-QString pesquisaConta(Despesa despesa)
+QString accountLookup(groups::ExpenseRule despesa)
 {
     return QStringLiteral("SELECT /*PRG # 1672*/ C.CONTA \"Conta\", C.CLASSIFICACAO \"Classificação\", "
                           "C.DESCRICAO \"Descrição\"\n"
                           "  FROM VALNA_FIS.CONTA_CONTABIL C\n"
                           " WHERE ")
-           + kContasDaEmpresa
+           + kCompanyAccounts
            + QStringLiteral("\n   AND C.ATIVA = 1\n"
                             "   AND valna_fis.pkg_conta_contabil.possui_filhos(C.CODIGO_CONTA_CONTABIL) = 0\n")
-           + (despesa == Despesa::Nao ? QString() : QStringLiteral("   AND C.TIPO_CLASSIFICACAO = 'D'\n"))
+           + (despesa == groups::ExpenseRule::None ? QString() : QStringLiteral("   AND C.TIPO_CLASSIFICACAO = 'D'\n"))
            + QStringLiteral(" ORDER BY C.CLASSIFICACAO");
 }
 
-void vinculaNumero(db::Query& q, const QString& nome, const QVariant& valor)
+void bindNumber(db::Query& q, const QString& nome, const QVariant& valor)
 {
     db::Param& p = q.paramByName(nome);
     p.setDataType(db::FieldType::Float);
@@ -78,66 +78,66 @@ void vinculaNumero(db::Query& q, const QString& nome, const QVariant& valor)
 }
 
 // An error the user reads, with the focus put back into the field it is about.
-void avisa(const QString& texto, QWidget& campo)
+void warnAt(const QString& utf8, QWidget& field)
 {
-    ui::error(kTitulo, texto);
-    campo.setFocus(Qt::OtherFocusReason);
+    ui::error(kErrorTitle, utf8);
+    field.setFocus(Qt::OtherFocusReason);
 }
 
 // The same, and what caused it stops.
-[[noreturn]] void recusa(const QString& texto, QWidget& campo)
+[[noreturn]] void refuseAt(const QString& utf8, QWidget& field)
 {
-    avisa(texto, campo);
+    warnAt(utf8, field);
     throw ui::SilentAbort();
 }
 
-QString texto(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
 TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent)
-    : TF_DetailGrid2(parent), m_conta(conta)
+    : TF_DetailGrid2(parent), m_record(conta)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Conta"));
     setWindowTitle(QStringLiteral("Grupo Conta Contábil"));
     resize(960, 680);
 
-    clientLayout()->addWidget(criaEmpresa());
+    clientLayout()->addWidget(createCompanyRow());
     // Seven group boxes are taller than the screen: they scroll under the company.
-    auto* rolagem = Controle<QScrollArea>("ScrollBox1", this);
+    auto* rolagem = groups::control<QScrollArea>("ScrollBox1", this);
     rolagem->setWidgetResizable(true);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setFocusPolicy(Qt::NoFocus);
-    QWidget* caixas = criaCaixas();
-    CategoriasEntrada = criaCategorias(kCategoriasEntrada, *pnlCategoriaEntrada, 2);
-    CategoriasVenda = criaCategorias(kCategoriasVenda, *pnlCategoriaVenda, 8);
+    QWidget* caixas = createBoxes();
+    entryCategories = createCategoryList(groups::kEntryCategories, *pnlCategoriaEntrada, 2);
+    salesCategories = createCategoryList(groups::kSalesCategories, *pnlCategoriaVenda, 8);
     rolagem->setWidget(caixas);
     clientLayout()->addWidget(rolagem, 1);
 }
 
 // In the tab order a list follows the last field of its box.
-CategoriasConta* TF_Grupo_Detalhe_Conta::criaCategorias(const TipoCategorias& tipo, QWidget& painel, int tipoAnterior)
+groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior)
 {
-    auto* lista = new CategoriasConta(tipo, *this, &painel);
+    auto* lista = new groups::AccountCategories(tipo, *this, m_record.connection(), &painel);
     painel.layout()->addWidget(lista);
-    setTabOrder(m_tipos.at(tipoAnterior).historico.edit, lista->Categoria);
+    setTabOrder(m_kinds.at(tipoAnterior).history.edit, lista->Categoria);
     setTabOrder(lista->Categoria, lista->Conta);
     return lista;
 }
 
-QWidget* TF_Grupo_Detalhe_Conta::criaEmpresa()
+QWidget* TF_Grupo_Detalhe_Conta::createCompanyRow()
 {
-    auto* painel = Controle<QWidget>("Panel1", this);
-    Empresa = criaPesquisa("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kPesquisaEmpresa, false,
-                           [this] { EmpresaExit(); });
-    auto* linha = Linha({Rotulo(QStringLiteral("Empresa"), painel), Empresa.edit, Empresa.botao, Empresa.descricao});
+    auto* painel = groups::control<QWidget>("Panel1", this);
+    company = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
+                           [this] { companyExit(); });
+    auto* linha = groups::controlRow({groups::label(QStringLiteral("Empresa"), painel), company.edit, company.button, company.description});
     linha->setContentsMargins(8, 4, 8, 0);
     painel->setLayout(linha);
     return painel;
 }
 
-QWidget* TF_Grupo_Detalhe_Conta::criaCaixas()
+QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
 {
     // The group boxes top to bottom, each with its kinds in the order shown.
     struct Caixa {
@@ -149,7 +149,7 @@ QWidget* TF_Grupo_Detalhe_Conta::criaCaixas()
         const char* nomeCategorias;
     };
     const Caixa caixas[] = {
-        {"Estoque", {1, 2}, &kNotaDespesa, false, &pnlCategoriaEntrada, "pnlCategoriaEntrada"},
+        {"Estoque", {1, 2}, &kExpenseNote, false, &pnlCategoriaEntrada, "pnlCategoriaEntrada"},
         {"Balanço", {9, 10}, nullptr, false, nullptr, nullptr},
         {"Transferência", {3, 4}, nullptr, false, nullptr, nullptr},
         {"Devolução", {5, 6}, nullptr, false, nullptr, nullptr},
@@ -158,33 +158,33 @@ QWidget* TF_Grupo_Detalhe_Conta::criaCaixas()
         {"Ajuste Recepção Física (Saída)", {12, 0}, nullptr, true, nullptr, nullptr},
     };
 
-    auto* corpo = Controle<QWidget>("Panel2", this);
+    auto* corpo = groups::control<QWidget>("Panel2", this);
     auto* coluna = new QVBoxLayout(corpo);
     for (const Caixa& c : caixas) {
-        auto* caixa = new QGroupBox(texto(c.titulo), corpo);
+        auto* caixa = new QGroupBox(utf8(c.titulo), corpo);
         auto* grade = new QGridLayout(caixa);
         grade->setColumnMinimumWidth(0, 110);
         grade->setColumnStretch(3, 1);
         grade->setColumnStretch(7, 1);
         for (int numero : c.tipos)
             if (numero)
-                criaLinhaConta(TipoConta(numero), *caixa);
+                createKindRow(groups::accountKind(numero), *caixa);
         if (c.nota) {
-            auto* nota = Rotulo(*c.nota, caixa);
+            auto* nota = groups::label(*c.nota, caixa);
             nota->setWordWrap(true);
             grade->addWidget(nota, grade->rowCount(), 1, 1, -1);
         }
         if (c.objetoCusto) {
-            ObjetoCusto = criaPesquisa("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
-                                       kPesquisaObjetoCusto, false, [this] { ObjetoCustoExit(); });
+            costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
+                                       kCostObjectLookup, false, [this] { costObjectExit(); });
             const int linha = grade->rowCount();
-            grade->addWidget(Rotulo(QStringLiteral("Objeto De Custo"), caixa), linha, 0);
-            grade->addWidget(ObjetoCusto.edit, linha, 1);
-            grade->addWidget(ObjetoCusto.botao, linha, 2);
-            grade->addWidget(ObjetoCusto.descricao, linha, 3, 1, -1);
+            grade->addWidget(groups::label(QStringLiteral("Objeto De Custo"), caixa), linha, 0);
+            grade->addWidget(costObject.edit, linha, 1);
+            grade->addWidget(costObject.button, linha, 2);
+            grade->addWidget(costObject.description, linha, 3, 1, -1);
         }
         if (c.categorias) {
-            *c.categorias = Controle<QWidget>(c.nomeCategorias, caixa);
+            *c.categorias = groups::control<QWidget>(c.nomeCategorias, caixa);
             (new QVBoxLayout(*c.categorias))->setContentsMargins(0, 0, 0, 0);
             grade->addWidget(*c.categorias, grade->rowCount(), 0, 1, -1);
         }
@@ -195,179 +195,180 @@ QWidget* TF_Grupo_Detalhe_Conta::criaCaixas()
 }
 
 // One line per kind: the account, then its history.
-void TF_Grupo_Detalhe_Conta::criaLinhaConta(const TipoContaGrupo& tipo, QGroupBox& caixa)
+void TF_Grupo_Detalhe_Conta::createKindRow(const groups::AccountKind& tipo, QGroupBox& caixa)
 {
-    CamposTipo& campos = m_tipos[tipo.numero];
-    campos.conta = criaPesquisa(tipo.numeroConta, tipo.descricaoConta, 80, &caixa, pesquisaConta(tipo.despesa), true,
-                                [this, &tipo] { ContaExit(tipo); });
-    campos.historico = criaPesquisa(tipo.codigoHistorico, tipo.descricaoHistorico, 60, &caixa, kPesquisaHistorico,
-                                    false, [this, &tipo] { HistoricoExit(tipo); });
+    KindFields& campos = m_kinds[tipo.number];
+    campos.account = createLookupField(tipo.accountNumber, tipo.accountName, 80, &caixa, accountLookup(tipo.expense), true,
+                                [this, &tipo] { accountExit(tipo); });
+    campos.history = createLookupField(tipo.historyCode, tipo.historyName, 60, &caixa, kHistoryLookup,
+                                    false, [this, &tipo] { historyExit(tipo); });
 
     auto* grade = static_cast<QGridLayout*>(caixa.layout());
     const int linha = grade->rowCount();
     int coluna = 0;
     const std::initializer_list<QWidget*> linhaConta = {
-        Rotulo(texto(tipo.rotulo), &caixa), campos.conta.edit, campos.conta.botao, campos.conta.descricao,
-        Rotulo(QStringLiteral("Histórico"), &caixa), campos.historico.edit, campos.historico.botao,
-        campos.historico.descricao};
+        groups::label(utf8(tipo.label), &caixa), campos.account.edit, campos.account.button,
+        campos.account.description, groups::label(QStringLiteral("Histórico"), &caixa), campos.history.edit,
+        campos.history.button, campos.history.description};
     for (QWidget* w : linhaConta)
         grade->addWidget(w, linha, coluna++);
 }
 
-TF_Grupo_Detalhe_Conta::Pesquisa TF_Grupo_Detalhe_Conta::criaPesquisa(const char* campo, const char* descricao,
-                                                                       int largura, QWidget* parent,
-                                                                       const QString& sql, bool porEmpresa,
-                                                                       std::function<void()> saida)
+TF_Grupo_Detalhe_Conta::LookupField TF_Grupo_Detalhe_Conta::createLookupField(const char* fieldName,
+                                                                            const char* descricao, int largura,
+                                                                            QWidget* parent, const QString& sql,
+                                                                            bool porEmpresa,
+                                                                            std::function<void()> saida)
 {
-    Pesquisa p{EditCampo(campo, m_conta, campo, largura, parent),
-               BotaoPesquisa(QByteArray("b_").append(campo).constData(), parent),
-               TextoCampo(descricao, m_conta, descricao, parent)};
+    LookupField p{groups::fieldEdit(fieldName, m_record, fieldName, largura, parent),
+                  groups::lookupButton(QByteArray("b_").append(fieldName).constData(), parent),
+                  groups::fieldText(descricao, m_record, descricao, parent)};
     p.edit->onExit = std::move(saida);
-    LigaPesquisa(*p.edit, *p.botao, *this, [this, edit = p.edit, sql, porEmpresa] { pesquisa(*edit, sql, porEmpresa); });
+    groups::connectLookup(*p.edit, *p.button, *this, [this, edit = p.edit, sql, porEmpresa] { lookUp(*edit, sql, porEmpresa); });
     return p;
 }
 
 // The field is focused first, so the field being left runs its exit check.
-void TF_Grupo_Detalhe_Conta::pesquisa(ui::DBEdit& edit, const QString& sql, bool porEmpresa)
+void TF_Grupo_Detalhe_Conta::lookUp(ui::DBEdit& edit, const QString& sql, bool porEmpresa)
 {
     edit.setFocus(Qt::OtherFocusReason);
     // The field being left refused and kept the focus: the lookup is given up.
     if (focusWidget() != &edit)
         return;
-    WordSearchDialog::Binder vincula;
+    framework::WordSearchDialog::Binder vincula;
     if (porEmpresa)
-        vincula = [this](db::Query& q) { vinculaEmpresa(q); };
+        vincula = [this](db::Query& q) { bindCompany(q); };
     edit.setFromLookup(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch, vincula));
 }
 
 // The company of a stored record is never rewritten, so it is shown and not changed.
 void TF_Grupo_Detalhe_Conta::FormShow()
 {
-    FirstTabField = Empresa.edit;
-    const bool alterando = m_conta.state() == db::Query::State::Edit;
-    Empresa.edit->setReadOnly(alterando);
-    Empresa.botao->setEnabled(!alterando);
-    CategoriasVenda->Abre();
-    CategoriasEntrada->Abre();
+    FirstTabField = company.edit;
+    const bool alterando = m_record.state() == db::Query::State::Edit;
+    company.edit->setReadOnly(alterando);
+    company.button->setEnabled(!alterando);
+    salesCategories->reopen();
+    entryCategories->reopen();
     TF_DetailGrid2::FormShow();
 }
 
-void TF_Grupo_Detalhe_Conta::PesquisaConta(ui::DBEdit& edit) { pesquisa(edit, pesquisaConta(Despesa::Nao), true); }
+void TF_Grupo_Detalhe_Conta::lookUpAccount(ui::DBEdit& edit) { lookUp(edit, accountLookup(groups::ExpenseRule::None), true); }
 
-void TF_Grupo_Detalhe_Conta::GravaCategorias()
+void TF_Grupo_Detalhe_Conta::saveCategoryLists()
 {
-    CategoriasVenda->Grava();
-    CategoriasEntrada->Grava();
+    salesCategories->save();
+    entryCategories->save();
 }
 
 void TF_Grupo_Detalhe_Conta::B_NovoClick()
 {
-    GravaCategorias();
+    saveCategoryLists();
     TF_DetailGrid2::B_NovoClick();
 }
 
 void TF_Grupo_Detalhe_Conta::B_GravaClick()
 {
-    GravaCategorias();
+    saveCategoryLists();
     TF_DetailGrid2::B_GravaClick();
 }
 
 void TF_Grupo_Detalhe_Conta::closeEvent(QCloseEvent* event)
 {
-    if (!ui::guard(this, [this] { GravaCategorias(); })) {
+    if (!ui::guard(this, [this] { saveCategoryLists(); })) {
         event->ignore();
         return;
     }
     TF_DetailGrid2::closeEvent(event);
 }
 
-db::Field& TF_Grupo_Detalhe_Conta::campo(const char* nome) const
+db::Field& TF_Grupo_Detalhe_Conta::field(const char* nome) const
 {
-    return m_conta.fieldByName(QString::fromLatin1(nome));
+    return m_record.fieldByName(QString::fromLatin1(nome));
 }
 
-bool TF_Grupo_Detalhe_Conta::editando() const
+bool TF_Grupo_Detalhe_Conta::editing() const
 {
-    return m_conta.state() == db::Query::State::Insert || m_conta.state() == db::Query::State::Edit;
+    return m_record.state() == db::Query::State::Insert || m_record.state() == db::Query::State::Edit;
 }
 
-void TF_Grupo_Detalhe_Conta::vinculaEmpresa(db::Query& q) const
+void TF_Grupo_Detalhe_Conta::bindCompany(db::Query& q) const
 {
-    vinculaNumero(q, QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").value());
+    bindNumber(q, QStringLiteral("CODIGO_EMPRESA"), field("CODIGO_EMPRESA").value());
 }
 
 // --- exits
 
-void TF_Grupo_Detalhe_Conta::EmpresaExit()
+void TF_Grupo_Detalhe_Conta::companyExit()
 {
-    if (!editando() || Empresa.edit->isReadOnly())
+    if (!editing() || company.edit->isReadOnly())
         return;
-    db::Query empresa(m_conta.connection());
-    empresa.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ E.Codigo_Empresa, E.Razao_Social\n") + kEmpresasComPlano
+    db::Query empresa(m_record.connection());
+    empresa.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ E.Codigo_Empresa, E.Razao_Social\n") + kCompaniesWithChart
                        + QStringLiteral("   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    vinculaEmpresa(empresa);
+    bindCompany(empresa);
     empresa.open();
     if (empresa.isEmpty())
-        recusa(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), *Empresa.edit);
-    campo("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
+        refuseAt(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), *company.edit);
+    field("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
 }
 
 // A doubtful account is told about and keeps the focus, but a save goes on: saving refuses it.
-void TF_Grupo_Detalhe_Conta::ContaExit(const TipoContaGrupo& tipo)
+void TF_Grupo_Detalhe_Conta::accountExit(const groups::AccountKind& tipo)
 {
-    if (!editando())
+    if (!editing())
         return;
-    const QVariant numero = campo(tipo.numeroConta).value();
-    if (tipo.despesa != Despesa::Nao && numero.isNull())
+    const QVariant numero = field(tipo.accountNumber).value();
+    if (tipo.expense != groups::ExpenseRule::None && numero.isNull())
         return;
-    const std::optional<Conta> conta = contaDaEmpresa(numero);
-    campo(tipo.descricaoConta).setValue(conta ? conta->descricao : QVariant());
-    ui::DBEdit& edit = *m_tipos.at(tipo.numero).conta.edit;
-    if (tipo.despesa == Despesa::Exigida) {
-        if (conta && !conta->despesa)
-            avisa(QStringLiteral("A conta informada não é do tipo Despesas !"), edit);
+    const std::optional<Account> conta = companyAccount(numero);
+    field(tipo.accountName).setValue(conta ? conta->description : QVariant());
+    ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
+    if (tipo.expense == groups::ExpenseRule::Required) {
+        if (conta && !conta->isExpense)
+            warnAt(QStringLiteral("A conta informada não é do tipo Despesas !"), edit);
         if (!conta) {
-            avisa(QStringLiteral("A conta informada não está ativa !"), edit);
+            warnAt(QStringLiteral("A conta informada não está ativa !"), edit);
             return;
         }
     }
-    if (conta && conta->possuiFilhos)
-        avisa(QStringLiteral("A conta informada não é do último nível !"), edit);
+    if (conta && conta->hasChildren)
+        warnAt(QStringLiteral("A conta informada não é do último nível !"), edit);
 }
 
-void TF_Grupo_Detalhe_Conta::HistoricoExit(const TipoContaGrupo& tipo)
+void TF_Grupo_Detalhe_Conta::historyExit(const groups::AccountKind& tipo)
 {
-    campo(tipo.descricaoHistorico)
+    field(tipo.historyName)
         .setValue(BuscaValor(QStringLiteral("VALNA_FIS.HISTORICO"), QStringLiteral("DESCRICAO"),
-                             QStringLiteral("CODIGO_HISTORICO"), campo(tipo.codigoHistorico).value()));
+                             QStringLiteral("CODIGO_HISTORICO"), field(tipo.historyCode).value()));
 }
 
-void TF_Grupo_Detalhe_Conta::ObjetoCustoExit()
+void TF_Grupo_Detalhe_Conta::costObjectExit()
 {
-    db::Field& codigo = campo("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA");
+    db::Field& codigo = field("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA");
     if (codigo.asFloat() == 0)
         return;
-    db::Query objeto(m_conta.connection());
+    db::Query objeto(m_record.connection());
     objeto.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ DESCRICAO, ATIVO FROM VALNA_GER.OBJETO_CUSTO\n"
                                      " WHERE ATIVO = 1 AND CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"));
-    vinculaNumero(objeto, QStringLiteral("CODIGO_OBJETO_CUSTO"), codigo.value());
+    bindNumber(objeto, QStringLiteral("CODIGO_OBJETO_CUSTO"), codigo.value());
     objeto.open();
-    db::Field& descricao = campo("DESCRICAO_OBJ_AJUSTE");
+    db::Field& descricao = field("DESCRICAO_OBJ_AJUSTE");
     if (objeto.isEmpty()) {
         codigo.clear();
         descricao.clear();
-        recusa(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), *ObjetoCusto.edit);
+        refuseAt(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), *costObject.edit);
     }
     descricao.setValue(objeto.fieldByName(QStringLiteral("DESCRICAO")).value());
 }
 
 // --- saving
 
-std::optional<TF_Grupo_Detalhe_Conta::Conta> TF_Grupo_Detalhe_Conta::contaDaEmpresa(const QVariant& numero) const
+std::optional<TF_Grupo_Detalhe_Conta::Account> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
 {
     if (numero.isNull())
         return std::nullopt;
-    db::Query conta(m_conta.connection());
+    db::Query conta(m_record.connection());
     conta.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ C.CODIGO_CONTA_CONTABIL, C.DESCRICAO,\n"
                                     "       valna_fis.pkg_conta_contabil.possui_filhos(C.CODIGO_CONTA_CONTABIL) "
                                     "POSSUI_FILHOS,\n"
@@ -375,59 +376,59 @@ std::optional<TF_Grupo_Detalhe_Conta::Conta> TF_Grupo_Detalhe_Conta::contaDaEmpr
                                     "  FROM VALNA_FIS.CONTA_CONTABIL C\n"
                                     " WHERE C.CONTA = :CONTA\n"
                                     "   AND ")
-                     + kContasDaEmpresa + QStringLiteral("\n   AND C.ATIVA = 1"));
-    vinculaNumero(conta, QStringLiteral("CONTA"), numero);
-    vinculaEmpresa(conta);
+                     + kCompanyAccounts + QStringLiteral("\n   AND C.ATIVA = 1"));
+    bindNumber(conta, QStringLiteral("CONTA"), numero);
+    bindCompany(conta);
     conta.open();
     if (conta.isEmpty())
         return std::nullopt;
-    return Conta{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
+    return Account{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
                  conta.fieldByName(QStringLiteral("DESCRICAO")).value(),
                  conta.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0,
                  conta.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QLatin1String("D")};
 }
 
-void TF_Grupo_Detalhe_Conta::ResolveContas()
+void TF_Grupo_Detalhe_Conta::resolveAccounts()
 {
-    for (const TipoContaGrupo& tipo : kTiposContaGrupo) {
-        resolveConta(tipo);
-        resolveHistorico(tipo);
+    for (const groups::AccountKind& tipo : groups::kAccountKinds) {
+        resolveAccount(tipo);
+        resolveHistory(tipo);
     }
 }
 
-void TF_Grupo_Detalhe_Conta::resolveConta(const TipoContaGrupo& tipo)
+void TF_Grupo_Detalhe_Conta::resolveAccount(const groups::AccountKind& tipo)
 {
-    db::Field& id = campo(tipo.colunaConta);
-    const QVariant numero = campo(tipo.numeroConta).value();
+    db::Field& id = field(tipo.accountColumn);
+    const QVariant numero = field(tipo.accountNumber).value();
     if (numero.isNull()) {
         id.clear();
         return;
     }
-    ui::DBEdit& edit = *m_tipos.at(tipo.numero).conta.edit;
-    const std::optional<Conta> conta = contaDaEmpresa(numero);
+    ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
+    const std::optional<Account> conta = companyAccount(numero);
     if (!conta)
-        recusa(texto(tipo.contaInvalida), edit);
-    if (conta->possuiFilhos)
-        recusa(texto(tipo.naoUltimoNivel), edit);
-    if (tipo.despesa == Despesa::Exigida && !conta->despesa)
-        recusa(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), edit);
-    id.setValue(conta->codigo);
+        refuseAt(utf8(tipo.invalidAccount), edit);
+    if (conta->hasChildren)
+        refuseAt(utf8(tipo.notLastLevel), edit);
+    if (tipo.expense == groups::ExpenseRule::Required && !conta->isExpense)
+        refuseAt(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), edit);
+    id.setValue(conta->code);
 }
 
-void TF_Grupo_Detalhe_Conta::resolveHistorico(const TipoContaGrupo& tipo)
+void TF_Grupo_Detalhe_Conta::resolveHistory(const groups::AccountKind& tipo)
 {
-    db::Field& id = campo(tipo.colunaHistorico);
-    const QVariant codigo = campo(tipo.codigoHistorico).value();
+    db::Field& id = field(tipo.historyColumn);
+    const QVariant codigo = field(tipo.historyCode).value();
     if (codigo.isNull()) {
         id.clear();
         return;
     }
-    db::Query historico(m_conta.connection());
+    db::Query historico(m_record.connection());
     historico.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ ID_HISTORICO FROM VALNA_FIS.HISTORICO\n"
                                         " WHERE CODIGO_HISTORICO = :CODIGO_HISTORICO"));
-    vinculaNumero(historico, QStringLiteral("CODIGO_HISTORICO"), codigo);
+    bindNumber(historico, QStringLiteral("CODIGO_HISTORICO"), codigo);
     historico.open();
     if (historico.isEmpty())
-        recusa(texto(tipo.historicoInvalido), *m_tipos.at(tipo.numero).historico.edit);
+        refuseAt(utf8(tipo.invalidHistory), *m_kinds.at(tipo.number).history.edit);
     id.setValue(historico.fieldByName(QStringLiteral("ID_HISTORICO")).value());
 }

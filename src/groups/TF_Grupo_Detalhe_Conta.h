@@ -1,16 +1,19 @@
 #pragma once
 
-#include "framework/bases/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 #include <QVariant>
 #include <functional>
 #include <map>
 #include <optional>
 
-struct TipoContaGrupo;
-struct TipoCategorias;
-class CategoriasConta;
 class QGroupBox;
+
+namespace groups {
+class AccountCategories;
+struct AccountKind;
+struct CategoryList;
+}
 
 namespace ui {
 class DBEdit;
@@ -27,34 +30,34 @@ public:
     TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent = nullptr);
 
     // A code field with its lookup button and the description it reads.
-    struct Pesquisa {
+    struct LookupField {
         ui::DBEdit* edit;
-        QToolButton* botao;
-        ui::DBText* descricao;
+        QToolButton* button;
+        ui::DBText* description;
     };
-    Pesquisa Empresa;
-    Pesquisa ObjetoCusto;
+    LookupField company;
+    LookupField costObject;
     // Where the category lists of stock entries and of sales orders go.
     QWidget* pnlCategoriaEntrada;
     QWidget* pnlCategoriaVenda;
-    CategoriasConta* CategoriasEntrada;
-    CategoriasConta* CategoriasVenda;
+    groups::AccountCategories* entryCategories;
+    groups::AccountCategories* salesCategories;
 
     // An account of the record's company, or of its head company, that is active.
-    struct Conta {
-        QVariant codigo;
-        QVariant descricao;
-        bool possuiFilhos;
-        bool despesa;
+    struct Account {
+        QVariant code;
+        QVariant description;
+        bool hasChildren;
+        bool isExpense;
     };
-    std::optional<Conta> contaDaEmpresa(const QVariant& numero) const;
+    std::optional<Account> companyAccount(const QVariant& numero) const;
     // The lookup of the record's last-level accounts, into an edit of any query.
-    void PesquisaConta(ui::DBEdit& edit);
+    void lookUpAccount(ui::DBEdit& edit);
 
     // Just before the record is posted: every account number and history code becomes its id,
     // kind by kind in resolution order. The first that fails is told and focused, and the save
     // stops.
-    void ResolveContas();
+    void resolveAccounts();
 
     // The category lists are settled first: a refused row stops the command.
     void B_NovoClick() override;
@@ -66,32 +69,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct CamposTipo {
-        Pesquisa conta;
-        Pesquisa historico;
+    struct KindFields {
+        LookupField account;
+        LookupField history;
     };
 
-    QWidget* criaEmpresa();
-    QWidget* criaCaixas();
-    CategoriasConta* criaCategorias(const TipoCategorias& tipo, QWidget& painel, int tipoAnterior);
-    void criaLinhaConta(const TipoContaGrupo& tipo, QGroupBox& caixa);
-    Pesquisa criaPesquisa(const char* campo, const char* descricao, int largura, QWidget* parent,
-                          const QString& sql, bool porEmpresa, std::function<void()> saida);
-    void pesquisa(ui::DBEdit& edit, const QString& sql, bool porEmpresa);
+    QWidget* createCompanyRow();
+    QWidget* createBoxes();
+    groups::AccountCategories* createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior);
+    void createKindRow(const groups::AccountKind& tipo, QGroupBox& caixa);
+    LookupField createLookupField(const char* fieldName, const char* descricao, int largura, QWidget* parent,
+                                  const QString& sql, bool porEmpresa, std::function<void()> saida);
+    void lookUp(ui::DBEdit& edit, const QString& sql, bool porEmpresa);
 
-    void EmpresaExit();
-    void ContaExit(const TipoContaGrupo& tipo);
-    void HistoricoExit(const TipoContaGrupo& tipo);
-    void ObjetoCustoExit();
+    void companyExit();
+    void accountExit(const groups::AccountKind& tipo);
+    void historyExit(const groups::AccountKind& tipo);
+    void costObjectExit();
 
-    void resolveConta(const TipoContaGrupo& tipo);
-    void resolveHistorico(const TipoContaGrupo& tipo);
+    void resolveAccount(const groups::AccountKind& tipo);
+    void resolveHistory(const groups::AccountKind& tipo);
 
-    void GravaCategorias();
-    void vinculaEmpresa(db::Query& q) const;
-    db::Field& campo(const char* nome) const;
-    bool editando() const;
+    void saveCategoryLists();
+    void bindCompany(db::Query& q) const;
+    db::Field& field(const char* nome) const;
+    bool editing() const;
 
-    db::Query& m_conta;
-    std::map<int, CamposTipo> m_tipos;   // by kind number
+    db::Query& m_record;
+    std::map<int, KindFields> m_kinds;   // by kind number
 };

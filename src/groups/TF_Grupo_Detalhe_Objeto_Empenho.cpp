@@ -1,9 +1,9 @@
 #include "groups/TF_Grupo_Detalhe_Objeto_Empenho.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/Controles.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
+#include "groups/Controls.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 
@@ -19,23 +19,23 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
     setWindowTitle(QStringLiteral("Detalhe Contabilidade"));
     resize(520, 160);
 
-    DBEdit1 = EditCampo("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
+    DBEdit1 = groups::fieldEdit("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
     DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    b_Objeto_Custo = BotaoPesquisa("b_Objeto_Custo", this);
-    LigaPesquisa(*DBEdit1, *b_Objeto_Custo, *this, [this] { b_Objeto_CustoClick(); });
-    DBText1 = TextoCampo("DBText1", lista, "DESCRICAO", this);
+    b_Objeto_Custo = groups::lookupButton("b_Objeto_Custo", this);
+    groups::connectLookup(*DBEdit1, *b_Objeto_Custo, *this, [this] { b_Objeto_CustoClick(); });
+    DBText1 = groups::fieldText("DBText1", lista, "DESCRICAO", this);
 
-    DBEdit2 = EditCampo("DBEdit2", lista, "CODIGO_EMPENHO", 80, this);
+    DBEdit2 = groups::fieldEdit("DBEdit2", lista, "CODIGO_EMPENHO", 80, this);
     DBEdit2->onExit = [this] { DBEdit2Exit(); };
-    B_Empenho = BotaoPesquisa("B_Empenho", this);
-    LigaPesquisa(*DBEdit2, *B_Empenho, *this, [this] { B_EmpenhoClick(); });
-    DBText2 = TextoCampo("DBText2", lista, "DESCRICAO_EMPENHO", this);
+    B_Empenho = groups::lookupButton("B_Empenho", this);
+    groups::connectLookup(*DBEdit2, *B_Empenho, *this, [this] { B_EmpenhoClick(); });
+    DBText2 = groups::fieldText("DBText2", lista, "DESCRICAO_EMPENHO", this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Rotulo(QStringLiteral("Objeto de Custo"), this), 0, 0);
-    grid->addLayout(Linha({DBEdit1, b_Objeto_Custo, DBText1}), 0, 1);
-    grid->addWidget(Rotulo(QStringLiteral("Empenho"), this), 1, 0);
-    grid->addLayout(Linha({DBEdit2, B_Empenho, DBText2}), 1, 1);
+    grid->addWidget(groups::label(QStringLiteral("Objeto de Custo"), this), 0, 0);
+    grid->addLayout(groups::controlRow({DBEdit1, b_Objeto_Custo, DBText1}), 0, 1);
+    grid->addWidget(groups::label(QStringLiteral("Empenho"), this), 1, 0);
+    grid->addLayout(groups::controlRow({DBEdit2, B_Empenho, DBText2}), 1, 1);
     grid->setColumnStretch(1, 1);
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch();

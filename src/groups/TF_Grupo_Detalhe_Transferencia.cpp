@@ -1,9 +1,9 @@
 #include "groups/TF_Grupo_Detalhe_Transferencia.h"
 
 #include "framework/TF_PesquisaGlobal.h"
-#include "groups/Controles.h"
-#include "plugin/Module.h"
-#include "plugin/SharedRoutines.h"
+#include "groups/Controls.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
@@ -18,102 +18,102 @@ namespace {
 
 // A code field of the row with the description the list shows for it: where the description
 // is read and which statement its lookup lists.
-struct Codigo {
-    const char* campo;
-    const char* descricao;
-    const char* tabela;
-    const char* coluna;
-    const char* chave;
-    const char* condicao;
-    const char* pesquisa;
+struct CodeField {
+    const char* field;
+    const char* description;
+    const char* table;
+    const char* column;
+    const char* key;
+    const char* condition;
+    const char* lookup;
 };
 
-const Codigo kEmpresa = {
-    .campo = "CODIGO_EMPRESA",
-    .descricao = "DESCRICAO_EMPRESA",
-    .tabela = "VALNA_FIS.EMPRESA",
-    .coluna = "RAZAO_SOCIAL",
-    .chave = "CODIGO_EMPRESA",
-    .condicao = "",
+const CodeField kCompany = {
+    .field = "CODIGO_EMPRESA",
+    .description = "DESCRICAO_EMPRESA",
+    .table = "VALNA_FIS.EMPRESA",
+    .column = "RAZAO_SOCIAL",
+    .key = "CODIGO_EMPRESA",
+    .condition = "",
     // Every company, also those the user may not work in.
-    .pesquisa = "select /* PRG # 8073 */ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Descrição\"\n"
+    .lookup = "select /* PRG # 8073 */ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Descrição\"\n"
                 "  from VALNA_FIS.EMPRESA E\n"
                 " where E.RAZAO_SOCIAL like :wordsearch",
 };
 
-const Codigo kCategoria = {
-    .campo = "CATEGORIA_SAIDA",
-    .descricao = "DESCRICAO_CATEGORIA",
-    .tabela = "VALNA_VEN.CATEGORIA_PEDIDO",
-    .coluna = "DESCRICAO",
-    .chave = "SEQUENCIAL_CATEGORIA_PEDIDO",
-    .condicao = " ativa = 1 ",   // an inactive category reads as no category
-    .pesquisa = "select /* PRG # 8073 */ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\"\n"
+const CodeField kCategory = {
+    .field = "CATEGORIA_SAIDA",
+    .description = "DESCRICAO_CATEGORIA",
+    .table = "VALNA_VEN.CATEGORIA_PEDIDO",
+    .column = "DESCRICAO",
+    .key = "SEQUENCIAL_CATEGORIA_PEDIDO",
+    .condition = " ativa = 1 ",   // an inactive category reads as no category
+    .lookup = "select /* PRG # 8073 */ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\"\n"
                 "  from VALNA_VEN.CATEGORIA_PEDIDO C\n"
                 " where C.DESCRICAO like :wordsearch\n"
                 "   and c.ativa = 1",
 };
 
-const Codigo kTransportadora = {
-    .campo = "SEQUENCIAL_TRANSPORTADORA",
-    .descricao = "DESCRICAO_TRANSPORTADORA",
-    .tabela = "VALNA_VEN.TRANSPORTADORA",
-    .coluna = "RAZAO_SOCIAL",
-    .chave = "SEQUENCIAL_TRANSPORTADORA",
-    .condicao = "",
-    .pesquisa = "select /* PRG # 8073 */ T.SEQUENCIAL_TRANSPORTADORA \"Código\", T.RAZAO_SOCIAL \"Razão Social\"\n"
+const CodeField kCarrier = {
+    .field = "SEQUENCIAL_TRANSPORTADORA",
+    .description = "DESCRICAO_TRANSPORTADORA",
+    .table = "VALNA_VEN.TRANSPORTADORA",
+    .column = "RAZAO_SOCIAL",
+    .key = "SEQUENCIAL_TRANSPORTADORA",
+    .condition = "",
+    .lookup = "select /* PRG # 8073 */ T.SEQUENCIAL_TRANSPORTADORA \"Código\", T.RAZAO_SOCIAL \"Razão Social\"\n"
                 "  from VALNA_VEN.TRANSPORTADORA T\n"
                 "  join VALNA_VEN.V_ENTIDADE E on T.ID_ENTIDADE = E.ID_ENTIDADE\n"
                 " where T.RAZAO_SOCIAL like :wordsearch",
 };
 
-QString texto(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 // The search dialog lists the line's statement, narrowed by the word typed; the chosen row's
 // code, or null when the user gave up.
-QVariant pesquisa(const Codigo& codigo)
+QVariant lookUp(const CodeField& codigo)
 {
-    F_PesquisaGlobal->Query.setSqlText(texto(codigo.pesquisa));
+    F_PesquisaGlobal->Query.setSqlText(utf8(codigo.lookup));
     F_PesquisaGlobal->ResultField = 1;
     F_PesquisaGlobal->WordSearch = true;
     return F_PesquisaGlobal->Open();
 }
 
 // The description of the code the row holds; empty when nothing matches.
-void descreve(db::Query& q, const Codigo& c)
+void describe(db::Query& q, const CodeField& c)
 {
-    q.fieldByName(texto(c.descricao))
-        .setValue(BuscaValor(texto(c.tabela), texto(c.coluna), texto(c.chave), q.fieldByName(texto(c.campo)).value(),
-                             texto(c.condicao)));
+    q.fieldByName(utf8(c.description))
+        .setValue(BuscaValor(utf8(c.table), utf8(c.column), utf8(c.key), q.fieldByName(utf8(c.field)).value(),
+                             utf8(c.condition)));
 }
 
 } // namespace
 
 TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transferencia, QWidget* parent)
-    : TF_DetailGrid5(parent), m_transferencia(transferencia)
+    : TF_DetailGrid5(parent), m_record(transferencia)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Transferencia"));
     setWindowTitle(QStringLiteral("Transferências  Detalhe"));
 
     auto* grade = new QGridLayout;
-    const auto linha = [&](const QString& rotulo, const Codigo& c, const char* edit, const char* botao,
+    const auto linha = [&](const QString& rotulo, const CodeField& c, const char* edit, const char* botao,
                            const char* descricao, std::function<void()> saida) {
-        auto* e = EditCampo(edit, transferencia, c.campo, 70, this);
-        auto* b = BotaoPesquisa(botao, this);
-        auto* d = TextoCampo(descricao, transferencia, c.descricao, this);
+        auto* e = groups::fieldEdit(edit, transferencia, c.field, 70, this);
+        auto* b = groups::lookupButton(botao, this);
+        auto* d = groups::fieldText(descricao, transferencia, c.description, this);
         d->setMinimumWidth(320);
         e->onExit = std::move(saida);
-        LigaPesquisa(*e, *b, *this, [e, &c] { e->setFromLookup(pesquisa(c)); });
+        groups::connectLookup(*e, *b, *this, [e, &c] { e->setFromLookup(lookUp(c)); });
         const int posicao = grade->rowCount();
-        grade->addWidget(Rotulo(rotulo, this), posicao, 0);
-        grade->addLayout(Linha({e, b, d}), posicao, 1);
+        grade->addWidget(groups::label(rotulo, this), posicao, 0);
+        grade->addLayout(groups::controlRow({e, b, d}), posicao, 1);
         return std::tuple{e, b, d};
     };
-    std::tie(DBEdit1, b_Empresa, DBText1) = linha(QStringLiteral("Empresa"), kEmpresa, "DBEdit1", "b_Empresa",
-                                                  "DBText1", [this] { descreve(m_transferencia, kEmpresa); });
-    std::tie(DBEdit2, b_Categoria, DBText2) = linha(QStringLiteral("Categoria"), kCategoria, "DBEdit2", "b_Categoria",
-                                                    "DBText2", [this] { descreve(m_transferencia, kCategoria); });
-    std::tie(DBEdit3, b_Transportadora, DBText3) = linha(QStringLiteral("Transportadora"), kTransportadora, "DBEdit3",
+    std::tie(DBEdit1, b_Empresa, DBText1) = linha(QStringLiteral("Empresa"), kCompany, "DBEdit1", "b_Empresa",
+                                                  "DBText1", [this] { describe(m_record, kCompany); });
+    std::tie(DBEdit2, b_Categoria, DBText2) = linha(QStringLiteral("Categoria"), kCategory, "DBEdit2", "b_Categoria",
+                                                    "DBText2", [this] { describe(m_record, kCategory); });
+    std::tie(DBEdit3, b_Transportadora, DBText3) = linha(QStringLiteral("Transportadora"), kCarrier, "DBEdit3",
                                                          "b_Transportadora", "DBText3", [this] { DBEdit3Exit(); });
     grade->setColumnStretch(1, 1);
     clientLayout()->addLayout(grade);
@@ -125,13 +125,13 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
 // A carrier not on file is let through here; the save refuses it.
 void TF_Grupo_Detalhe_Transferencia::DBEdit3Exit()
 {
-    descreve(m_transferencia, kTransportadora);
-    if (m_transferencia.fieldByName(texto(kTransportadora.descricao)).asString().isEmpty())
+    describe(m_record, kCarrier);
+    if (m_record.fieldByName(utf8(kCarrier.description)).asString().isEmpty())
         return;
-    VerificaEntidadeTransportadora(m_transferencia.fieldByName(texto(kTransportadora.campo)).value());
+    checkCarrierEntity(m_record.fieldByName(utf8(kCarrier.field)).value());
 }
 
-void TF_Grupo_Detalhe_Transferencia::VerificaEntidadeTransportadora(const QVariant& transportadora)
+void TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(const QVariant& transportadora)
 {
     const QVariant entidade = BuscaValor(QStringLiteral("VALNA_VEN.TRANSPORTADORA"), QStringLiteral("ID_ENTIDADE"),
                                          QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), transportadora);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/TF_DetailGrid5.h"
+#include "framework/TF_DetailGrid5.h"
 
 #include <QVariant>
 
@@ -30,10 +30,10 @@ public:
     // A carrier is used only while its entity is active. One whose entity cannot be found (no
     // entity reference, or no such carrier) is refused the same way: the user is told and the
     // action stops silently.
-    static void VerificaEntidadeTransportadora(const QVariant& transportadora);
+    static void checkCarrierEntity(const QVariant& transportadora);
 
 private:
     void DBEdit3Exit();
 
-    db::Query& m_transferencia;
+    db::Query& m_record;
 };

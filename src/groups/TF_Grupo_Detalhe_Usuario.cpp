@@ -1,8 +1,8 @@
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/Controles.h"
-#include "plugin/Module.h"
+#include "groups/Controls.h"
+#include "runtime/ModuleObjects.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 
@@ -18,10 +18,10 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     setWindowTitle(QStringLiteral("Detalhe Grupo Usuário"));
     resize(420, 240);
 
-    DBEdit1 = EditCampo("DBEdit1", usuario, "USUARIO", 200, this);
+    DBEdit1 = groups::fieldEdit("DBEdit1", usuario, "USUARIO", 200, this);
     DBEdit1->setUpperCase(true);
-    b_Usuario = BotaoPesquisa("b_Usuario", this);
-    LigaPesquisa(*DBEdit1, *b_Usuario, *this, [this] { b_UsuarioClick(); });
+    b_Usuario = groups::lookupButton("b_Usuario", this);
+    groups::connectLookup(*DBEdit1, *b_Usuario, *this, [this] { b_UsuarioClick(); });
 
     GroupBox1 = new QGroupBox(QStringLiteral("Opções:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bases/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid2.h"
 
 class QGroupBox;
 

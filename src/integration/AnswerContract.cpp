@@ -1,7 +1,7 @@
 #include "integration/AnswerContract.h"
 
 #include "integration/JsonText.h"
-#include "integration/Mensagem.h"
+#include "integration/ErrorMessage.h"
 
 #include <stdexcept>
 
@@ -35,9 +35,9 @@ QString interpret(const QString& answer)
     // A refusal the user could not read (no message, a null or a blank one) says so itself.
     const std::string text = message == doc.end() || message->is_null() ? std::string()
                              : message->is_string()                      ? message->get<std::string>()
-                                                                         : JsonText::compact(*message).toStdString();
+                                                                         : compactJson(*message).toStdString();
     if (QString::fromStdString(text).trimmed().isEmpty())
-        throw std::runtime_error("A resposta da integração trouxe o status " + JsonText::compact(*status).toStdString()
+        throw std::runtime_error("A resposta da integração trouxe o status " + compactJson(*status).toStdString()
                                  + " sem mensagem.");
     throw std::runtime_error(text);
 }

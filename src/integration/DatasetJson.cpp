@@ -5,21 +5,21 @@
 #include <QDateTime>
 #include <stdexcept>
 
-namespace integration::DatasetJson {
+namespace integration {
 
-std::optional<Json> row(db::Query& query)
+std::optional<Json> rowJson(db::Query& query)
 {
     if (query.isEmpty())
         return std::nullopt;
     Json object = Json::object();
     for (int i = 0; i < query.fieldCount(); ++i) {
         const db::Field& f = query.field(i);
-        object[f.fieldName().toLower().toStdString()] = value(f.dataType(), f.value(), f.fieldName());
+        object[f.fieldName().toLower().toStdString()] = fieldJson(f.dataType(), f.value(), f.fieldName());
     }
     return object;
 }
 
-Json value(db::FieldType type, const QVariant& value, const QString& fieldName)
+Json fieldJson(db::FieldType type, const QVariant& value, const QString& fieldName)
 {
     const bool null = value.isNull();
     switch (type) {
@@ -45,4 +45,4 @@ Json value(db::FieldType type, const QVariant& value, const QString& fieldName)
     throw std::runtime_error("Cannot find type for field \"" + fieldName.toStdString() + "\"");
 }
 
-} // namespace integration::DatasetJson
+} // namespace integration

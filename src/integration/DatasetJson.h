@@ -10,21 +10,17 @@ namespace db { class Query; }
 
 namespace integration {
 
-// Turns the current row of a dataset into a JSON object: keys are the field names in lower
-// case, pairs follow the field order.
-namespace DatasetJson {
+// The current row of a dataset as a JSON object: keys are the field names in lower case, pairs
+// follow the field order. Nothing when the dataset has no rows.
+std::optional<Json> rowJson(db::Query& query);
 
-// The current row; nothing when the dataset has no rows.
-std::optional<Json> row(db::Query& query);
-
-// One value by the kind of its field (a null value takes the kind's stand-in):
+// One value of a row by the kind of its field (a null value takes the kind's stand-in):
 //   text        string                               null: ""
 //   integer     number                               null: 0
 //   float       number, general form of 15 digits    null: 0
 //   date        "yyyy-mm-dd hh:nn:ss"                null: null
 //   blob        array of bytes 0..255                null: []
 // Any other kind fails with "Cannot find type for field \"<name>\"".
-Json value(db::FieldType type, const QVariant& value, const QString& fieldName);
+Json fieldJson(db::FieldType type, const QVariant& value, const QString& fieldName);
 
-} // namespace DatasetJson
 } // namespace integration

@@ -2,7 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "integration/Mensagem.h"
+#include "integration/ErrorMessage.h"
 
 #include <QDateTime>
 
@@ -10,7 +10,7 @@ namespace integration {
 namespace {
 
 // Conditions of the pending rows a new row of the same resource, word and key resolves.
-const QStringList kPendentes = {
+const QStringList kPendingOfKey = {
     QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"),
     QStringLiteral("   AND id_integracao_log < :id_integracao_log"),
     QStringLiteral("   AND identificador = :identificador"),
@@ -18,19 +18,19 @@ const QStringList kPendentes = {
     QStringLiteral("   AND chave = :chave"),
 };
 
-void bindPendentes(db::Query& q, double idRecurso, double novoId, const LogRow& row)
+void bindPendingOfKey(db::Query& q, double idRecurso, double novoId, const LogRow& row)
 {
     q.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
     q.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(novoId);
-    q.paramByName(QStringLiteral("identificador")).setAsString(row.palavra);
-    q.paramByName(QStringLiteral("chave")).setAsString(row.chave);
+    q.paramByName(QStringLiteral("identificador")).setAsString(row.word);
+    q.paramByName(QStringLiteral("chave")).setAsString(row.key);
 }
 
 } // namespace
 
 ExchangeLog::ExchangeLog(db::Connection& session) : m_session(session) {}
 
-std::optional<double> ExchangeLog::recurso(const QString& nomeRecurso, const QString& servico)
+std::optional<double> ExchangeLog::resource(const QString& nomeRecurso, const QString& servico)
 {
     db::Query q(m_session);
     q.setSql({
@@ -57,8 +57,8 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
 
         db::Query pendentes(m_session);
         pendentes.setSql(QStringList{QStringLiteral("SELECT id_integracao_log FROM VALNA_MAT.integracao_log")}
-                         + kPendentes);
-        bindPendentes(pendentes, idRecurso, novoId, row);
+                         + kPendingOfKey);
+        bindPendingOfKey(pendentes, idRecurso, novoId, row);
         pendentes.open();
         const bool resolveuPendentes = !pendentes.isEmpty();
         pendentes.close();
@@ -67,8 +67,8 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
             resolve.setSql(QStringList{QStringLiteral("UPDATE VALNA_MAT.integracao_log"),
                                        QStringLiteral("   SET id_resolve_integracao = :id_integracao_log,"
                                                       " resolve_integracao = 0")}
-                           + kPendentes);
-            bindPendentes(resolve, idRecurso, novoId, row);
+                           + kPendingOfKey);
+            bindPendingOfKey(resolve, idRecurso, novoId, row);
             resolve.execSql();
         }
 
@@ -83,14 +83,14 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
         insere.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(novoId);
         insere.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
         insere.paramByName(QStringLiteral("timestamp_log")).setAsDateTime(agora);
-        insere.paramByName(QStringLiteral("identificador")).setAsString(row.palavra);
-        insere.paramByName(QStringLiteral("chave")).setAsString(row.chave);
-        insere.paramByName(QStringLiteral("situacao")).setAsString(row.status.situacao);
-        insere.paramByName(QStringLiteral("json_envio")).setAsString(row.envio);
-        insere.paramByName(QStringLiteral("json_retorno")).setAsString(cutText(row.retorno, kLogTextLimit));
+        insere.paramByName(QStringLiteral("identificador")).setAsString(row.word);
+        insere.paramByName(QStringLiteral("chave")).setAsString(row.key);
+        insere.paramByName(QStringLiteral("situacao")).setAsString(row.status.situation);
+        insere.paramByName(QStringLiteral("json_envio")).setAsString(row.sent);
+        insere.paramByName(QStringLiteral("json_retorno")).setAsString(cutText(row.answer, kLogTextLimit));
         insere.paramByName(QStringLiteral("mensagem_retorno"))
-            .setAsString(cutText(row.mensagem.isEmpty() ? row.retorno : row.mensagem, kLogTextLimit));
-        insere.paramByName(QStringLiteral("resolve_integracao")).setAsFloat(row.status.pendente ? 1 : 0);
+            .setAsString(cutText(row.message.isEmpty() ? row.answer : row.message, kLogTextLimit));
+        insere.paramByName(QStringLiteral("resolve_integracao")).setAsFloat(row.status.pending ? 1 : 0);
         insere.execSql();
 
         if (!resolveuPendentes) {
@@ -101,7 +101,7 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
                 QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"),
             });
             ponteiro.paramByName(QStringLiteral("ponteiro_integracao")).setAsDateTime(agora);
-            ponteiro.paramByName(QStringLiteral("ultima_mensagem")).setAsString(row.status.ultimaMensagem);
+            ponteiro.paramByName(QStringLiteral("ultima_mensagem")).setAsString(row.status.lastMessage);
             ponteiro.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
             ponteiro.execSql();
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "integration/StatusIntegracao.h"
+#include "integration/ExchangeStatus.h"
 
 #include <QString>
 #include <optional>
@@ -13,12 +13,12 @@ namespace integration {
 
 // One exchange as the integration log records it.
 struct LogRow {
-    QString palavra;          // identificador: the operation word
-    QString chave;
-    StatusIntegracao status;
-    QString envio;            // json_envio
-    QString retorno;          // json_retorno
-    QString mensagem;         // mensagem_retorno
+    QString word;             // identificador: the operation word
+    QString key;              // chave
+    ExchangeStatus status;
+    QString sent;             // json_envio
+    QString answer;           // json_retorno
+    QString message;          // mensagem_retorno
 };
 
 // The integration log's tables, on the integration's own session.
@@ -28,7 +28,7 @@ public:
 
     // The resource a row of the log belongs to: by its name and a service name it contains
     // (upper case), whatever the API. Empty when there is none.
-    std::optional<double> recurso(const QString& nomeRecurso, const QString& servico);
+    std::optional<double> resource(const QString& nomeRecurso, const QString& servico);
 
     // Writes the row of an exchange under the id given: earlier pending rows of the same
     // resource, word and key are resolved by it, whatever its outcome; when there were none,

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace integration::JsonText {
+namespace integration {
 namespace {
 
 void write(const Json& value, std::string& out)
@@ -37,7 +37,7 @@ void write(const Json& value, std::string& out)
         break;
     }
     case Json::value_t::number_float:
-        out += formatFloat(value.get<double>());
+        out += jsonFloatText(value.get<double>());
         break;
     default:
         // Strings, integers, booleans and null: the library's standard text.
@@ -48,14 +48,14 @@ void write(const Json& value, std::string& out)
 
 } // namespace
 
-QString compact(const Json& value)
+QString compactJson(const Json& value)
 {
     std::string out;
     write(value, out);
     return QString::fromStdString(out);
 }
 
-std::string formatFloat(double value)
+std::string jsonFloatText(double value)
 {
     if (!std::isfinite(value))
         throw std::domain_error("Número sem representação em JSON");
@@ -90,7 +90,7 @@ std::string formatFloat(double value)
     return out;
 }
 
-Json number(const QString& text)
+Json jsonNumber(const QString& text)
 {
     Json parsed = Json::parse(text.trimmed().toStdString(), nullptr, false);
     if (!parsed.is_number())
@@ -98,4 +98,4 @@ Json number(const QString& text)
     return parsed;
 }
 
-} // namespace integration::JsonText
+} // namespace integration

@@ -4,7 +4,7 @@
 #include "db/Query.h"
 #include "integration/JsonText.h"
 #include "integration/ServiceLink.h"
-#include "integration/StatusIntegracao.h"
+#include "integration/ExchangeStatus.h"
 #include "integration/TConexao.h"
 #include "integration/TGrupo.h"
 
@@ -14,10 +14,10 @@ namespace integration {
 namespace {
 
 const QString kApi = QStringLiteral("BrevimarWebhooks");
-const QString kRecurso = QStringLiteral("Grupos");
+const QString kResource = QStringLiteral("Grupos");
 
 // The newest row of each resource, word and key, when it is pending.
-const QStringList kPendentes = {
+const QStringList kNewestPending = {
     QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio"),
     QStringLiteral("  FROM VALNA_MAT.integracao_log l, VALNA_MAT.integracao_recurso r"),
     QStringLiteral(" WHERE r.id_integracao_recurso = l.id_integracao_recurso"),
@@ -30,36 +30,36 @@ const QStringList kPendentes = {
 };
 
 // The operation letter whose log word is this one.
-QString letraDaPalavra(const QString& palavra)
+QString letterOfWord(const QString& word)
 {
-    for (const char* letra : {"I", "U", "G", "D"})
-        if (palavraDoLog(RetornaTipoOperacao(QLatin1String(letra))) == palavra)
-            return QLatin1String(letra);
+    for (const char* letter : {"I", "U", "G", "D"})
+        if (logWord(RetornaTipoOperacao(QLatin1String(letter))) == word)
+            return QLatin1String(letter);
     return QStringLiteral("P");
 }
 
 // The family of the group a document was about: its "dados" carry it.
-QString familiaDoDocumento(const QString& envio)
+QString familyOfDocument(const QString& sent)
 {
-    const Json doc = Json::parse(envio.toStdString(), nullptr, false);
+    const Json doc = Json::parse(sent.toStdString(), nullptr, false);
     if (!doc.is_object() || !doc.contains("dados") || !doc["dados"].is_object())
         return {};
     const Json& dados = doc["dados"];
     const auto familia = dados.find("codigo_familia");
-    return familia != dados.end() && familia->is_number() ? JsonText::compact(*familia) : QString();
+    return familia != dados.end() && familia->is_number() ? compactJson(*familia) : QString();
 }
 
 } // namespace
 
 struct PendingRepublisher::Pending {
-    QString recurso, palavra, chave, envio;
+    QString resource, word, key, sent;
 };
 
 QString PendingRepublisher::Outcome::line() const
 {
-    const QString quem = familia.isEmpty()
-        ? QStringLiteral("%1 %2 chave %3").arg(recurso, palavra, chave)
-        : QStringLiteral("%1 %2 chave %3 (família %4)").arg(recurso, palavra, chave, familia);
+    const QString quem = family.isEmpty()
+        ? QStringLiteral("%1 %2 chave %3").arg(resource, word, key)
+        : QStringLiteral("%1 %2 chave %3 (família %4)").arg(resource, word, key, family);
     switch (result) {
     case Result::Published:
         return quem + QStringLiteral(": publicado");
@@ -78,10 +78,10 @@ PendingRepublisher::PendingRepublisher(db::Connection& dataBase, std::shared_ptr
 {
 }
 
-std::vector<PendingRepublisher::Pending> PendingRepublisher::pendentes()
+std::vector<PendingRepublisher::Pending> PendingRepublisher::pendingInOrder()
 {
     db::Query q(m_link->session());
-    q.setSql(kPendentes);
+    q.setSql(kNewestPending);
     q.open();
     std::vector<Pending> rows;
     for (q.first(); !q.eof(); q.next())
@@ -92,13 +92,13 @@ std::vector<PendingRepublisher::Pending> PendingRepublisher::pendentes()
     return rows;
 }
 
-int PendingRepublisher::pendingKeys() { return static_cast<int>(pendentes().size()); }
+int PendingRepublisher::pendingKeys() { return static_cast<int>(pendingInOrder().size()); }
 
 std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::function<void(const Outcome&)>& told)
 {
-    const std::vector<Pending> rows = pendentes();
+    const std::vector<Pending> rows = pendingInOrder();
     // Without the resource configured Post_Grupo sends nothing and says "OK": ask first.
-    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(kApi, kRecurso);
+    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(kApi, kResource);
     std::vector<Outcome> outcomes;
     for (const Pending& pending : rows) {
         outcomes.push_back(republish(pending, enabled));
@@ -110,19 +110,19 @@ std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::func
 
 PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending, bool enabled)
 {
-    Outcome outcome{pending.recurso, pending.palavra, pending.chave, familiaDoDocumento(pending.envio),
+    Outcome outcome{pending.resource, pending.word, pending.key, familyOfDocument(pending.sent),
                     Result::StillPending, {}};
-    if (pending.recurso.compare(kRecurso, Qt::CaseInsensitive) != 0) {
+    if (pending.resource.compare(kResource, Qt::CaseInsensitive) != 0) {
         outcome.result = Result::NotAGroup;
     } else if (!enabled) {
         outcome.detail = QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
-                             .arg(kApi, kRecurso);
-    } else if (outcome.familia.isEmpty()) {
+                             .arg(kApi, kResource);
+    } else if (outcome.family.isEmpty()) {
         outcome.detail = QStringLiteral("o documento registrado não diz a família do grupo");
     } else {
         TGrupo grupo(m_dataBase, m_link);
-        const QString resultado = grupo.Post_Grupo(outcome.familia, pending.chave, QStringLiteral("U"),
-                                                   QStringLiteral("N"), letraDaPalavra(pending.palavra));
+        const QString resultado = grupo.Post_Grupo(outcome.family, pending.key, QStringLiteral("U"),
+                                                   QStringLiteral("N"), letterOfWord(pending.word));
         if (resultado == QLatin1String("OK"))
             outcome.result = Result::Published;
         else if (resultado == TGrupo::grupoNaoEncontrado())

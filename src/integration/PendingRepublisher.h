@@ -22,10 +22,10 @@ class PendingRepublisher {
 public:
     enum class Result { Published, StillPending, GroupGone, NotAGroup };
     struct Outcome {
-        QString recurso;
-        QString palavra;
-        QString chave;
-        QString familia;   // from the document last sent for the key; empty when unknown
+        QString resource;
+        QString word;
+        QString key;
+        QString family;    // from the document last sent for the key; empty when unknown
         Result result;
         QString detail;    // why it is still pending
 
@@ -46,7 +46,7 @@ public:
 
 private:
     struct Pending;
-    std::vector<Pending> pendentes();
+    std::vector<Pending> pendingInOrder();
     Outcome republish(const Pending& pending, bool enabled);
 
     db::Connection& m_dataBase;

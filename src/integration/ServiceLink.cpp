@@ -7,7 +7,7 @@
 namespace integration {
 namespace {
 
-QString valorDoParametro(const QStringList& params, const QString& name)
+QString parameterValue(const QStringList& params, const QString& name)
 {
     for (const QString& line : params) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -32,7 +32,7 @@ ServiceLink::ServiceLink(const QStringList& hostParams, const QString& rolePassw
 {
     QStringList params;
     for (const char* name : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"})
-        params << QLatin1String(name) + QLatin1Char('=') + valorDoParametro(hostParams, QLatin1String(name));
+        params << QLatin1String(name) + QLatin1Char('=') + parameterValue(hostParams, QLatin1String(name));
     m_session->setParams(params);
     m_session->setReconnectOnce(true);
     m_session->afterConnect = [rolePassword](db::Connection& c) {

@@ -5,7 +5,7 @@
 #include "integration/AnswerContract.h"
 #include "integration/ExchangeLog.h"
 #include "integration/HttpClient.h"
-#include "integration/Mensagem.h"
+#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
 
 #include <stdexcept>
@@ -16,11 +16,11 @@ thread_local TConexao* Conexao = nullptr;
 
 namespace {
 
-const QString kSequenciaLog = QStringLiteral("valna_mat.sq_integracao_log");
+const QString kLogSequence = QStringLiteral("valna_mat.sq_integracao_log");
 
 // Tables, join and conditions shared by the lookups of a resource under an API whose name
 // contains the given one and whose URL is set; the caller adds the resource's own condition.
-const QStringList kRecursoDaApi = {
+const QStringList kResourceOfApi = {
     QStringLiteral("  FROM VALNA_MAT.integracao_recurso ir, VALNA_MAT.integracao_api ia"),
     QStringLiteral(" WHERE ir.id_integracao_api = ia.id_integracao_api"),
     QStringLiteral("   AND upper(ia.nome) LIKE '%' || upper(:nomeApi) || '%'"),
@@ -28,13 +28,13 @@ const QStringList kRecursoDaApi = {
     QStringLiteral("   AND LENGTH(TRIM(ia.url)) > 0"),
 };
 
-QByteArray metodoHttp(TipoOperacao tipo)
+QByteArray httpMethod(OperationKind kind)
 {
-    switch (tipo) {
-    case TipoOperacao::Inclusao:  return "POST";
-    case TipoOperacao::Alteracao: return "PUT";
-    case TipoOperacao::Exclusao:  return "DELETE";
-    default:                      return {};
+    switch (kind) {
+    case OperationKind::Insert: return "POST";
+    case OperationKind::Update: return "PUT";
+    case OperationKind::Delete: return "DELETE";
+    default:                    return {};
     }
 }
 
@@ -42,8 +42,8 @@ QByteArray metodoHttp(TipoOperacao tipo)
 
 struct TConexao::Api {
     QString url;
-    QString usuario;
-    QString senha;
+    QString user;
+    QString password;
 };
 
 TConexao::TConexao(db::Connection& dataBase, ServiceLink& link, QObject* parent)
@@ -56,7 +56,7 @@ TConexao::~TConexao() = default;
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(m_dataBase);
-    q.setSql(QStringList{QStringLiteral("SELECT 1")} + kRecursoDaApi
+    q.setSql(QStringList{QStringLiteral("SELECT 1")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
     q.paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
@@ -67,7 +67,7 @@ bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRe
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(m_dataBase);
-    q.setSql(QStringList{QStringLiteral("SELECT ir.stored_procedure Servico")} + kRecursoDaApi
+    q.setSql(QStringList{QStringLiteral("SELECT ir.stored_procedure Servico")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
     q.paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
@@ -80,7 +80,7 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ANomeServico)
 {
     db::Query q(m_conexao);
-    q.setSql(QStringList{QStringLiteral("SELECT ir.nome_recurso Recurso")} + kRecursoDaApi
+    q.setSql(QStringList{QStringLiteral("SELECT ir.nome_recurso Recurso")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.stored_procedure) = upper(:NomeServico)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
     q.paramByName(QStringLiteral("NomeServico")).setAsString(ANomeServico);
@@ -91,9 +91,9 @@ QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ANo
 QString TConexao::RetornaOperacao(const QString& AOperacao)
 {
     switch (RetornaTipoOperacao(AOperacao)) {
-    case TipoOperacao::Exclusao: return QStringLiteral("delete");
-    case TipoOperacao::Inclusao: return QStringLiteral("insert");
-    default:                     return QStringLiteral("update");
+    case OperationKind::Delete: return QStringLiteral("delete");
+    case OperationKind::Insert: return QStringLiteral("insert");
+    default:                    return QStringLiteral("update");
     }
 }
 
@@ -103,7 +103,7 @@ Json TConexao::RetornaHeadJson(const QString& ADocumento, const QString& AOperac
     Json head = Json::object();
     head["documento"] = ADocumento.toStdString();
     head["operacao"] = AOperacao.toStdString();
-    head["id_integracao"] = JsonText::number(Aid_integracao);
+    head["id_integracao"] = jsonNumber(Aid_integracao);
     return head;
 }
 
@@ -113,7 +113,7 @@ QString TConexao::RetornaJsonErro(const QString& mensagem)
     erro["errorCode"] = "404";
     erro["status"] = "Erro";
     erro["message"] = mensagem.toStdString();
-    return JsonText::compact(erro);
+    return compactJson(erro);
 }
 
 double TConexao::RetornaSequencia(const QString& nome)
@@ -129,7 +129,7 @@ double TConexao::RetornaSequencia(const QString& nome)
     }
 }
 
-std::optional<TConexao::Api> TConexao::dadosApi(const QString& ANomeApi)
+std::optional<TConexao::Api> TConexao::apiData(const QString& ANomeApi)
 {
     db::Query q(m_conexao);
     q.setSql({
@@ -153,19 +153,19 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                               const Json& AJson, int& AStatusCode, const QString& AMetodoLog,
                               const QString& AJsonRetorno)
 {
-    const QString envio = JsonText::compact(AJson);
-    const TipoOperacao metodo = RetornaTipoOperacao(AOperacao);
-    const TipoOperacao tipoLog = RetornaTipoOperacao(AMetodoLog);
+    const QString envio = compactJson(AJson);
+    const OperationKind metodo = RetornaTipoOperacao(AOperacao);
+    const OperationKind tipoLog = RetornaTipoOperacao(AMetodoLog);
     std::optional<QString> foraDoPadrao;
     try {
-        const std::optional<Api> api = dadosApi(ANomeApi);
+        const std::optional<Api> api = apiData(ANomeApi);
         if (!api || api->url.trimmed().isEmpty())
             return RetornaJsonErro(QStringLiteral("URL API não informado."));
 
         QString resposta;
-        if (const QByteArray method = metodoHttp(metodo); !method.isEmpty()) {
+        if (const QByteArray method = httpMethod(metodo); !method.isEmpty()) {
             const HttpAnswer answer = m_http.send(
-                {method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(), api->usuario, api->senha});
+                {method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(), api->user, api->password});
             AStatusCode = answer.status;
             resposta = answer.text;
         } else {
@@ -190,7 +190,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, e.body(), ANomeApi, {});
         return AnswerContract::ofErrorStatus(e.status(), e.body());
     } catch (const std::exception& e) {
-        const QString mensagem = cutText(mensagemDe(e), kUserTextLimit);
+        const QString mensagem = cutText(errorMessage(e), kUserTextLimit);
         // Socket errors read "Socket Error # <code>": the code is characters 16 to 20.
         const int codigo = mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? 10061 : 404;
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
@@ -200,22 +200,21 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     }
 }
 
-void TConexao::GravaLogIntegracao(const QString& AServico, TipoOperacao tipo, int codigo,
+void TConexao::GravaLogIntegracao(const QString& AServico, OperationKind tipo, int codigo,
                                   const QString& chave, const QString& envio,
                                   const QString& retorno, const QString& ANomeApi,
                                   const QString& mensagem)
 {
-    gravaLog(AServico, ANomeApi,
-             {palavraDoLog(tipo), chave, StatusIntegracao::doCodigo(codigo), envio, retorno, mensagem});
+    writeLog(AServico, ANomeApi, {logWord(tipo), chave, ExchangeStatus::fromCode(codigo), envio, retorno, mensagem});
 }
 
-void TConexao::gravaLog(const QString& AServico, const QString& ANomeApi, const LogRow& row)
+void TConexao::writeLog(const QString& AServico, const QString& ANomeApi, const LogRow& row)
 {
     ExchangeLog log(m_conexao);
-    const std::optional<double> recurso = log.recurso(RetornaNomeRecurso(ANomeApi, AServico), AServico);
+    const std::optional<double> recurso = log.resource(RetornaNomeRecurso(ANomeApi, AServico), AServico);
     if (!recurso)
         return;
-    log.write(*recurso, RetornaSequencia(kSequenciaLog), row);
+    log.write(*recurso, RetornaSequencia(kLogSequence), row);
 }
 
 void TConexao::RegistraNaoGravado(const QString& ANomeApi, const QString& AServico, const QString& AMetodoLog,
@@ -225,9 +224,9 @@ void TConexao::RegistraNaoGravado(const QString& ANomeApi, const QString& AServi
         "O serviço recebeu o documento, mas o banco de dados não gravou a alteração: o serviço guarda uma "
         "alteração que o banco não tem. Causa: ") + cutText(causa, kUserTextLimit);
     try {
-        gravaLog(AServico, ANomeApi,
-                 {palavraDoLog(RetornaTipoOperacao(AMetodoLog)), Aid_integracao, StatusIntegracao::naoGravado(),
-                  JsonText::compact(AJson), RetornaJsonErro(mensagem), mensagem});
+        writeLog(AServico, ANomeApi,
+                 {logWord(RetornaTipoOperacao(AMetodoLog)), Aid_integracao, ExchangeStatus::notStored(),
+                  compactJson(AJson), RetornaJsonErro(mensagem), mensagem});
     } catch (const std::exception&) {
         // The failure that undid the save is the one the user must read.
     }

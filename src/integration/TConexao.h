@@ -1,7 +1,7 @@
 #pragma once
 
 #include "integration/JsonText.h"
-#include "integration/StatusIntegracao.h"
+#include "integration/ExchangeStatus.h"
 
 #include <QObject>
 #include <QString>
@@ -61,14 +61,14 @@ public:
 
 private:
     struct Api;
-    std::optional<Api> dadosApi(const QString& ANomeApi);
+    std::optional<Api> apiData(const QString& ANomeApi);
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& ANomeServico);
     double RetornaSequencia(const QString& nome);
     static QString RetornaJsonErro(const QString& mensagem);
-    void GravaLogIntegracao(const QString& AServico, TipoOperacao tipo, int codigo,
+    void GravaLogIntegracao(const QString& AServico, OperationKind tipo, int codigo,
                             const QString& chave, const QString& envio, const QString& retorno,
                             const QString& ANomeApi, const QString& mensagem);
-    void gravaLog(const QString& AServico, const QString& ANomeApi, const LogRow& row);
+    void writeLog(const QString& AServico, const QString& ANomeApi, const LogRow& row);
 
     db::Connection& m_dataBase;
     db::Connection& m_conexao;

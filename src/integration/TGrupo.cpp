@@ -2,7 +2,7 @@
 
 #include "db/Query.h"
 #include "integration/DatasetJson.h"
-#include "integration/Mensagem.h"
+#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
@@ -12,9 +12,9 @@ namespace integration {
 namespace {
 
 const QString kApi = QStringLiteral("BrevimarWebhooks");
-const QString kRecurso = QStringLiteral("Grupos");
+const QString kResource = QStringLiteral("Grupos");
 
-double numeroOuZero(const QString& text)
+double numberOrZero(const QString& text)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
@@ -22,12 +22,12 @@ double numeroOuZero(const QString& text)
 }
 
 // Keeps the module-wide Conexao pointing at the publication's connection while it runs.
-class ConexaoEmUso {
+class ConexaoInUse {
 public:
-    explicit ConexaoEmUso(TConexao& c) { Conexao = &c; }
-    ~ConexaoEmUso() { Conexao = nullptr; }
-    ConexaoEmUso(const ConexaoEmUso&) = delete;
-    ConexaoEmUso& operator=(const ConexaoEmUso&) = delete;
+    explicit ConexaoInUse(TConexao& c) { Conexao = &c; }
+    ~ConexaoInUse() { Conexao = nullptr; }
+    ConexaoInUse(const ConexaoInUse&) = delete;
+    ConexaoInUse& operator=(const ConexaoInUse&) = delete;
 };
 
 } // namespace
@@ -55,22 +55,22 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
 {
     m_delivered.reset();
     TConexao conexao(m_dataBase, *m_link);
-    const ConexaoEmUso emUso(conexao);
-    if (!conexao.RecursoHabilitado(kApi, kRecurso))
+    const ConexaoInUse inUse(conexao);
+    if (!conexao.RecursoHabilitado(kApi, kResource))
         return QStringLiteral("OK");
 
     try {
         m_grupo->close();
-        m_grupo->paramByName(QStringLiteral("codigo_familia")).setAsFloat(numeroOuZero(ACodigo_Familia));
-        m_grupo->paramByName(QStringLiteral("codigo_grupo")).setAsFloat(numeroOuZero(ACodigo_Grupo));
+        m_grupo->paramByName(QStringLiteral("codigo_familia")).setAsFloat(numberOrZero(ACodigo_Familia));
+        m_grupo->paramByName(QStringLiteral("codigo_grupo")).setAsFloat(numberOrZero(ACodigo_Grupo));
         m_grupo->open();
-        const std::optional<Json> dados = DatasetJson::row(*m_grupo);
+        const std::optional<Json> dados = rowJson(*m_grupo);
         if (!dados)
             throw std::runtime_error(grupoNaoEncontrado().toStdString());
 
-        const QString servico = conexao.RetornaNomeServico(kApi, kRecurso);
+        const QString servico = conexao.RetornaNomeServico(kApi, kResource);
         Json documento = TConexao::RetornaHeadJson(
-            kRecurso, TConexao::RetornaOperacao(AOperacao),
+            kResource, TConexao::RetornaOperacao(AOperacao),
             m_grupo->fieldByName(QStringLiteral("codigo_grupo")).asString());
         documento["dados"] = *dados;
         m_grupo->close();
@@ -83,7 +83,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
             m_delivered = Delivery{servico, metodoLog, ACodigo_Grupo, std::move(documento)};
         return resultado;
     } catch (const std::exception& e) {
-        return mensagemDe(e);
+        return errorMessage(e);
     }
 }
 
@@ -99,8 +99,8 @@ void TGrupo::reportNotStored(const QString& cause)
     m_delivered.reset();
     try {
         TConexao conexao(m_dataBase, *m_link);
-        conexao.RegistraNaoGravado(kApi, delivered.servico, delivered.metodoLog, delivered.chave,
-                                   delivered.documento, cause);
+        conexao.RegistraNaoGravado(kApi, delivered.service, delivered.logOperation, delivered.key,
+                                   delivered.document, cause);
     } catch (const std::exception&) {
         // Without its own session nothing can be recorded; the save's error goes on alone.
     }

@@ -45,10 +45,10 @@ public:
 
 private:
     struct Delivery {
-        QString servico;
-        QString metodoLog;
-        QString chave;
-        Json documento;
+        QString service;
+        QString logOperation;
+        QString key;
+        Json document;
     };
 
     db::Connection& m_dataBase;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-namespace ModuleSettings {
+namespace settings {
 namespace {
 
 // As libpq does for ~/.pgpass: a file that holds a password is the owner's alone.
@@ -57,4 +57,4 @@ QString rolePassword()
     return pwd;
 }
 
-} // namespace ModuleSettings
+} // namespace settings

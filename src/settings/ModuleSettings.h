@@ -7,7 +7,7 @@
 // VALNA_ROLE_PASSWORD or, when that is unset, from the key "role/password" of the settings file
 // named by VALNA_SETTINGS (default: ~/.config/valna/valna-grupos.ini), which only its owner may
 // read. It is never shown, logged or built into the code.
-namespace ModuleSettings {
+namespace settings {
 
 // The role password: exactly 29 upper-case letters and digits. Throws with a Portuguese
 // message when it is missing or malformed, or when the settings file it would come from is
@@ -17,4 +17,4 @@ QString rolePassword();
 // Where the settings file is looked for.
 QString settingsFile();
 
-} // namespace ModuleSettings
+} // namespace settings

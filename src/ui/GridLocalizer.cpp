@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace ui {
+
 GridLocalizer& GridLocalizer::instance()
 {
     static GridLocalizer localizer;
@@ -50,3 +52,5 @@ QString GridLocalizer::text(const QString& key, const QString& builtIn) const
         return builtIn;
     return m_texts.value(key, builtIn);
 }
+
+} // namespace ui

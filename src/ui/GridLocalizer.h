@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+namespace ui {
+
 // Texts of the grid's own menus and messages, optionally translated by an INI file the host
 // installs beside its executable. The file holds one section per language, in file order;
 // each key is a text of the grid, each value its translation.
@@ -24,3 +26,5 @@ private:
     QHash<QString, QString> m_texts;
     bool m_active = false;
 };
+
+} // namespace ui

@@ -3,10 +3,10 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
 #include "support/TestDatabase.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,7 +40,7 @@ class BasesFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
     PGconn* host = nullptr;
-    std::unique_ptr<ui::ScriptedUi> user;
+    std::unique_ptr<testsupport::ScriptedUi> user;
 
     void SetUp() override
     {
@@ -49,14 +49,14 @@ protected:
             "  valor numeric(5) CHECK (valor >= 0));"
             "GRANT SELECT, INSERT, UPDATE, DELETE ON valna_mat.teste_base TO valna_user;"
             "INSERT INTO valna_mat.teste_base VALUES (1, 'UM', 10), (2, 'DOIS', 20), (3, 'TRES', 30);"));
-        Module::StartUp();
+        runtime::startUp();
         login(testsupport::TestDatabase::defaultLogin());
-        user = std::make_unique<ui::ScriptedUi>();
+        user = std::make_unique<testsupport::ScriptedUi>();
     }
     void TearDown() override
     {
         user.reset();
-        Module::LibExit();
+        runtime::shutDown();
         PQfinish(host);
     }
 

@@ -1,5 +1,5 @@
-#include "framework/bases/ColumnOrdering.h"
-#include "framework/bases/FilterBuilder.h"
+#include "framework/ColumnOrdering.h"
+#include "framework/FilterBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(ColumnOrdering, BrowseClicksWrapOnceAndToggleTheDirection)
     QString sql = kBase;
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.orderBy);
-        sql = ColumnOrdering::toggled(sql, c.field).join('\n');
+        sql = framework::orderToggling(sql, c.field).join('\n');
         EXPECT_EQ(sql, kWrapped + c.orderBy);
     }
 }
@@ -35,7 +35,7 @@ TEST(ColumnOrdering, PlainOrderingNeverToggles)
 {
     QString sql = kBase;
     for (const char* field : {"NOME_GRUPO", "NOME_GRUPO", "CODIGO"}) {
-        sql = ColumnOrdering::plain(sql, field).join('\n');
+        sql = framework::orderPlain(sql, field).join('\n');
         EXPECT_EQ(sql, kWrapped + "ORDER BY \"" + field + "\"");
     }
 }
@@ -43,28 +43,28 @@ TEST(ColumnOrdering, PlainOrderingNeverToggles)
 TEST(ColumnOrdering, DetailClicksReplaceOnlyTheLinesFromTheMarkerOn)
 {
     const QStringList base{"SELECT /* Clausula ORDER BY */ A, B FROM T", "WHERE A = :A"};
-    QStringList lines = ColumnOrdering::byLines(base, "B");
+    QStringList lines = framework::orderLines(base, "B");
     EXPECT_EQ(lines, base + QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"B\""}))
         << "a marker on the first line does not count";
-    lines = ColumnOrdering::byLines(lines, "A");
+    lines = framework::orderLines(lines, "A");
     EXPECT_EQ(lines, base + QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"A\""}));
 }
 
 TEST(ColumnOrdering, FieldNamesAreQuotedIdentifiers)
 {
-    EXPECT_EQ(ColumnOrdering::toggled("SELECT 1 X FROM DUAL", "A\"B").last(), "ORDER BY \"A\"\"B\" ASC /* ORDER ASC */");
+    EXPECT_EQ(framework::orderToggling("SELECT 1 X FROM DUAL", "A\"B").last(), "ORDER BY \"A\"\"B\" ASC /* ORDER ASC */");
 }
 
 // The browse keeps its last ordering as one text: a title click stores the quoted name, the
 // filter builder's list comes back as comma text.
 TEST(FilterOrderingText, ReadsAndWritesCommaText)
 {
-    EXPECT_EQ(FilterBuilder::commaText({"NOME_GRUPO", "CODIGO desc"}), "NOME_GRUPO,\"CODIGO desc\"");
-    EXPECT_EQ(FilterBuilder::fromCommaText("NOME_GRUPO,\"CODIGO desc\""), QStringList({"NOME_GRUPO", "CODIGO desc"}));
-    EXPECT_EQ(FilterBuilder::fromCommaText("\"NOME_GRUPO\""), QStringList{"NOME_GRUPO"});
-    EXPECT_EQ(FilterBuilder::fromCommaText("\"A\"\"B\", C"), QStringList({"A\"B", "C"}));
-    EXPECT_EQ(FilterBuilder::fromCommaText(""), QStringList{});
-    EXPECT_EQ(FilterBuilder::commaText({}), "");
+    EXPECT_EQ(framework::FilterBuilder::commaText({"NOME_GRUPO", "CODIGO desc"}), "NOME_GRUPO,\"CODIGO desc\"");
+    EXPECT_EQ(framework::FilterBuilder::fromCommaText("NOME_GRUPO,\"CODIGO desc\""), QStringList({"NOME_GRUPO", "CODIGO desc"}));
+    EXPECT_EQ(framework::FilterBuilder::fromCommaText("\"NOME_GRUPO\""), QStringList{"NOME_GRUPO"});
+    EXPECT_EQ(framework::FilterBuilder::fromCommaText("\"A\"\"B\", C"), QStringList({"A\"B", "C"}));
+    EXPECT_EQ(framework::FilterBuilder::fromCommaText(""), QStringList{});
+    EXPECT_EQ(framework::FilterBuilder::commaText({}), "");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "BasesFixture.h"
 #include "TestDetail.h"
 
-#include "framework/bases/TF_DetailGrid2.h"
-#include "framework/bases/TF_DetailGrid5.h"
-#include "ui/FormDriver.h"
+#include "framework/TF_DetailGrid2.h"
+#include "framework/TF_DetailGrid5.h"
+#include "support/FormDriver.h"
 #include "ui/QueryModel.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ protected:
     }
     db::Query& q() { return table->Q_Teste; }
     Form& f() { return *form; }
-    ui::ScriptedUi& u() { return *user; }
+    testsupport::ScriptedUi& u() { return *user; }
 };
 
 using Editions = ::testing::Types<TestDetail<TF_DetailGrid2>, TestDetail<TF_DetailGrid5>>;
@@ -53,7 +53,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
         EXPECT_FALSE(this->database().inTransaction());
         ends << QString::fromUtf8(deleting ? "exclusão " : "gravação ") + (failure ? failure->what() : "gravada");
     };
-    this->u().onForm([](ui::FormDriver& d) {
+    this->u().onForm([](testsupport::FormDriver& d) {
         d.type("DBEdit1", "9");
         d.type("DBEdit2", "NOVE");   // still focused: the save hands its text over
         d.click("B_Grava");
@@ -66,7 +66,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
     EXPECT_FALSE(this->database().inTransaction());
 
     ASSERT_TRUE(this->q().locate("CODIGO", 2.0));
-    this->u().onForm([](ui::FormDriver& d) {
+    this->u().onForm([](testsupport::FormDriver& d) {
         d.type("DBEdit2", "DOIS ALTERADO");
         d.click("B_Grava");
     });
@@ -89,7 +89,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
 TYPED_TEST(DetailGrid, NovoSavesAndStartsAnotherButNotAfterAFailedSave)
 {
     auto& f = this->f();
-    this->u().onForm([&](ui::FormDriver& d) {
+    this->u().onForm([&](testsupport::FormDriver& d) {
         d.type("DBEdit1", "9");           // no name: the database refuses the row
         d.click("B_Novo");
         EXPECT_TRUE(d.isOpen());
@@ -156,7 +156,7 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
             failures << (failure ? QString::fromUtf8(failure->what()) : QStringLiteral("gravada"));
         };
         this->u().clearMessages();
-        this->u().onForm([&](ui::FormDriver& d) {
+        this->u().onForm([&](testsupport::FormDriver& d) {
             d.type("DBEdit1", "9");
             d.type("DBEdit2", "NOVE");
             d.type("DBEdit3", c.valor);
@@ -187,7 +187,7 @@ TYPED_TEST(DetailGrid, SaveJoinsAnOpenTransactionAndEndsIt)
     db::Query other(this->database());
     other.setSql({"INSERT INTO VALNA_MAT.TESTE_BASE (CODIGO, NOME, VALOR) VALUES (7, 'SETE', 0)"});
     other.execSql();
-    this->u().onForm([](ui::FormDriver& d) {
+    this->u().onForm([](testsupport::FormDriver& d) {
         d.type("DBEdit1", "9");
         d.type("DBEdit2", "NOVE");
         d.click("B_Grava");
@@ -218,7 +218,7 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
         SCOPED_TRACE(c.name);
         this->u().clearMessages();
         this->u().answer(c.answer);
-        this->u().onForm([&](ui::FormDriver& d) {
+        this->u().onForm([&](testsupport::FormDriver& d) {
             d.type("DBEdit1", "9");
             if (c.nome)
                 d.type("DBEdit2", c.nome);
@@ -243,7 +243,7 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
     // Without typing, the defaults alone are a change.
     this->u().clearMessages();
     this->u().answer(ui::Answer::No);
-    this->u().onForm([](ui::FormDriver& d) { d.click("B_Sair"); });
+    this->u().onForm([](testsupport::FormDriver& d) { d.click("B_Sair"); });
     const int listed = this->q().recordCount();
     this->f().NovoRegistro(this->q());
     EXPECT_EQ(this->u().messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
@@ -251,7 +251,7 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
 
     // A record opened for change and left as it was closes without a question.
     this->u().clearMessages();
-    this->u().onForm([](ui::FormDriver& d) {
+    this->u().onForm([](testsupport::FormDriver& d) {
         d.click("B_Sair");
         EXPECT_FALSE(d.isOpen());
     });
@@ -268,7 +268,7 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
     this->restrict(0, 1, 0);
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
-        this->u().onForm([&](ui::FormDriver& d) {
+        this->u().onForm([&](testsupport::FormDriver& d) {
             for (QToolButton* b : {f.B_Novo, f.B_Grava})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             for (QAction* a : {f.Novo1, f.Grava1, f.Adiciona1, f.Modifica1, f.Exclui1})
@@ -288,7 +288,7 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
     EXPECT_EQ(f.SavedObjectsCount(), 1 + 2 + 6 + 1) << "entry 0, two buttons, five menu items and a separator, one grid";
 
     this->u().answer(ui::Answer::No);
-    this->u().onForm([&](ui::FormDriver& d) {
+    this->u().onForm([&](testsupport::FormDriver& d) {
         for (QToolButton* b : {f.B_Novo, f.B_Grava})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         for (QAction* a : {f.Novo1, f.Grava1, f.Adiciona1, f.Exclui1})
@@ -306,7 +306,7 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
 TYPED_TEST(DetailGrid, RestoringAMinimisedFormRunsNoShowSteps)
 {
     auto& f = this->f();
-    this->u().onForm([&](ui::FormDriver& d) {
+    this->u().onForm([&](testsupport::FormDriver& d) {
         d.type("DBEdit2", "NOVE");
         f.showMinimized();
         f.showNormal();
@@ -320,7 +320,7 @@ TYPED_TEST(DetailGrid, ConsultaRegistroSwitchesSavingOff)
 {
     auto& f = this->f();
     f.B_Novo->setEnabled(false);
-    this->u().onForm([&](ui::FormDriver& d) {
+    this->u().onForm([&](testsupport::FormDriver& d) {
         for (QToolButton* b : {f.B_Novo, f.B_Grava})
             EXPECT_FALSE(b->isEnabled());
         for (QAction* a : {f.Novo1, f.Grava1})
@@ -356,7 +356,7 @@ TYPED_TEST(DetailGrid, RestrictionsFailureShowsNothing)
 TYPED_TEST(DetailGrid, EnterMovesOnExceptInGrids)
 {
     auto& f = this->f();
-    this->u().onForm([&](ui::FormDriver& d) {
+    this->u().onForm([&](testsupport::FormDriver& d) {
         d.focus("DBEdit1");
         d.key(Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), f.DBEdit2);
@@ -435,14 +435,14 @@ TEST_F(DetailGrid5, QuestionsInTheActiveLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(TF_DetailGrid5::Texto("IDS_0", c.language), QString::fromUtf8(c.ids0));
-        EXPECT_EQ(TF_DetailGrid5::Texto("IDS_1", c.language), QString::fromUtf8(c.ids1));
+        EXPECT_EQ(TF_DetailGrid5::translatedText("IDS_0", c.language), QString::fromUtf8(c.ids0));
+        EXPECT_EQ(TF_DetailGrid5::translatedText("IDS_1", c.language), QString::fromUtf8(c.ids1));
     }
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
     u().answer(ui::Answer::No);
     f().ExcluiRegistro(q());
     u().answer(ui::Answer::No);
-    u().onForm([](ui::FormDriver& d) { d.click("B_Sair"); });
+    u().onForm([](testsupport::FormDriver& d) { d.click("B_Sair"); });
     f().NovoRegistro(q());
     EXPECT_EQ(u().messageTexts(), QStringList({"Do you delete record?", "Do you save record?"}));
 }

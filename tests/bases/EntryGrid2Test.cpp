@@ -2,11 +2,11 @@
 #include "TestDetail.h"
 
 #include "db/DbError.h"
-#include "framework/bases/FilterBuilder.h"
-#include "framework/bases/ListingReport.h"
-#include "framework/bases/TF_DetailGrid2.h"
-#include "framework/bases/TF_EntryGrid2.h"
-#include "ui/FormDriver.h"
+#include "framework/FilterBuilder.h"
+#include "framework/ListingReport.h"
+#include "framework/TF_DetailGrid2.h"
+#include "framework/TF_EntryGrid2.h"
+#include "support/FormDriver.h"
 #include "ui/Guard.h"
 
 #include <QAction>
@@ -45,7 +45,7 @@ public:
 class EntryGrid2 : public BasesFixture {
 protected:
     std::unique_ptr<TestBrowse> browse;
-    std::unique_ptr<ui::FormDriver> driver;
+    std::unique_ptr<testsupport::FormDriver> driver;
 
     void create() { browse = std::make_unique<TestBrowse>(database()); }
     void show()
@@ -54,18 +54,18 @@ protected:
             create();
         browse->show();
         QApplication::setActiveWindow(browse.get());
-        driver = std::make_unique<ui::FormDriver>(*browse);
+        driver = std::make_unique<testsupport::FormDriver>(*browse);
     }
     void TearDown() override
     {
-        FilterBuilder::setFactory({});
-        ListingReport::setFactory({});
+        framework::FilterBuilder::setFactory({});
+        framework::ListingReport::setFactory({});
         driver.reset();
         browse.reset();
         BasesFixture::TearDown();
     }
     db::Query& q() { return browse->table.Q_Teste; }
-    ui::FormDriver& d() { return *driver; }
+    testsupport::FormDriver& d() { return *driver; }
 };
 
 TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
@@ -121,7 +121,7 @@ TEST_F(EntryGrid2, FailingRightsQueryLeavesTheListClosed)
 TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
 {
     show();
-    user->onForm([](ui::FormDriver& f) {
+    user->onForm([](testsupport::FormDriver& f) {
         f.type("DBEdit1", "9");
         f.type("DBEdit2", "NOVE");
         f.click("B_Grava");
@@ -130,7 +130,7 @@ TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
     EXPECT_EQ(nome(9), "NOVE");
 
     ASSERT_TRUE(q().locate("CODIGO", 2.0));
-    user->onForm([](ui::FormDriver& f) {
+    user->onForm([](testsupport::FormDriver& f) {
         f.type("DBEdit2", "DOIS ALTERADO");
         f.click("B_Grava");
     });
@@ -210,7 +210,7 @@ TEST_F(EntryGrid2, RecordRefreshTakesTheStoredValuesAsUnchanged)
 // A stand-in for the filter builder: records what the browse handed over and answers as told.
 struct FilterScript {
     QString sql;                                   // returned; empty: the current statement
-    std::vector<FilterBuilder::Parameter> params;
+    std::vector<framework::FilterBuilder::Parameter> params;
     QString criterio;
     QStringList ordem;
     QString condicaoFinal;
@@ -221,7 +221,7 @@ struct FilterScript {
     QStringList ordemRecebida;
 };
 
-class ScriptedFilter : public FilterBuilder {
+class ScriptedFilter : public framework::FilterBuilder {
 public:
     explicit ScriptedFilter(FilterScript& s) : m_s(s) {}
     QString Filtro(db::Query& MainTable, bool Oculto) override
@@ -246,7 +246,7 @@ private:
 TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
 {
     FilterScript s;
-    FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
+    framework::FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
     show();
     const QString initial = browse->GetSQLPrincipal();
     d().clickTitle("DBGrid1", 1);
@@ -306,7 +306,7 @@ struct PrintLog {
     QStringList calls;
 };
 
-class RecordedListing : public ListingReport {
+class RecordedListing : public framework::ListingReport {
 public:
     explicit RecordedListing(PrintLog& log) : m_log(log) {}
     ~RecordedListing() override { m_log.calls << "destroyed"; }
@@ -321,7 +321,7 @@ private:
 TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
 {
     PrintLog log;
-    ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
+    framework::ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
     show();
     ASSERT_FALSE(browse->B_Print->isEnabled());
     d().trigger("Imprime1");

@@ -5,7 +5,7 @@
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "ui/Guard.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,7 +28,7 @@ protected:
     QString raise(const Error& error, bool copy = false)
     {
         QString memo;
-        user.onForm([&](ui::FormDriver& d) {
+        user.onForm([&](testsupport::FormDriver& d) {
             memo = d.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
             if (copy)
                 d.trigger(QStringLiteral("Copiarinformaestcnicas1"));
@@ -39,8 +39,8 @@ protected:
         return memo;
     }
 
-    HostSession session;
-    ui::ScriptedUi user;
+    testsupport::HostSession session;
+    testsupport::ScriptedUi user;
     TF_Erro dialog;
 };
 
@@ -98,7 +98,7 @@ TEST_F(ErrorDialog, WhenTheTranslationFailsTheRawTextIsShown)
 }
 
 // Records what the accounting branch shows and counts the rows it was given.
-struct FakeReport : InconsistencyReport {
+struct FakeReport : errors::InconsistencyReport {
     db::Connection& conn;
     QStringList& log;
     FakeReport(db::Connection& c, QStringList& l) : conn(c), log(l) {}
@@ -144,7 +144,7 @@ TEST_P(AccountingBranch, RecordsShowsAndResetsAndNeverFailsInSilence)
             [&] { return std::make_unique<FakeReport>(session.conn, log); });
     if (c.window == Window::Failing)
         dialog.setInconsistencyReportFactory(
-            []() -> std::unique_ptr<InconsistencyReport> { throw std::runtime_error("Janela indisponível"); });
+            []() -> std::unique_ptr<errors::InconsistencyReport> { throw std::runtime_error("Janela indisponível"); });
 
     const QString raw = QStringLiteral("ORA-20100: CTB_ONLINE: lançamento recusado");
     ui::guard(nullptr, [&] { throw std::runtime_error(raw.toStdString()); });

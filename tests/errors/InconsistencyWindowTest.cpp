@@ -9,7 +9,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -53,9 +53,9 @@ protected:
         q.execSql();
     }
 
-    HostSession session;
-    ui::ScriptedUi user;
-    CompanyRoutines routines{[] { return 1; },
+    testsupport::HostSession session;
+    testsupport::ScriptedUi user;
+    errors::CompanyRoutines routines{[] { return 1; },
                              [](double) { return QStringLiteral("VALNA DEMONSTRAÇÃO LTDA"); },
                              [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); }, logo};
     TF_Erro dialog;
@@ -72,7 +72,7 @@ TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescript
 
     QTemporaryDir dir;
     testsupport::Pdf pdf{dir.filePath(QStringLiteral("inconsistencias.pdf"))};
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(d.form().windowTitle(), QStringLiteral("Inconsistências Contábeis"));
         auto& grid = d.find<ui::DBGrid>(QStringLiteral("cxGrid1"));
         const ui::QueryModel& model = grid.queryModel();

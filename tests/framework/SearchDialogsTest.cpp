@@ -5,7 +5,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "ui/DBGrid.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,7 @@ const QString kOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 // statement afterwards, with the number of rows listed.
 struct Step {
     const char* what;
-    std::function<void(ui::FormDriver&)> act;
+    std::function<void(testsupport::FormDriver&)> act;
     QStringList tail;
     int rows;
 };
@@ -31,7 +31,7 @@ struct Step {
 auto search(const QString& field, const QString& op, const QString& word, const char* caseOption,
             const char* button)
 {
-    return [=](ui::FormDriver& d) {
+    return [=](testsupport::FormDriver& d) {
         d.choose(QStringLiteral("ComboBox1"), field);
         d.choose(QStringLiteral("ComboBox2"), op);
         d.check(QString::fromLatin1(caseOption));
@@ -42,13 +42,13 @@ auto search(const QString& field, const QString& op, const QString& word, const 
 
 auto title(int column)
 {
-    return [=](ui::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), column); };
+    return [=](testsupport::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), column); };
 }
 
 // Runs the steps in the open dialog, checking each, then cancels.
-ui::ScriptedUi::Script walk(db::Query& query, const QStringList& head, std::vector<Step> steps)
+testsupport::ScriptedUi::Script walk(db::Query& query, const QStringList& head, std::vector<Step> steps)
 {
-    return [&query, head, steps](ui::FormDriver& d) {
+    return [&query, head, steps](testsupport::FormDriver& d) {
         for (const Step& s : steps) {
             SCOPED_TRACE(s.what);
             if (s.act)
@@ -68,8 +68,8 @@ const QStringList kWrapped = {QStringLiteral("SELECT * FROM ("), kFamilies, QStr
 
 class SearchDialogs : public ::testing::Test {
 protected:
-    HostSession session;
-    ui::ScriptedUi user;
+    testsupport::HostSession session;
+    testsupport::ScriptedUi user;
 };
 
 TEST_F(SearchDialogs, Edition2StatementsThroughSearchesAndTitleClicks)
@@ -118,7 +118,7 @@ TEST_F(SearchDialogs, AQuoteInTheWordIsSearchedNotRun)
     session.database.exec(QStringLiteral(
         "INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (9, 'Caixas d''água')"));
     TF_PesquisaGlobal2 dialog(session.conn);
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         search("Descrição", "Contendo", "d'água", "RadioMaiuscula", "B_Pesquisa")(d);
         ASSERT_EQ(dialog.Query.recordCount(), 1);
         d.doubleClick(QStringLiteral("DBGrid1"), 0);
@@ -130,7 +130,7 @@ TEST_F(SearchDialogs, ALookupFoundByAWordReturnsItsCode)
 {
     TF_PesquisaGlobal2 dialog(session.conn);
     QString focusAfterSearch;
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog.Word_Search));
         d.type(QStringLiteral("Word_Search"), QStringLiteral("agr"));
         d.key(Qt::Key_Return);   // searches, the grid takes the focus
@@ -144,7 +144,7 @@ TEST_F(SearchDialogs, ALookupFoundByAWordReturnsItsCode)
 TEST_F(SearchDialogs, WithoutTheSearchPanelF3DoesNothingAndOKReturnsTheRow)
 {
     TF_PesquisaGlobal2 dialog(session.conn);
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         EXPECT_FALSE(dialog.Panel1->isVisibleTo(&dialog));
         d.key(QStringLiteral("DBGrid1"), Qt::Key_F3);
         d.selectRow(QStringLiteral("DBGrid1"), 2);
@@ -160,7 +160,7 @@ TEST_F(SearchDialogs, Edition5AcceptsASingleRowFoundAndHidesRowId)
     TF_PesquisaGlobal5 dialog(session.conn);
     QStringList fields;
     bool rowIdHidden = false;
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         for (int i = 0; i < dialog.ComboBox1->count(); ++i)
             fields << dialog.ComboBox1->itemText(i);
         rowIdHidden = dialog.DBGrid1->isColumnHidden(0);
@@ -190,7 +190,7 @@ TEST_F(SearchDialogs, AQuoteInAFieldNameIsDoubled)
 {
     const QString sql = QStringLiteral("select codigo_familia \"Código\", nome \"A\"\"B\" from valna_mat.familia");
     TF_PesquisaGlobal2 dialog2(session.conn);
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         search(QStringLiteral("A\"B"), "Contendo", "limpeza", "RadioMaiuscula", "B_Pesquisa")(d);
         ASSERT_TRUE(dialog2.Query.isActive());
         EXPECT_EQ(dialog2.Query.recordCount(), 1);
@@ -202,7 +202,7 @@ TEST_F(SearchDialogs, AQuoteInAFieldNameIsDoubled)
     dialog2.Open(sql, 1, 2, 1, pgWordSearch);
 
     TF_PesquisaGlobal5 dialog5(session.conn);
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         ASSERT_TRUE(dialog5.Query.isActive());
         EXPECT_EQ(dialog5.Query.recordCount(), 5);
         d.key(Qt::Key_Escape);
@@ -211,7 +211,7 @@ TEST_F(SearchDialogs, AQuoteInAFieldNameIsDoubled)
 
     TF_PesquisaGlobal dialog1(session.conn);
     dialog1.Query.setSqlText(sql);
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         title(1)(d);
         EXPECT_TRUE(dialog1.Query.sqlText().endsWith(QStringLiteral("order by \"A\"\"B\" ASC /* ORDER ASC */")));
         EXPECT_EQ(dialog1.Query.recordCount(), 5);
@@ -228,7 +228,7 @@ TEST_F(SearchDialogs, AFailedSearchLeavesTheDialogOpenWithItsQueryClosed)
     TF_PesquisaGlobal2 dialog2(session.conn);
     TF_PesquisaGlobal5 dialog5(session.conn);
     struct Case {
-        SearchDialog& dialog;
+        framework::SearchDialog& dialog;
         const char* button;
         std::function<void()> open;
     };
@@ -239,7 +239,7 @@ TEST_F(SearchDialogs, AFailedSearchLeavesTheDialogOpenWithItsQueryClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         user.clearMessages();
-        user.onForm([&](ui::FormDriver& d) {
+        user.onForm([&](testsupport::FormDriver& d) {
             search("Código", "<", "abc", "RadioIdentico", c.button)(d);   // no number
             EXPECT_TRUE(d.isOpen());
             EXPECT_FALSE(c.dialog.Query.isActive());
@@ -289,7 +289,7 @@ TEST_F(Edition1, SearchesWithItsOwnParameterAndOrdersByTitleBothWays)
         texts << dialog.Query.sqlText();
         rows.push_back(dialog.Query.recordCount());
     };
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         note();
         d.type(QStringLiteral("Word_Search"), QStringLiteral(" mat "));
         d.check(QStringLiteral("RadioButton2"));
@@ -320,7 +320,7 @@ TEST_F(Edition1, AnOrderingThatFailsPutsThePreviousStatementBack)
     setStatement(base);
     QString after;
     int rows = 0;
-    user.onForm([&](ui::FormDriver& d) {
+    user.onForm([&](testsupport::FormDriver& d) {
         d.clickTitle(QStringLiteral("DBGrid1"), 1);
         after = dialog.Query.sqlText();
         rows = dialog.Query.isActive() ? dialog.Query.recordCount() : -1;

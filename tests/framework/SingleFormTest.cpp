@@ -1,6 +1,6 @@
 #include "framework/TF_Single_Form.h"
 #include "framework/TF_Single_Form5.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -43,19 +43,19 @@ struct Edition {
 
 class SingleFormKeys : public ::testing::TestWithParam<Edition> {
 protected:
-    int run(ui::ScriptedUi::Script script)
+    int run(testsupport::ScriptedUi::Script script)
     {
         user.onForm(std::move(script));
         return ui::current().runModal(*form);
     }
-    ui::ScriptedUi user;
+    testsupport::ScriptedUi user;
     std::unique_ptr<TF_Global_Form> form = GetParam().make();
 };
 
 TEST_P(SingleFormKeys, EnterMovesToTheNextControl)
 {
     QString focused;
-    run([&](ui::FormDriver& d) {
+    run([&](testsupport::FormDriver& d) {
         d.key(QStringLiteral("Edit1"), Qt::Key_Return);
         focused = QApplication::focusWidget()->objectName();
     });
@@ -65,7 +65,7 @@ TEST_P(SingleFormKeys, EnterMovesToTheNextControl)
 TEST_P(SingleFormKeys, EnterInAMemoEndsALineOnlyInEdition5)
 {
     QString focused;
-    run([&](ui::FormDriver& d) {
+    run([&](testsupport::FormDriver& d) {
         d.type(QStringLiteral("Memo1"), QStringLiteral("linha"));
         d.key(Qt::Key_Return);
         focused = QApplication::focusWidget()->objectName();
@@ -83,7 +83,7 @@ TEST_P(SingleFormKeys, EnterInAMemoEndsALineOnlyInEdition5)
 TEST_P(SingleFormKeys, EnterInAGridMovesToTheNextColumnAndWraps)
 {
     std::vector<int> columns;
-    run([&](ui::FormDriver& d) {
+    run([&](testsupport::FormDriver& d) {
         auto& grid = d.find<QTableView>(QStringLiteral("Grid1"));
         d.focus(QStringLiteral("Grid1"));
         grid.setCurrentIndex(grid.model()->index(1, 1));
@@ -99,7 +99,7 @@ TEST_P(SingleFormKeys, EnterInAGridMovesToTheNextColumnAndWraps)
 TEST_P(SingleFormKeys, EscClosesTheForm)
 {
     bool closed = false;
-    const int result = run([&](ui::FormDriver& d) {
+    const int result = run([&](testsupport::FormDriver& d) {
         d.key(QStringLiteral("Edit2"), Qt::Key_Escape);
         closed = !d.isOpen();
     });

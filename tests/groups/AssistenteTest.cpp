@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoConsumo.h"
+#include "groups/ConsumptionTabs.h"
 #include "ui/DBGrid.h"
 
 #include <QItemSelectionModel>
@@ -10,7 +10,7 @@
 
 namespace {
 
-GrupoConsumo& consumo() { return *F_Grupo_Detalhe->Consumo; }
+groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
 
 // The codes handed over under a key of the work list, as the module's own session sees it.
 QString listaDeTrabalho(int chave)
@@ -26,9 +26,9 @@ QString listaDeTrabalho(int chave)
 }
 
 // The pick list of the assistant: the codes of these rows, marked as with Ctrl+click.
-ui::ScriptedUi::Script marca(std::vector<int> linhas)
+testsupport::ScriptedUi::Script marca(std::vector<int> linhas)
 {
-    return [linhas](ui::FormDriver& d) {
+    return [linhas](testsupport::FormDriver& d) {
         auto& grade = d.find<ui::DBGrid>(QStringLiteral("DBGrid1"));
         for (int linha : linhas)
             grade.selectionModel()->select(grade.model()->index(linha, 0),
@@ -50,9 +50,9 @@ protected:
     }
 
     // Runs the script in the assistant, then closes the group form without saving.
-    void assistente(ui::ScriptedUi::Script script)
+    void assistente(testsupport::ScriptedUi::Script script)
     {
-        altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
             F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
             user->onForm(std::move(script));
             d.click(QStringLiteral("btnAssistente"));
@@ -90,7 +90,7 @@ TEST_F(Assistente, GeneratesEveryCombination)
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho WHERE codigo_familia = 1 AND codigo_grupo = 2 "
                                "AND (codigo_objeto_custo, codigo_empenho) NOT IN ((1, 101), (2, 102))"));
         user->clearMessages();
-        assistente([&](ui::FormDriver& d) {
+        assistente([&](testsupport::FormDriver& d) {
             EXPECT_EQ(d.form().windowTitle(), "Assistente");
             d.type(QStringLiteral("edtObjetoCusto"), QString::fromLatin1(c.objetos));
             d.type(QStringLiteral("edtEmpenho"), QString::fromLatin1(c.empenhos));
@@ -124,7 +124,7 @@ TEST_F(Assistente, BadCodeListStopsTheGeneration)
         {"1", "101,x", "1", "101", "'x' não é um valor inteiro válido."},
         {"9", "101", "9", "101", "Objeto de custo 9 não cadastrado."},
     };
-    assistente([&](ui::FormDriver& d) {
+    assistente([&](testsupport::FormDriver& d) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.objetos) + " x " + c.empenhos);
             user->clearMessages();
@@ -157,10 +157,10 @@ TEST_F(Assistente, PickListsFillTheEdits)
     for (int n = 1; n <= 1000; ++n)
         todos << QString::number(n);
 
-    assistente([&](ui::FormDriver& d) {
+    assistente([&](testsupport::FormDriver& d) {
         auto& objetos = d.find<QLineEdit>(QStringLiteral("edtObjetoCusto"));
         auto& empenhos = d.find<QLineEdit>(QStringLiteral("edtEmpenho"));
-        user->onForm([](ui::FormDriver& p) {
+        user->onForm([](testsupport::FormDriver& p) {
             p.click(QStringLiteral("B_SelecionarTudo"));
             p.click(QStringLiteral("B_Ok"));
             EXPECT_FALSE(p.isOpen());
@@ -172,7 +172,7 @@ TEST_F(Assistente, PickListsFillTheEdits)
         d.click(QStringLiteral("b_Empenho"));
         EXPECT_EQ(empenhos.text(), "101,103,51103");
 
-        user->onForm([](ui::FormDriver& p) { p.click(QStringLiteral("B_Sair")); });
+        user->onForm([](testsupport::FormDriver& p) { p.click(QStringLiteral("B_Sair")); });
         d.click(QStringLiteral("b_ObjetoCusto"));
         EXPECT_EQ(objetos.text(), "");
         EXPECT_EQ(empenhos.text(), "101,103,51103");

@@ -1,8 +1,8 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/CategoriasConta.h"
-#include "groups/GrupoContas.h"
+#include "groups/AccountCategories.h"
+#include "groups/AccountsTab.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-db::Query& contas() { return F_Grupo_Detalhe->Contas->Q_GrupoConta; }
+db::Query& contas() { return F_Grupo_Detalhe->accountsTab->Q_GrupoConta; }
 
 // The names of one list's controls.
 struct Lista {
@@ -46,10 +46,10 @@ protected:
                              .arg(registro));
     }
     // The account dialog of group 1/1 for a company (a new record when the company has none).
-    void conta(double empresa, ui::ScriptedUi::Script script)
+    void conta(double empresa, testsupport::ScriptedUi::Script script)
     {
         abre();
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             user->onForm(std::move(script));
             if (contas().locate(QStringLiteral("CODIGO_EMPRESA"), empresa))
                 d.doubleClick(QStringLiteral("DBGrid4"), contas().recNo());
@@ -80,7 +80,7 @@ TEST_F(Categorias, RowAddedThroughThePickersIsWrittenAtOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lista.nome);
         const Lista& l = c.lista;
-        conta(1, [&](ui::FormDriver& s) {
+        conta(1, [&](testsupport::FormDriver& s) {
             auto& rolagem = s.find<QScrollBar>(l.controle("Rolagem"));
             EXPECT_EQ(s.find<ui::DBEdit>(l.edCategoria()).text(), "1");
             s.click(l.controle("Adiciona"));
@@ -119,7 +119,7 @@ TEST_F(Categorias, DeleteAsksAndDeletesAtOnce)
 {
     for (const Lista* l : {&venda, &entrada}) {
         SCOPED_TRACE(l->nome);
-        conta(1, [&](ui::FormDriver& s) {
+        conta(1, [&](testsupport::FormDriver& s) {
             user->answer(ui::Answer::No);
             s.click(l->controle("Exclui"));
             EXPECT_EQ(linhas(*l), l == &venda ? "1:15" : "1:4");
@@ -161,7 +161,7 @@ TEST_F(Categorias, RefusedRowsStopWhatPostedThem)
         {entrada, "", "11402", "ExcluiEntrada", {"É necessário preencher a categoria Nota Entrada!"},
          "DBEditCategoriaEntrada", false},
     };
-    conta(1, [&](ui::FormDriver& s) {
+    conta(1, [&](testsupport::FormDriver& s) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.posta) + " " + c.categoria + " " + c.conta);
             const Lista& l = c.lista;
@@ -183,7 +183,7 @@ TEST_F(Categorias, RefusedRowsStopWhatPostedThem)
                 EXPECT_EQ(focado(), QString::fromLatin1(c.foco));
             }
             EXPECT_TRUE(s.isOpen());
-            EXPECT_EQ(s.find<CategoriasConta>(l.controle("Categorias")).Q_Categoria.state(), db::Query::State::Insert);
+            EXPECT_EQ(s.find<groups::AccountCategories>(l.controle("Categorias")).Q_Categoria.state(), db::Query::State::Insert);
             EXPECT_EQ(s.find<ui::DBEdit>(l.edCategoria()).text(), c.desativa ? "" : c.categoria);
             if (c.desativa)
                 db.exec(QStringLiteral("UPDATE valna_ven.categoria_pedido SET ativa = 1 WHERE sequencial_categoria_pedido = 2"));
@@ -212,7 +212,7 @@ TEST_F(Categorias, CategoryCheckedOnExit)
         {venda, "9", "Categoria Informada não está Ativa!"},
         {entrada, "9", "Categoria Informada não Cadastrada no Sistema!"},
     };
-    conta(1, [&](ui::FormDriver& s) {
+    conta(1, [&](testsupport::FormDriver& s) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.lista.nome) + " " + c.categoria);
             user->clearMessages();
@@ -233,7 +233,7 @@ TEST_F(Categorias, CategoryCheckedOnExit)
 // saving keeps both.
 TEST_F(Categorias, NewRecordIsWrittenBeforeItsFirstRow)
 {
-    conta(3, [&](ui::FormDriver& s) {
+    conta(3, [&](testsupport::FormDriver& s) {
         s.enter(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("3"));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_conta_contabil WHERE codigo_empresa = 3")), "0");
         s.click(QStringLiteral("AdicionaEntrada"));
@@ -262,7 +262,7 @@ TEST_F(Categorias, NewRecordIsWrittenBeforeItsFirstRow)
 TEST_F(Categorias, ViewOnlyListsOnlyShow)
 {
     login(QStringLiteral("valna_consulta"));
-    conta(1, [&](ui::FormDriver& s) {
+    conta(1, [&](testsupport::FormDriver& s) {
         for (const Lista* l : {&venda, &entrada}) {
             for (const char* b : {"Adiciona", "Exclui", "ImgCategoria", "ImgConta"})
                 EXPECT_FALSE(s.widget(l->controle(b)).isEnabled()) << b;

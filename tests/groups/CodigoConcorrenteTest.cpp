@@ -8,7 +8,7 @@ namespace {
 class CodigoConcorrente : public ComDialogoDeErro {
 protected:
     // A new group of family 1 begun in the detail form: the code proposed, then the name typed.
-    static void comeca(ui::FormDriver& d, const QString& nome)
+    static void comeca(testsupport::FormDriver& d, const QString& nome)
     {
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), "8");
@@ -20,18 +20,18 @@ protected:
 // unique key, worded by the error dialog, keeps what was typed and goes through with another code.
 TEST_F(CodigoConcorrente, SecondSaveOfTheSameProposedCodeIsRefusedAndSucceedsWithAnother)
 {
-    TF_Grupo outro;
+    TF_Grupo outro(DataModule_Library->Database1);
     outro.show();
     QString mensagem;
-    user->onForm([&](ui::FormDriver& d) {
+    user->onForm([&](testsupport::FormDriver& d) {
         comeca(d, QStringLiteral("Desenho técnico"));
 
-        user->onForm([&](ui::FormDriver& d2) {
+        user->onForm([&](testsupport::FormDriver& d2) {
             comeca(d2, QStringLiteral("Material de limpeza"));
             d2.click(QStringLiteral("B_Grava"));
             EXPECT_FALSE(d2.isOpen());
         });
-        ui::FormDriver(outro).click(QStringLiteral("B_Novo"));
+        testsupport::FormDriver(outro).click(QStringLiteral("B_Novo"));
 
         leErro(mensagem);
         d.click(QStringLiteral("B_Grava"));

@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoConsumo.h"
+#include "groups/ConsumptionTabs.h"
 #include "support/QtPrinters.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-GrupoConsumo& consumo() { return *F_Grupo_Detalhe->Consumo; }
+groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
 
 // The selected choice of a tab, by its caption ("" when none).
 QString escolhida(std::initializer_list<QRadioButton*> escolhas)
@@ -47,7 +47,7 @@ protected:
                              .arg(grupo));
     }
     // Closes the detail form without saving.
-    void sai(ui::FormDriver& d)
+    void sai(testsupport::FormDriver& d)
     {
         user->answer(ui::Answer::No);
         d.click(QStringLiteral("B_Sair"));
@@ -75,7 +75,7 @@ TEST_F(Consumo, StoredGroupOpensInItsMode)
         abre();
         for (const Case& c : unificado ? conta : empenho) {
             SCOPED_TRACE(std::string(c.grupo) + (unificado ? " (conta)" : " (empenho)"));
-            altera(QString::fromUtf8(c.grupo), [&](ui::FormDriver& d) {
+            altera(QString::fromUtf8(c.grupo), [&](testsupport::FormDriver& d) {
                 EXPECT_EQ(unificado ? escolhaConta() : escolhaEmpenho(), QString::fromUtf8(c.escolha));
                 const ui::DBEdit& codigo = unificado ? *consumo().DBEdit10 : *consumo().DBEdit6;
                 EXPECT_EQ(codigo.isEnabled(), c.codigoEditavel);
@@ -94,7 +94,7 @@ TEST_F(Consumo, StoredGroupOpensInItsMode)
 TEST_F(Consumo, NewGroupStartsWithSeveral)
 {
     abre();
-    user->onForm([&](ui::FormDriver& d) {
+    user->onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(escolhaEmpenho(), "Diversos");
         EXPECT_EQ(escolhaConta(), "Diversos");
         EXPECT_TRUE(consumo().B_Adiciona_Objeto_Empenho->isEnabled());
@@ -117,7 +117,7 @@ TEST_F(Consumo, SingleCodeWithRowsFallsBackToSeveral)
         config("plano_contas_unificado", unificado ? "1" : "0");
         user->clearMessages();
         abre();
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             EXPECT_EQ(user->messageTexts(), QStringList{kObjetosCadastrados});
             EXPECT_EQ(unificado ? escolhaConta() : escolhaEmpenho(), "Diversos");
             EXPECT_TRUE(q().fieldByName("CODIGO_EMPENHO").isNull());
@@ -132,7 +132,7 @@ TEST_F(Consumo, SingleCodeWithRowsFallsBackToSeveral)
 TEST_F(Consumo, ChoicesChangeTheGroup)
 {
     abre();
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
         d.click(QStringLiteral("RadioButton1"));
         EXPECT_EQ(user->messageTexts(), QStringList{kObjetosCadastrados});
@@ -142,7 +142,7 @@ TEST_F(Consumo, ChoicesChangeTheGroup)
         sai(d);
     });
     user->clearMessages();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
         d.click(QStringLiteral("RadioButton1"));   // already selected: nothing runs
         d.click(QStringLiteral("RadioButton5"));
@@ -161,9 +161,9 @@ TEST_F(Consumo, ChoicesChangeTheGroup)
 TEST_F(Consumo, CostObjectPairsAreStoredAtOnce)
 {
     abre();
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Detalhe Contabilidade");
             s.enter(QStringLiteral("DBEdit2"), QStringLiteral("51101"));
             EXPECT_EQ(s.find<ui::DBText>(QStringLiteral("DBText2")).text(), "Despesas com materiais de consumo");
@@ -193,7 +193,7 @@ TEST_F(Consumo, ConsumptionAccountsAreCheckedAndWrittenAtOnce)
     config("plano_contas_unificado", "1");
     db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho"));
     abre();
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5);
         QAbstractItemModel& modelo = *consumo().cxGrid1->model();
         db::Query& contas = consumo().Q_GrupoObjetoEmpenho;
@@ -244,7 +244,7 @@ protected:
         config("plano_contas_unificado", "1");
         abre();
     }
-    void naAba(ui::FormDriver&) { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5); }
+    void naAba(testsupport::FormDriver&) { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5); }
     db::Query& contas() { return consumo().Q_GrupoObjetoEmpenho; }
     QString doisPadroes() const
     {
@@ -256,7 +256,7 @@ protected:
 // "Excl&ui" on a row just started only drops that row: the stored accounts stay.
 TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
 {
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         naAba(d);
         d.click(QStringLiteral("SpeedButton5"));
         ASSERT_EQ(contas().state(), db::Query::State::Insert);
@@ -279,7 +279,7 @@ TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
         SCOPED_TRACE(marcada ? "row ticked as default" : "row not a default");
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho WHERE codigo_empenho = 51101"));
         user->clearMessages();
-        altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
             naAba(d);
             d.click(QStringLiteral("SpeedButton5"));
             QAbstractItemModel& modelo = *consumo().cxGrid1->model();
@@ -298,7 +298,7 @@ TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
 // The code cell has its search button, for the mouse as for F3.
 TEST_F(ContasConsumo, CodeCellSearchButtonChoosesTheAccount)
 {
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         naAba(d);
         EXPECT_TRUE(consumo().cxGrid1->cellButtonRect(contas().recNo()).isEmpty()) << "the list is still disabled";
         d.click(QStringLiteral("SpeedButton5"));

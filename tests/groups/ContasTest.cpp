@@ -1,7 +1,7 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/GrupoContas.h"
+#include "groups/AccountsTab.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
@@ -13,14 +13,14 @@ namespace {
 
 using State = db::Query::State;
 
-db::Query& contas() { return F_Grupo_Detalhe->Contas->Q_GrupoConta; }
+db::Query& contas() { return F_Grupo_Detalhe->accountsTab->Q_GrupoConta; }
 
-QString texto(ui::FormDriver& d, const char* nome)
+QString texto(testsupport::FormDriver& d, const char* nome)
 {
     return d.find<ui::DBText>(QString::fromLatin1(nome)).text();
 }
 
-bool focado(ui::FormDriver& d, const char* nome)
+bool focado(testsupport::FormDriver& d, const char* nome)
 {
     return QApplication::focusWidget() == &d.widget(QString::fromLatin1(nome));
 }
@@ -51,14 +51,14 @@ protected:
                              .arg(empresa));
     }
     // The subform on the group's record of a company, opened by a double click on the list.
-    void modifica(ui::FormDriver& d, double empresa, ui::ScriptedUi::Script script)
+    void modifica(testsupport::FormDriver& d, double empresa, testsupport::ScriptedUi::Script script)
     {
         ASSERT_TRUE(contas().locate(QStringLiteral("CODIGO_EMPRESA"), empresa));
         user->onForm(std::move(script));
         d.doubleClick(QStringLiteral("DBGrid4"), contas().recNo());
     }
     // The subform on a new record, opened by the list's button.
-    void adiciona(ui::FormDriver& d, ui::ScriptedUi::Script script)
+    void adiciona(testsupport::FormDriver& d, testsupport::ScriptedUi::Script script)
     {
         user->onForm(std::move(script));
         d.click(QStringLiteral("b_AdicionaConta"));
@@ -72,7 +72,7 @@ protected:
                                "FROM valna_fis.empresa"));
     }
     // Closes a subform whose changes are given up.
-    void desiste(ui::FormDriver& s)
+    void desiste(testsupport::FormDriver& s)
     {
         user->answer(ui::Answer::No);
         s.click(QStringLiteral("B_Sair"));
@@ -87,9 +87,9 @@ TEST_F(Contas, RecordAddedChangedAndRemoved)
     const auto colunas = {"conta_estoque", "id_historico_estoque", "conta_despesa_estoque", "id_historico_despesa_estoque",
                           "codigo_obj_custo_ajuste_saida", "conta_venda", "id_historico_venda"};
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         EXPECT_EQ(contas().recordCount(), 1);
-        adiciona(d, [&](ui::FormDriver& s) {
+        adiciona(d, [&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Grupo Conta Contábil");
             EXPECT_TRUE(focado(s, "CODIGO_EMPRESA"));
             user->onForm(escolhe(QStringLiteral("agro")));
@@ -116,7 +116,7 @@ TEST_F(Contas, RecordAddedChangedAndRemoved)
         EXPECT_EQ(contas().recordCount(), 2);
         EXPECT_EQ(contas().fieldByName(QStringLiteral("NR_CONTA_ESTOQUE")).displayText(), "91.401");
 
-        modifica(d, 3, [&](ui::FormDriver& s) {
+        modifica(d, 3, [&](testsupport::FormDriver& s) {
             EXPECT_TRUE(s.find<ui::DBEdit>(QStringLiteral("CODIGO_EMPRESA")).isReadOnly());
             EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("b_CODIGO_EMPRESA")).isEnabled());
             EXPECT_EQ(texto(s, "DESCRICAO_CONTA_DESPESA"), "Despesas com insumos");
@@ -192,8 +192,8 @@ TEST_F(Contas, ExitChecks)
     };
     const QString antes = registroInteiro(1);
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-        modifica(d, 1, [&](ui::FormDriver& s) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        modifica(d, 1, [&](testsupport::FormDriver& s) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.campo.edit) + " " + c.valor);
                 const QString campo = QString::fromLatin1(c.campo.edit);
@@ -244,10 +244,10 @@ TEST_F(Contas, SaveRefusesTheFirstUnresolvedField)
     };
     const QString antes = registroInteiro(1);
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.foco);
-            modifica(d, 1, [&](ui::FormDriver& s) {
+            modifica(d, 1, [&](testsupport::FormDriver& s) {
                 for (const auto& [campo, valor] : c.digitados)
                     s.type(QString::fromLatin1(campo), QString::fromLatin1(valor));
                 user->clearMessages();
@@ -279,8 +279,8 @@ TEST_F(Contas, CompanyMustOwnAChartOfAccounts)
         SCOPED_TRACE(c.login);
         login(QString::fromLatin1(c.login));
         abre();
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
-            adiciona(d, [&](ui::FormDriver& s) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+            adiciona(d, [&](testsupport::FormDriver& s) {
                 QStringList oferecidas;
                 user->onForm(ofertas(oferecidas));
                 s.key(QStringLiteral("CODIGO_EMPRESA"), Qt::Key_F3);
@@ -328,10 +328,10 @@ TEST_F(Contas, AccountLookupsOfferTheCompanysLastLevel)
     };
     registrosPorEmpresa();
     abre();
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.botao);
-            modifica(d, c.empresa, [&](ui::FormDriver& s) {
+            modifica(d, c.empresa, [&](testsupport::FormDriver& s) {
                 QStringList oferecidas;
                 user->onForm(ofertas(oferecidas));
                 s.click(QString::fromLatin1(c.botao));
@@ -354,11 +354,11 @@ TEST_F(Contas, BranchUsesItsHeadCompanysAccounts)
     const Case cases[] = {{2, true}, {4, true}, {3, false}};
     registrosPorEmpresa();
     abre();
-    altera(QStringLiteral("Informática"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.empresa);
             user->clearMessages();
-            modifica(d, c.empresa, [&](ui::FormDriver& s) {
+            modifica(d, c.empresa, [&](testsupport::FormDriver& s) {
                 QStringList oferecidas;
                 user->onForm(ofertas(oferecidas));
                 s.click(QStringLiteral("b_NR_CONTA_ESTOQUE"));
@@ -392,11 +392,11 @@ TEST_F(Contas, GroupIsStoredBeforeTheSubformOpens)
     abre();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nome);
-        auto detalhe = [&](ui::FormDriver& d) {
+        auto detalhe = [&](testsupport::FormDriver& d) {
             if (c.novo)
                 d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
             d.enter(QStringLiteral("DBEdit3"), QString::fromUtf8(c.nome));
-            user->onForm([&](ui::FormDriver& s) {
+            user->onForm([&](testsupport::FormDriver& s) {
                 EXPECT_EQ(coluna(1, c.grupo, "nome"), QString::fromUtf8(c.nome));
                 EXPECT_EQ(q().state(), State::Edit);
                 if (c.novo)
@@ -426,14 +426,14 @@ TEST_F(Contas, ViewOnlyGroupIsNotStoredByItsAccounts)
 {
     login(QStringLiteral("valna_consulta"));
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
-        user->onForm([](ui::FormDriver& s) {
+        user->onForm([](testsupport::FormDriver& s) {
             EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled());
             s.click(QStringLiteral("B_Sair"));
         });
-        ASSERT_TRUE(F_Grupo_Detalhe->Contas->Q_GrupoConta.locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
-        d.doubleClick(QStringLiteral("DBGrid4"), F_Grupo_Detalhe->Contas->Q_GrupoConta.recNo());
+        ASSERT_TRUE(F_Grupo_Detalhe->accountsTab->Q_GrupoConta.locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
+        d.doubleClick(QStringLiteral("DBGrid4"), F_Grupo_Detalhe->accountsTab->Q_GrupoConta.recNo());
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe_Conta"}));

@@ -53,7 +53,7 @@ TEST_F(Exclusao, AGroupMaterialsUseIsRefusedAndComesBack)
 {
     const int listados = q().recordCount();
     QString mensagem;
-    user->onForm([&](ui::FormDriver&) { mensagem = F_Erro->Memo1->toPlainText(); });
+    user->onForm([&](testsupport::FormDriver&) { mensagem = F_Erro->Memo1->toPlainText(); });
     exclui(QStringLiteral("Informática"));
     EXPECT_EQ(mensagem, "O registro não pode ser excluído nem ter a chave alterada: existem registros dependentes "
                         "em VALNA_MAT.MATERIAL.");

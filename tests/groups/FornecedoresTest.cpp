@@ -1,7 +1,7 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
-#include "groups/GrupoFornecedores.h"
+#include "groups/SuppliersTab.h"
 #include "ui/DBGrid.h"
 
 #include <QTabWidget>
@@ -17,7 +17,7 @@ QStringList codigos(db::Query& q, int coluna = 0)
     return result;
 }
 
-db::Query& fornecedores() { return F_Grupo_Detalhe->Fornecedores->Q_Fornecedor; }
+db::Query& fornecedores() { return F_Grupo_Detalhe->suppliersTab->Q_Fornecedor; }
 
 // The codes of the suppliers the detail form lists.
 QStringList listados()
@@ -53,10 +53,10 @@ TEST_F(Fornecedores, SearchNeverOffersALinkedSupplier)
     abre();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grupo);
-        altera(QString::fromUtf8(c.grupo), [&](ui::FormDriver& d) {
+        altera(QString::fromUtf8(c.grupo), [&](testsupport::FormDriver& d) {
             EXPECT_EQ(listados().join(','), c.listados.join(','));
             abaFornecedores();
-            user->onForm([&](ui::FormDriver& pesquisa) {
+            user->onForm([&](testsupport::FormDriver& pesquisa) {
                 EXPECT_EQ(codigos(F_PesquisaGlobal2->Query), c.oferecidos);
                 pesquisa.type(QStringLiteral("Word_Search"), QStringLiteral("a"));
                 pesquisa.key(Qt::Key_Return);
@@ -77,11 +77,11 @@ TEST_F(Fornecedores, SearchNeverOffersALinkedSupplier)
 TEST_F(Fornecedores, AddingToANewGroupStoresTheGroupFirst)
 {
     abre();
-    user->onForm([&](ui::FormDriver& d) {
+    user->onForm([&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
         abaFornecedores();
-        user->onForm([&](ui::FormDriver&) {
+        user->onForm([&](testsupport::FormDriver&) {
             EXPECT_EQ(coluna(1, 8, "nome"), "Material de desenho");
             EXPECT_EQ(q().state(), db::Query::State::Edit);
             EXPECT_EQ(codigos(F_PesquisaGlobal2->Query), QStringList({"1", "2", "3"}));
@@ -109,7 +109,7 @@ TEST_F(Fornecedores, AddingToANewGroupStoresTheGroupFirst)
 TEST_F(Fornecedores, InactiveSupplierIsRefused)
 {
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         abaFornecedores();
         user->onForm(escolhe(QStringLiteral("Antiga")));
         d.click(QStringLiteral("SpeedButton1"));
@@ -146,7 +146,7 @@ TEST_F(Fornecedores, RemovalIsWrittenAtOnce)
                 "CREATE TRIGGER recusa BEFORE DELETE ON valna_mat.grupo_fornecedor "
                 "FOR EACH ROW EXECUTE FUNCTION public.recusa_exclusao()"));
         user->clearMessages();
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             abaFornecedores();
             user->answer(c.resposta);
             d.key(QStringLiteral("DBGrid3"), Qt::Key_Delete, Qt::ControlModifier);

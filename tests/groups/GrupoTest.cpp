@@ -20,7 +20,7 @@ using State = db::Query::State;
 TEST_F(Grupos, NewGroupFromTheListIsStoredWithItsDefaults)
 {
     abre();
-    user->onForm([&](ui::FormDriver& d) {
+    user->onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(d.form().windowTitle(), "Detalhe Grupo");
         EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit1);
         d.click(QStringLiteral("b_Familia"));
@@ -60,7 +60,7 @@ TEST_F(Grupos, FamilyExitProposesTheNextCode)
     abre();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.familia);
-        user->onForm([&](ui::FormDriver& d) {
+        user->onForm([&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit1"), QString::fromLatin1(c.familia));
             EXPECT_EQ(d.find<ui::DBText>(QStringLiteral("DBText1")).text(), QString::fromUtf8(c.nome));
             EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), QString::fromLatin1(c.codigo));
@@ -79,7 +79,7 @@ TEST_F(Grupos, HeaderFollowsTheRecordState)
 {
     abre();
     auto confere = [&](bool novo) {
-        return [&, novo](ui::FormDriver& d) {
+        return [&, novo](testsupport::FormDriver& d) {
             EXPECT_EQ(F_Grupo_Detalhe->DBEdit1->isReadOnly(), !novo);
             EXPECT_EQ(F_Grupo_Detalhe->b_Familia->isEnabled(), novo);
             EXPECT_EQ(F_Grupo_Detalhe->DBCheckBox3->isEnabled(), novo);
@@ -115,7 +115,7 @@ TEST_F(Grupos, StockAccountIsResolvedWhenTheGroupIsPosted)
         SCOPED_TRACE(c.numero);
         user->clearMessages();
         db.exec(QStringLiteral("UPDATE valna_mat.grupo SET conta_contabil = 4 WHERE codigo_familia = 1 AND codigo_grupo = 1"));
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             EXPECT_TRUE(F_Grupo_Detalhe->Panel6->isVisible());
             EXPECT_FALSE(F_Grupo_Detalhe->Panel5->isVisible());
             d.enter(QStringLiteral("DBEdit5"), QString::fromLatin1(c.numero));
@@ -191,7 +191,7 @@ TEST_F(Grupos, ToleranceAboveAHundredIsRefused)
 {
     const QString aviso = QStringLiteral("O valor digitado não pode ser maior que 100%");
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit4"), QStringLiteral("100"));
         EXPECT_TRUE(user->messages().empty());
 
@@ -216,7 +216,7 @@ TEST_F(Grupos, ToleranceAboveAHundredIsRefused)
 TEST_F(Grupos, NovoInsideAChangeStartsAnInsert)
 {
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "U");
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
         d.click(QStringLiteral("B_Novo"));
@@ -235,7 +235,7 @@ TEST_F(Grupos, NovoInsideAChangeStartsAnInsert)
 TEST_F(Grupos, CancelledCloseKeepsTheOperation)
 {
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
         user->answer(ui::Answer::Cancel);
         d.click(QStringLiteral("B_Sair"));
@@ -273,7 +273,7 @@ TEST_F(Grupos, ConfigurationShapesTheListAndTheForm)
         EXPECT_EQ(grid.columnWidth(6) > 0, c.contasNaLista);
         EXPECT_EQ(grid.columnWidth(7) > 0, c.contasNaLista);
         EXPECT_EQ(grid.model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8(c.quintoTitulo));
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver&) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver&) {
             EXPECT_EQ(F_Grupo_Detalhe->Panel6->isVisible(), c.contaUnica);
             EXPECT_EQ(F_Grupo_Detalhe->Panel5->isVisible(), !c.contaUnica);
             const QTabWidget& abas = *F_Grupo_Detalhe->PageControl1;
@@ -291,7 +291,7 @@ TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
         const ui::QueryModel& model = browse->DBGrid1->queryModel();
         for (int row = 0; row < model.rowCount(); ++row) {
             nomes << model.index(row, 3).data().toString();
-            EXPECT_EQ(InactiveRows::inativo(model.index(row, 0)), browse->RB_Inativo->isChecked());
+            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)), browse->RB_Inativo->isChecked());
         }
         return nomes;
     };
@@ -318,7 +318,7 @@ TEST_F(Grupos, RightsGovernButtonsAndKeys)
     EXPECT_TRUE(user->messages().empty());
 
     // Enter opens the current group (view-only for this user).
-    user->onForm([](ui::FormDriver& d) { EXPECT_FALSE(d.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled()); });
+    user->onForm([](testsupport::FormDriver& d) { EXPECT_FALSE(d.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled()); });
     lista().key(QStringLiteral("DBGrid1"), Qt::Key_Return);
     EXPECT_EQ(user->formsShown(), QStringList{"F_Grupo_Detalhe"});
 }
@@ -336,7 +336,7 @@ TEST_F(Grupos, ALongListShowsItsFirstRowsAtOnce)
     EXPECT_LT(browse->DBGrid1->queryModel().rowCount(), ativos);
 
     const QString primeiro = q().fieldByName(QStringLiteral("NOME_GRUPO")).asString();
-    altera(primeiro, [](ui::FormDriver& d) {
+    altera(primeiro, [](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Renomeado"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());

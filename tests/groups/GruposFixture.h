@@ -4,20 +4,21 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/TF_Grupo.h"
 #include "groups/TF_Grupo_Detalhe.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
 #include "support/TestDatabase.h"
-#include "ui/FormDriver.h"
-#include "ui/ScriptedUi.h"
+#include "support/FormDriver.h"
+#include "support/ScriptedUi.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
 // The lookup dialog: searches a word and takes the row found.
-inline ui::ScriptedUi::Script escolhe(const QString& palavra)
+inline testsupport::ScriptedUi::Script escolhe(const QString& palavra)
 {
-    return [palavra](ui::FormDriver& d) {
+    return [palavra](testsupport::FormDriver& d) {
         d.type(QStringLiteral("Word_Search"), palavra);
         d.key(Qt::Key_Return);
         d.key(Qt::Key_Return);
@@ -25,9 +26,9 @@ inline ui::ScriptedUi::Script escolhe(const QString& palavra)
 }
 
 // The edition-2 lookup dialog: the values of its first column, then cancelled.
-inline ui::ScriptedUi::Script ofertas(QStringList& valores)
+inline testsupport::ScriptedUi::Script ofertas(QStringList& valores)
 {
-    return [&valores](ui::FormDriver& d) {
+    return [&valores](testsupport::FormDriver& d) {
         db::Query& q = F_PesquisaGlobal2->Query;
         for (q.first(); !q.eof(); q.next())
             valores << q.field(0).asString();
@@ -41,20 +42,20 @@ class Grupos : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
     PGconn* host = nullptr;
-    std::unique_ptr<ui::ScriptedUi> user;
+    std::unique_ptr<testsupport::ScriptedUi> user;
     std::unique_ptr<TF_Grupo> browse;
 
     void SetUp() override
     {
-        Module::StartUp();
+        plugin::startUp();
         login(testsupport::TestDatabase::defaultLogin());
-        user = std::make_unique<ui::ScriptedUi>();
+        user = std::make_unique<testsupport::ScriptedUi>();
     }
     void TearDown() override
     {
         browse.reset();
         user.reset();
-        Module::LibExit();
+        plugin::LibExit();
         PQfinish(host);
     }
 
@@ -71,16 +72,16 @@ protected:
     TF_Grupo& abre()
     {
         browse.reset();
-        browse = std::make_unique<TF_Grupo>();
+        browse = std::make_unique<TF_Grupo>(DataModule_Library->Database1);
         browse->show();
         QApplication::setActiveWindow(browse.get());
         return *browse;
     }
-    ui::FormDriver lista() { return ui::FormDriver(*browse); }
+    testsupport::FormDriver lista() { return testsupport::FormDriver(*browse); }
     db::Query& q() { return browse->Q_Grupo; }
 
     // Opens the detail form on a stored group, as the browse's Altera does.
-    void altera(const QString& nome, ui::ScriptedUi::Script script)
+    void altera(const QString& nome, testsupport::ScriptedUi::Script script)
     {
         ASSERT_TRUE(q().locate(QStringLiteral("NOME_GRUPO"), nome));
         user->onForm(std::move(script));

@@ -21,11 +21,11 @@ protected:
     }
     // Saves a new name while the host's link is cut as the service answers by `script`: the
     // save fails, the form stays open in edit state with the change, and `then` goes on there.
-    void gravaPerdendoOLink(Peer::Script script, const std::function<void(ui::FormDriver&)>& then)
+    void gravaPerdendoOLink(Peer::Script script, const std::function<void(testsupport::FormDriver&)>& then)
     {
         script.whileAnswering = [this] { db.cutLink(host); };
         peer.answer(script);
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
             d.click(QStringLiteral("B_Grava"));
             EXPECT_TRUE(d.isOpen());
@@ -37,7 +37,7 @@ protected:
     }
     void grava(const char* campo, const QString& valor)
     {
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             if (campo)
                 d.enter(QString::fromLatin1(campo), valor);
             d.click(QStringLiteral("B_Grava"));
@@ -54,7 +54,7 @@ TEST_F(Publicacao, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
     EXPECT_TRUE(operacoes().isEmpty());
     grava("DBEdit3", QStringLiteral("Papelaria fina"));
     EXPECT_EQ(operacoes(), QStringList{"update"});
-    altera(QStringLiteral("Papelaria fina"), [&](ui::FormDriver& d) { d.click(QStringLiteral("B_Grava")); });
+    altera(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) { d.click(QStringLiteral("B_Grava")); });
     EXPECT_EQ(operacoes(), QStringList{"update"});
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
 }
@@ -62,7 +62,7 @@ TEST_F(Publicacao, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
 // A group created with Novo in a showing opened for a change goes out as a new group.
 TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
 {
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
         d.click(QStringLiteral("B_Novo"));
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("5"));
@@ -85,7 +85,7 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
         SCOPED_TRACE(c.caso);
         user->clearMessages();
         peer.answer(Peer::Script::json(c.status, c.body));
-        altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
             d.click(QStringLiteral("B_Grava"));
             EXPECT_TRUE(d.isOpen());
@@ -108,7 +108,7 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
 // The host's link is cut while the service answers "OK": the commit cannot follow.
 TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
 {
-    gravaPerdendoOLink(Peer::Script(), [&](ui::FormDriver& d) {
+    gravaPerdendoOLink(Peer::Script(), [&](testsupport::FormDriver& d) {
         EXPECT_TRUE(user->messages()[0].text.contains("terminating connection due to administrator command"))
             << user->messages()[0].text.toStdString();
         db.restoreHostSession(host);
@@ -131,7 +131,7 @@ TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeW
 
 TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
 {
-    gravaPerdendoOLink(Peer::Script::json(500, "Fora do ar"), [&](ui::FormDriver& d) {
+    gravaPerdendoOLink(Peer::Script::json(500, "Fora do ar"), [&](testsupport::FormDriver& d) {
         EXPECT_EQ(user->messages()[0].text, QString::fromUtf8("Erro ao comunicar com o WebHooks \rHTTP 500: Fora do ar"));
         db.restoreHostSession(host);
         user->answer(ui::Answer::No);

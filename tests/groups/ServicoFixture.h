@@ -47,7 +47,7 @@ protected:
     // The error dialog's next showing: what its memo says; then OK.
     void leErro(QString& mensagem)
     {
-        user->onForm([&mensagem](ui::FormDriver& erro) {
+        user->onForm([&mensagem](testsupport::FormDriver& erro) {
             mensagem = erro.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
             erro.click(QStringLiteral("SpeedButton1"));
         });

@@ -1,7 +1,7 @@
 #include "GruposFixture.h"
 
 #include "framework/TF_PesquisaGlobal.h"
-#include "groups/GrupoTransferencias.h"
+#include "groups/TransfersTab.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-db::Query& transferencias() { return F_Grupo_Detalhe->Transferencias->Q_Transferencia; }
+db::Query& transferencias() { return F_Grupo_Detalhe->transfersTab->Q_Transferencia; }
 
 void abaTransferencia() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet6); }
 
@@ -63,9 +63,9 @@ protected:
     }
 
     // Opens the dialog for a new row of "Linha casa" and runs the script in it.
-    void adiciona(ui::ScriptedUi::Script script)
+    void adiciona(testsupport::ScriptedUi::Script script)
     {
-        altera(QStringLiteral("Linha casa"), [&](ui::FormDriver& d) {
+        altera(QStringLiteral("Linha casa"), [&](testsupport::FormDriver& d) {
             abaTransferencia();
             user->onForm(std::move(script));
             d.click(QStringLiteral("b_AdicionaTransferencia"));
@@ -78,12 +78,12 @@ protected:
 TEST_F(Transferencias, RowAddedChangedAndRemoved)
 {
     abre();
-    altera(QStringLiteral("Linha casa"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Linha casa"), [&](testsupport::FormDriver& d) {
         abaTransferencia();
         EXPECT_EQ(listadas(), QStringList{kLinhaCasa});
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Linha casa e jardim"));
 
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Transferências  Detalhe");
             EXPECT_EQ(focado(), "DBEdit1");
             s.enter(QStringLiteral("DBEdit1"), QStringLiteral("3"));
@@ -98,7 +98,7 @@ TEST_F(Transferencias, RowAddedChangedAndRemoved)
         EXPECT_EQ(coluna(3, 1, "nome"), "Linha casa");
         EXPECT_EQ(q().state(), db::Query::State::Edit);
 
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             s.enter(QStringLiteral("DBEdit2"), QStringLiteral("2"));
             s.click(QStringLiteral("B_Grava"));
         });
@@ -149,17 +149,17 @@ TEST_F(Transferencias, Lookups)
                           {"DBEdit3", "b_Transportadora", "DBText3", {"1", "2"}, 1, "Transportes Rápidos Ltda"}};
     login(QStringLiteral("joao"));   // may work in companies 1 and 3 only
     abre();
-    adiciona([&](ui::FormDriver& s) {
+    adiciona([&](testsupport::FormDriver& s) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.edit);
-            user->onForm([&](ui::FormDriver& p) {
+            user->onForm([&](testsupport::FormDriver& p) {
                 EXPECT_EQ(oferecidos(), c.oferecidos);
                 p.click(QStringLiteral("B_Cancela"));
             });
             s.key(QString::fromLatin1(c.edit), Qt::Key_F3);
             EXPECT_EQ(s.find<ui::DBEdit>(QString::fromLatin1(c.edit)).text(), "");
 
-            user->onForm([&](ui::FormDriver& p) {
+            user->onForm([&](testsupport::FormDriver& p) {
                 ASSERT_TRUE(F_PesquisaGlobal->Query.locate(QStringLiteral("Código"), c.escolhido));
                 p.click(QStringLiteral("B_OK"));
             });
@@ -197,7 +197,7 @@ TEST_F(Transferencias, LeavingAFieldDescribesItsCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.codigo);
         user->clearMessages();
-        adiciona([&](ui::FormDriver& s) {
+        adiciona([&](testsupport::FormDriver& s) {
             s.enter(QString::fromLatin1(c.edit), QString::fromLatin1(c.codigo));
             EXPECT_EQ(s.find<ui::DBText>(QString::fromLatin1(c.texto)).text(), QString::fromUtf8(c.descricao));
             EXPECT_EQ(focado() == QLatin1String(c.edit), c.recusada);
@@ -238,7 +238,7 @@ TEST_F(Transferencias, SavingARow)
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_parametro_transferencia "
                                "WHERE codigo_familia = 3 AND codigo_grupo = 1 AND codigo_empresa IS DISTINCT FROM 2"));
         user->clearMessages();
-        adiciona([&](ui::FormDriver& s) {
+        adiciona([&](testsupport::FormDriver& s) {
             s.enter(QStringLiteral("DBEdit1"), QString::fromLatin1(c.empresa));
             s.enter(QStringLiteral("DBEdit2"), QString::fromLatin1(c.categoria));
             s.type(QStringLiteral("DBEdit3"), QString::fromLatin1(c.transportadora));
@@ -264,9 +264,9 @@ TEST_F(Transferencias, CarrierInactivatedSinceIsRefusedOnSaving)
 {
     db.exec(QStringLiteral("UPDATE valna_ven.entidade SET ativa = 0 WHERE id_entidade = 20"));
     abre();
-    altera(QStringLiteral("Linha casa"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Linha casa"), [&](testsupport::FormDriver& d) {
         abaTransferencia();
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             s.type(QStringLiteral("DBEdit2"), QStringLiteral("1"));
             s.click(QStringLiteral("B_Grava"));
             EXPECT_TRUE(s.isOpen());
@@ -293,12 +293,12 @@ TEST_F(Transferencias, AddingToANewGroupOnlyPostsTheGroup)
         SCOPED_TRACE(int(c.resposta));
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_parametro_transferencia WHERE codigo_familia = 1"));
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8"));
-        user->onForm([&](ui::FormDriver& d) {
+        user->onForm([&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
             // The name is still being typed when the row is added: it is taken all the same.
             d.type(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
             abaTransferencia();
-            user->onForm([&](ui::FormDriver& s) {
+            user->onForm([&](testsupport::FormDriver& s) {
                 EXPECT_EQ(coluna(1, 8, "nome"), "<none>");
                 EXPECT_EQ(q().fieldByName("NOME_GRUPO").asString(), "Material de desenho");
                 EXPECT_EQ(q().state(), db::Query::State::Edit);

@@ -1,6 +1,6 @@
 #include "GruposFixture.h"
 
-#include "groups/GrupoUsuarios.h"
+#include "groups/UsersTab.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-db::Query& usuarios() { return F_Grupo_Detalhe->Usuarios->Q_Usuario; }
+db::Query& usuarios() { return F_Grupo_Detalhe->usersTab->Q_Usuario; }
 
 void abaUsuarios() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet1); }
 
@@ -43,11 +43,11 @@ protected:
 TEST_F(Usuarios, UserAddedChangedAndRemoved)
 {
     abre();
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         abaUsuarios();
         EXPECT_EQ(usuarios().recordCount(), 2);
 
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Detalhe Grupo Usuário");
             EXPECT_FALSE(s.find<ui::DBEdit>(QStringLiteral("DBEdit1")).isReadOnly());
             for (int i = 1; i <= 6; ++i)
@@ -62,7 +62,7 @@ TEST_F(Usuarios, UserAddedChangedAndRemoved)
         EXPECT_EQ(descricoes(), "Não|Não|Não|Não|Não|Não");
 
         // A change keeps the user; only the permissions change.
-        user->onForm([&](ui::FormDriver& s) {
+        user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_TRUE(s.find<ui::DBEdit>(QStringLiteral("DBEdit1")).isReadOnly());
             EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("b_Usuario")).isEnabled());
             s.check(QStringLiteral("DBCheckBox2"));   // Requisitar
@@ -102,11 +102,11 @@ TEST_F(Usuarios, AddingToANewGroup)
         SCOPED_TRACE(c.botao);
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_usuario WHERE codigo_familia = 1 AND codigo_grupo = 8"));
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8"));
-        user->onForm([&](ui::FormDriver& d) {
+        user->onForm([&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
             abaUsuarios();
-            user->onForm([&](ui::FormDriver& s) {
+            user->onForm([&](testsupport::FormDriver& s) {
                 EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo "
                                                   "WHERE codigo_familia = 1 AND codigo_grupo = 8")),
                           c.botao ? 1 : 0);

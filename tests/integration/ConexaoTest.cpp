@@ -15,7 +15,7 @@ TEST_F(Conexao, OperationLetterChoosesTheMethodAndTheLogWordItsOwnLetter)
     const auto link = novoLink();
     TConexao conexao(dataBase, *link);
     const Json doc = TConexao::RetornaHeadJson("Grupos", TConexao::RetornaOperacao("D"), "42");
-    EXPECT_EQ(integration::JsonText::compact(doc), R"({"documento":"Grupos","operacao":"delete","id_integracao":42})");
+    EXPECT_EQ(integration::compactJson(doc), R"({"documento":"Grupos","operacao":"delete","id_integracao":42})");
 
     // The method follows the operation letter; the log word follows the log letter.
     const struct { const char* letra; const char* metodo; const char* letraLog; const char* palavra; } casos[] = {
@@ -49,7 +49,7 @@ TEST_F(Conexao, OperationLetterChoosesTheMethodAndTheLogWordItsOwnLetter)
         }
         ASSERT_EQ(log().size(), 1u);
         EXPECT_EQ(log()[0].identificador, QString::fromUtf8(c.palavra));
-        EXPECT_EQ(log()[0].jsonEnvio, integration::JsonText::compact(doc));
+        EXPECT_EQ(log()[0].jsonEnvio, integration::compactJson(doc));
     }
 }
 

@@ -82,7 +82,7 @@ QString IntegracaoFixture::jsonErro(const QString& mensagem)
     erro["errorCode"] = "404";
     erro["status"] = "Erro";
     erro["message"] = mensagem.toStdString();
-    return integration::JsonText::compact(erro);
+    return integration::compactJson(erro);
 }
 
 } // namespace testintegration

@@ -1,6 +1,6 @@
 #include "integration/DatasetJson.h"
 #include "integration/JsonText.h"
-#include "integration/StatusIntegracao.h"
+#include "integration/ExchangeStatus.h"
 
 #include "support/QtPrinters.h"
 
@@ -28,8 +28,8 @@ TEST(JsonText, FloatsInGeneralFormOfFifteenDigits)
         {9.9999999999999995, "10"},                   // rounding carries into a new digit
     };
     for (const auto& c : cases)
-        EXPECT_EQ(JsonText::formatFloat(c.value), c.text) << c.text;
-    EXPECT_THROW(JsonText::formatFloat(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
+        EXPECT_EQ(jsonFloatText(c.value), c.text) << c.text;
+    EXPECT_THROW(jsonFloatText(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
 }
 
 TEST(JsonText, CompactTextKeepsOrderEscapesAndNonAscii)
@@ -38,17 +38,17 @@ TEST(JsonText, CompactTextKeepsOrderEscapesAndNonAscii)
     doc["z"] = "aspas \" barra \\ linhas \r\n tab \t ação";
     doc["a"] = 2.5;
     doc["m"] = Json::array({1, nullptr, true});
-    EXPECT_EQ(JsonText::compact(doc),
+    EXPECT_EQ(compactJson(doc),
               QString::fromUtf8(R"({"z":"aspas \" barra \\ linhas \r\n tab \t ação","a":2.5,"m":[1,null,true]})"));
 }
 
 TEST(JsonText, NumberFromTextKeepsWholeNumbersWhole)
 {
-    EXPECT_EQ(JsonText::compact(JsonText::number("12")), "12");
-    EXPECT_EQ(JsonText::compact(JsonText::number("-3")), "-3");
-    EXPECT_EQ(JsonText::compact(JsonText::number("2.50")), "2.5");
-    EXPECT_THROW(JsonText::number("12; DROP"), std::invalid_argument);
-    EXPECT_THROW(JsonText::number(""), std::invalid_argument);
+    EXPECT_EQ(compactJson(jsonNumber("12")), "12");
+    EXPECT_EQ(compactJson(jsonNumber("-3")), "-3");
+    EXPECT_EQ(compactJson(jsonNumber("2.50")), "2.5");
+    EXPECT_THROW(jsonNumber("12; DROP"), std::invalid_argument);
+    EXPECT_THROW(jsonNumber(""), std::invalid_argument);
 }
 
 TEST(DatasetJson, ValueByFieldKind)
@@ -72,10 +72,10 @@ TEST(DatasetJson, ValueByFieldKind)
         {db::FieldType::Blob, QVariant(), "[]"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(JsonText::compact(DatasetJson::value(c.type, c.value, "campo")), c.json) << c.json;
+        EXPECT_EQ(compactJson(fieldJson(c.type, c.value, "campo")), c.json) << c.json;
 
     try {
-        DatasetJson::value(db::FieldType::Unknown, 1, "ROWID_X");
+        fieldJson(db::FieldType::Unknown, 1, "ROWID_X");
         FAIL() << "an unknown kind must not convert";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Cannot find type for field \"ROWID_X\"");
@@ -103,25 +103,25 @@ TEST(StatusIntegracao, RangesOfTheStatusTable)
         {0, desconhecido, "Integração com pendências", true},
     };
     for (const auto& c : cases) {
-        const StatusIntegracao s = StatusIntegracao::doCodigo(c.code);
-        EXPECT_EQ(s.situacao, c.situacao) << c.code;
-        EXPECT_EQ(s.ultimaMensagem, c.ultima) << c.code;
-        EXPECT_EQ(s.pendente, c.pendente) << c.code;
+        const ExchangeStatus s = ExchangeStatus::fromCode(c.code);
+        EXPECT_EQ(s.situation, c.situacao) << c.code;
+        EXPECT_EQ(s.lastMessage, c.ultima) << c.code;
+        EXPECT_EQ(s.pending, c.pendente) << c.code;
     }
 }
 
 TEST(StatusIntegracao, OperationLettersByFirstCharacter)
 {
-    const struct { const char* letter; TipoOperacao tipo; const char* word; } cases[] = {
-        {"I", TipoOperacao::Inclusao, "INCLUSÃO"},
-        {"Update", TipoOperacao::Alteracao, "ALTERAÇÃO"},
-        {"G", TipoOperacao::Consulta, "CONSULTA"},
-        {"D", TipoOperacao::Exclusao, "EXCLUSÃO"},
-        {"i", TipoOperacao::Outra, "PATCH"},
-        {"", TipoOperacao::Outra, "PATCH"},
+    const struct { const char* letter; OperationKind tipo; const char* word; } cases[] = {
+        {"I", OperationKind::Insert, "INCLUSÃO"},
+        {"Update", OperationKind::Update, "ALTERAÇÃO"},
+        {"G", OperationKind::Query, "CONSULTA"},
+        {"D", OperationKind::Delete, "EXCLUSÃO"},
+        {"i", OperationKind::Other, "PATCH"},
+        {"", OperationKind::Other, "PATCH"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RetornaTipoOperacao(c.letter), c.tipo) << c.letter;
-        EXPECT_EQ(palavraDoLog(c.tipo), QString::fromUtf8(c.word)) << c.letter;
+        EXPECT_EQ(logWord(c.tipo), QString::fromUtf8(c.word)) << c.letter;
     }
 }

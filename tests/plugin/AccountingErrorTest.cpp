@@ -2,7 +2,7 @@
 
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "ui/Guard.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ TEST_F(ModuleFixture, AnAccountingErrorOpensTheInconsistencyWindow)
                                   "'NF', '123', 'Histórico contábil inexistente'); END;"));
     reg.execSql();
 
-    ui::ScriptedUi scripted;
+    testsupport::ScriptedUi scripted;
     QString empresa;
-    scripted.onForm([&](ui::FormDriver& d) {
+    scripted.onForm([&](testsupport::FormDriver& d) {
         if (auto* w = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&d.form()))
             empresa = w->sEmpresaContabil;
     });

@@ -23,9 +23,9 @@ TEST_P(ClockCheck, ModalBrowseOpensOnlyWithinAnEighthOfADay)
 {
     dbSync();
     const QDateTime server(QDate(2026, 12, 15), QTime(10, 0));
-    Module::SetClocks([=] { return server; },
+    plugin::setClocks([=] { return server; },
                       [=] { return server.addSecs(GetParam().localMinusServer); });
-    Module::executa_grupo(0, 1);
+    plugin::executa_grupo(0, 1);
     EXPECT_EQ(user.modalRuns, GetParam().opens ? 1 : 0);
     EXPECT_EQ(user.messages,
               GetParam().opens ? QStringList()
@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, ClockCheck,
 TEST_F(ModuleFixture, ModalCheckReadsTheDatabaseServerClock)
 {
     dbSync();
-    Module::SetClocks({}, [] { return QDateTime::currentDateTime().addDays(1); });
-    Module::executa_grupo(0, 1);
+    plugin::setClocks({}, [] { return QDateTime::currentDateTime().addDays(1); });
+    plugin::executa_grupo(0, 1);
     EXPECT_EQ(user.modalRuns, 0);
     EXPECT_EQ(user.messages.size(), 1);
 }
@@ -50,10 +50,10 @@ TEST_F(ModuleFixture, ModalCheckReadsTheDatabaseServerClock)
 TEST_F(ModuleFixture, NonModalBrowseNeverChecksTheClocksAndStaysAlive)
 {
     dbSync();
-    Module::SetClocks([]() -> QDateTime { throw std::runtime_error("clock read"); },
+    plugin::setClocks([]() -> QDateTime { throw std::runtime_error("clock read"); },
                       [] { return QDateTime(); });
     // Only the low byte of the flag counts: 0x100 is non-modal.
-    Module::executa_grupo(0, 0x100);
+    plugin::executa_grupo(0, 0x100);
     ASSERT_NE(F_Grupo, nullptr);
     EXPECT_TRUE(F_Grupo->isVisible());
     EXPECT_EQ(user.modalRuns, 0);
@@ -61,11 +61,11 @@ TEST_F(ModuleFixture, NonModalBrowseNeverChecksTheClocksAndStaysAlive)
 
 TEST_F(ModuleFixture, LibExitTwiceDestroysNothingMore)
 {
-    Module::LibExit();
+    plugin::LibExit();
     EXPECT_EQ(DataModule_Library, nullptr);
-    EXPECT_FALSE(Module::IsLoaded());
-    Module::LibExit();
-    EXPECT_THROW(Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);
+    EXPECT_FALSE(plugin::isLoaded());
+    plugin::LibExit();
+    EXPECT_THROW(plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);
 }
 
 // A failing export is reported the module's way and returns: the error dialog once DBSync
@@ -74,17 +74,17 @@ TEST_F(ModuleFixture, FailuresStopAtTheExportBoundary)
 {
     const auto failing = [] { throw std::runtime_error("Falhou na carga."); };
     testing::internal::CaptureStderr();
-    Module::AtBoundary("DBSync", failing);
+    plugin::atBoundary("DBSync", failing);
     EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()),
               QStringLiteral("valna_grupos: DBSync: Falhou na carga.\n"));
     EXPECT_EQ(user.modalRuns, 0);
 
     dbSync();
     testing::internal::CaptureStderr();
-    Module::SetClocks([]() -> QDateTime { throw std::runtime_error("Relógio do servidor indisponível."); },
+    plugin::setClocks([]() -> QDateTime { throw std::runtime_error("Relógio do servidor indisponível."); },
                       [] { return QDateTime::currentDateTime(); });
-    Module::AtBoundary("executa_grupo", [] { Module::executa_grupo(0, 1); });
-    Module::AtBoundary("executa_grupo", [] { throw ui::SilentAbort(); });
+    plugin::atBoundary("executa_grupo", [] { plugin::executa_grupo(0, 1); });
+    plugin::atBoundary("executa_grupo", [] { throw ui::SilentAbort(); });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(user.modalRuns, 1) << "the error dialog";
     EXPECT_EQ(F_Erro->sMensagemTecnica, "Relógio do servidor indisponível.");

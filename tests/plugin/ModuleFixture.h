@@ -1,52 +1,32 @@
 #pragma once
 
 #include "db/Query.h"
-#include "plugin/Module.h"
-#include "plugin/TDataModule_Library.h"
+#include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingUi.h"
 #include "support/TestDatabase.h"
-#include "ui/Ui.h"
 
-#include <QDialog>
-#include <QStringList>
 #include <gtest/gtest.h>
-
-// Records message boxes and closes every modal form at once.
-class RecordingUi : public ui::Ui {
-public:
-    QStringList messages;
-    int modalRuns = 0;
-
-    ui::Answer message(ui::Icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
-    {
-        messages << text;
-        return ui::Answer::Ok;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override
-    {
-        ++modalRuns;
-        return QDialog::Rejected;
-    }
-};
 
 // The module loaded and attached to a host session of a fresh database, as the host does it.
 class ModuleFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
     PGconn* host = nullptr;
-    RecordingUi user;
+    testsupport::RecordingUi user;
 
     void SetUp() override
     {
         host = db.hostSession();
         ui::install(&user);
-        Module::StartUp();
+        plugin::startUp();
     }
     void TearDown() override
     {
-        Module::LibExit();
-        Module::SetClocks({}, {});
+        plugin::LibExit();
+        plugin::setClocks({}, {});
         ui::install(nullptr);
         PQfinish(host);
     }
@@ -65,14 +45,7 @@ protected:
     }
     // First column of the first row, read on the host's session (the work tables show each
     // session its own rows).
-    QString hostScalar(const char* sql)
-    {
-        PGresult* r = PQexec(host, sql);
-        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
-        const QString v = PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
-        PQclear(r);
-        return v;
-    }
-    void dbSync() { Module::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
+    QString hostScalar(const char* sql) { return testsupport::TestDatabase::sessionScalar(host, sql); }
+    void dbSync() { plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
     db::Connection& database() { return DataModule_Library->Database1; }
 };

@@ -95,7 +95,7 @@ TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)
 {
     dbSync();
     dbSync();
-    Module::LibExit();
+    plugin::LibExit();
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
     PGresult* r = PQexec(host, "SELECT 1");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);

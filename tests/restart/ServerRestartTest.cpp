@@ -38,7 +38,7 @@ protected:
 TEST_F(ReinicioDoServidor, NextActionSaysTheConnectionWasLostAndTheIntegrationReconnectsByItself)
 {
     // The integration's own session is open: a change was published.
-    altera(QStringLiteral("Papelaria"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
@@ -58,7 +58,7 @@ TEST_F(ReinicioDoServidor, NextActionSaysTheConnectionWasLostAndTheIntegrationRe
     // The host connects again; the integration's session comes back on its next use.
     db.restoreHostSession(host);
     lista().click(QStringLiteral("RB_Ativo"));
-    altera(QStringLiteral("Papelaria fina"), [&](ui::FormDriver& d) {
+    altera(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());

@@ -25,7 +25,7 @@ protected:
 
     void settingsFile(const QByteArray& text, QFile::Permissions permissions)
     {
-        QFile f(ModuleSettings::settingsFile());
+        QFile f(settings::settingsFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
         f.close();
@@ -36,7 +36,7 @@ protected:
     static std::string read()
     {
         try {
-            return ModuleSettings::rolePassword().toStdString();
+            return settings::rolePassword().toStdString();
         } catch (const std::exception& e) {
             return std::string("refused: ") + e.what();
         }

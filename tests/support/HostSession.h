@@ -5,10 +5,12 @@
 
 #include <libpq-fe.h>
 
+namespace testsupport {
+
 // A fresh database and the module's connection attached to a host session on it, as after
 // DBSync. Shared by the tests of the layers above the database.
 struct HostSession {
-    testsupport::TestDatabase database;
+    TestDatabase database;
     PGconn* handle = database.hostSession();
     db::Connection conn;
 
@@ -19,3 +21,5 @@ struct HostSession {
         PQfinish(handle);
     }
 };
+
+} // namespace testsupport

@@ -1,6 +1,7 @@
 #include "support/TestDatabase.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -107,6 +108,15 @@ QString TestDatabase::scalar(const QString& sql)
     }
     QString v = PQntuples(r) == 0 ? QStringLiteral("<none>")
                                   : QString::fromUtf8(PQgetvalue(r, 0, 0));
+    PQclear(r);
+    return v;
+}
+
+QString TestDatabase::sessionScalar(PGconn* session, const char* sql)
+{
+    PGresult* r = PQexec(session, sql);
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    const QString v = PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
     PQclear(r);
     return v;
 }

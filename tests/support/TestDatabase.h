@@ -34,6 +34,9 @@ public:
     // First column of the first row as text ("" when null, "<none>" without a row).
     QString scalar(const QString& sql);
     int count(const QString& sql) { return scalar(sql).toInt(); }
+    // First column of the first row read on another session ("" without a row; a failing
+    // statement fails the test): the work tables show each session its own rows.
+    static QString sessionScalar(PGconn* session, const char* sql);
 
     // A login session as the host opens it: connected as `login`, the role enabled, the session
     // settings made.

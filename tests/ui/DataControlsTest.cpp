@@ -8,7 +8,7 @@
 #include "ui/Form.h"
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QHeaderView>
 #include <QApplication>
@@ -42,25 +42,25 @@ protected:
         layout->addWidget(other);
     }
 
-    void run(ui::ScriptedUi::Script script)
+    void run(testsupport::ScriptedUi::Script script)
     {
         user.onForm(std::move(script));
         ui::current().runModal(form);
     }
 
-    HostSession session;
+    testsupport::HostSession session;
     db::Query query;
     ui::Form form;
     ui::DBEdit* code;
     ui::DBEdit* name;
-    ui::ScriptedUi user;
+    testsupport::ScriptedUi user;
 };
 
 TEST_F(FieldsForm, LeavingWritesTheTextThenRunsTheExitHandler)
 {
     QString seen;
     code->onExit = [&] { seen = query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asString(); };
-    run([](ui::FormDriver& d) { d.enter(QStringLiteral("DBEdit1"), QStringLiteral("12")); });
+    run([](testsupport::FormDriver& d) { d.enter(QStringLiteral("DBEdit1"), QStringLiteral("12")); });
     EXPECT_EQ(seen, QStringLiteral("12"));
     EXPECT_EQ(query.state(), db::Query::State::Edit);
     EXPECT_DOUBLE_EQ(query.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(), 12.0);
@@ -71,7 +71,7 @@ TEST_F(FieldsForm, ANumberFieldRefusesTextAndKeepsTheFocus)
     int exits = 0;
     code->onExit = [&] { ++exits; };
     QWidget* focused = nullptr;
-    run([&](ui::FormDriver& d) {
+    run([&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("12a"));
         focused = QApplication::focusWidget();
     });
@@ -87,7 +87,7 @@ TEST_F(FieldsForm, AFailingExitHandlerKeepsTheFocus)
     ui::setExceptionHandler([&](QObject*, const std::exception& e) { handled << ui::errorText(e); });
     name->onExit = [] { throw std::runtime_error("Nome repetido"); };
     QList<QWidget*> focused;
-    run([&](ui::FormDriver& d) {
+    run([&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit2"), QStringLiteral("Outro nome"));
         focused << QApplication::focusWidget();
         name->onExit = nullptr;
@@ -107,7 +107,7 @@ TEST_F(FieldsForm, F3RunsTheLookupWhoseValueGoesThroughTheExitHandler)
     QString nameOnExit;
     code->onExit = [&] { nameOnExit = query.fieldByName(QStringLiteral("NOME")).asString(); };
     code->onLookup = [&] { code->setFromLookup(QVariant(4.0)); };
-    run([](ui::FormDriver& d) {
+    run([](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit2"), QStringLiteral("papelaria"));
         d.key(QStringLiteral("DBEdit1"), Qt::Key_F3);
     });
@@ -127,7 +127,7 @@ TEST_F(FieldsForm, ANullLookupChangesNothing)
 
 TEST(DBCheckBox, WritesOneOrZeroAndFollowsTheRecord)
 {
-    HostSession session;
+    testsupport::HostSession session;
     db::Query q(session.conn);
     q.setSqlText(QStringLiteral("select 1 ativa from dual union all select 0 from dual"));
     q.open();
@@ -139,8 +139,8 @@ TEST(DBCheckBox, WritesOneOrZeroAndFollowsTheRecord)
     q.next();
     EXPECT_FALSE(box->isChecked());
 
-    ui::ScriptedUi user;
-    user.onForm([](ui::FormDriver& d) { d.check(QStringLiteral("DBCheckBox1")); });
+    testsupport::ScriptedUi user;
+    user.onForm([](testsupport::FormDriver& d) { d.check(QStringLiteral("DBCheckBox1")); });
     ui::current().runModal(form);
     EXPECT_EQ(q.fieldByName(QStringLiteral("ATIVA")).asString(), QStringLiteral("1"));
 }
@@ -161,11 +161,11 @@ protected:
         query.open();
     }
 
-    HostSession session;
+    testsupport::HostSession session;
     db::Query query;
     ui::Form form;
     ui::DBGrid* grid;
-    ui::ScriptedUi user;
+    testsupport::ScriptedUi user;
 };
 
 TEST_F(GridTest, CurrentRowAndRecordFollowEachOther)
@@ -175,7 +175,7 @@ TEST_F(GridTest, CurrentRowAndRecordFollowEachOther)
               QStringLiteral("TEXTO"));
     query.setRecNo(3);
     EXPECT_EQ(grid->currentIndex().row(), 3);
-    user.onForm([](ui::FormDriver& d) { d.selectRow(QStringLiteral("DBGrid1"), 7); });
+    user.onForm([](testsupport::FormDriver& d) { d.selectRow(QStringLiteral("DBGrid1"), 7); });
     ui::current().runModal(form);
     EXPECT_EQ(query.recNo(), 7);
     EXPECT_EQ(query.fieldByName(QStringLiteral("TEXTO")).asString(), QStringLiteral("linha 8"));
@@ -185,7 +185,7 @@ TEST_F(GridTest, ReadsMoreRowsAsTheUserScrolls)
 {
     int before = 0;
     int after = 0;
-    user.onForm([&](ui::FormDriver&) {
+    user.onForm([&](testsupport::FormDriver&) {
         before = grid->model()->rowCount();
         grid->scrollToBottom();
         after = grid->model()->rowCount();
@@ -219,7 +219,7 @@ TEST_F(GridTest, ColumnsWithTitlesFormatsAndClickableTitles)
     QStringList clicked;
     QObject::connect(grid, &ui::DBGrid::titleClicked,
                      [&](int, const QString& field) { clicked << field; });
-    user.onForm([](ui::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), 0); });
+    user.onForm([](testsupport::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), 0); });
     ui::current().runModal(form);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("N")});
 }

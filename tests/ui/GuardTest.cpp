@@ -1,7 +1,7 @@
 #include "support/QtPrinters.h"
 #include "db/DbError.h"
 #include "ui/Guard.h"
-#include "ui/ScriptedUi.h"
+#include "support/ScriptedUi.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class GuardTest : public ::testing::TestWithParam<GuardCase> {};
 TEST_P(GuardTest, RoutesWhatEscapesAHandler)
 {
     const GuardCase& c = GetParam();
-    ui::ScriptedUi user;
+    testsupport::ScriptedUi user;
     QObject sender;
     QString saw;
     QObject* sawSender = nullptr;

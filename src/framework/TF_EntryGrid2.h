@@ -1,0 +1,83 @@
+#pragma once
+
+#include "db/Query.h"
+#include "framework/TF_Global_Form.h"
+#include "ui/DBGrid.h"
+
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+// The base of the browse screens: a toolbar over a list of one main query. On show it reads the
+// user's rights, sets the record buttons by them and opens the main query. It orders the list by
+// a clicked column title, filters it through the filter builder, prints it as a listing and
+// refreshes one cached record from the database.
+//
+// A derived browse sets MainTable at creation (and calls SetMaintableFiltro when filtering
+// works on another query), gives B_Novo a handler by overriding B_NovoClick, overrides
+// B_AlteraClick and B_ExcluiClick, and sets Grid before printing.
+class TF_EntryGrid2 : public TF_Global_Form {
+    Q_OBJECT
+public:
+    explicit TF_EntryGrid2(QWidget* parent = nullptr);
+    ~TF_EntryGrid2() override;
+
+    QToolButton* B_Novo;
+    QToolButton* B_Altera;
+    QToolButton* B_Exclui;
+    QToolButton* B_Filtro;
+    QToolButton* B_Print;
+    QToolButton* B_Sair;
+
+    QMenu* PopupMenu1;
+    QAction* Novo1;
+    QAction* Altera1;
+    QAction* Exclui1;
+    QAction* Filtro1;
+    QAction* Imprime1;
+    QAction* Sair1;
+    QAction* Permisses1;
+
+    QString SQL_INICIAL_Filtro;
+    QString ULTIMO_CRITERIO_Filtro;
+    QString ULTIMO_ORDER_BY_Filtro;
+    QString ULTIMA_CONDICAO_EXTRA;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    QPointer<db::Query> MainTableFiltro;
+    QPointer<ui::DBGrid> Grid;
+    QPointer<db::Query> MainTable;
+
+    void SetMaintableFiltro(db::Query* query) { MainTableFiltro = query; }
+    QString GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
+    QString GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
+
+    // Reads the current record of MainTable again from the database, found by its unique key
+    // column, and leaves it in the cache as unchanged. A key no longer stored changes nothing.
+    void AtualizaValueFields(const QString& pChaveUnica);
+    // Runs the filter builder unseen with an extra condition; reopens when the statement changed.
+    void AplicaFiltro(const QString& Condicao);
+    // Title-click ordering with the ascending/descending toggle (for the grids' titleClicked).
+    void OnCliqueTitulo(ui::DBGrid& grid, int column);
+
+    virtual void B_NovoClick() {}
+    virtual void B_AlteraClick() {}
+    virtual void B_ExcluiClick() {}
+    virtual void B_FiltroClick();
+    virtual void B_PrintClick();
+    void B_SairClick() override;
+
+protected:
+    // Rights, record buttons and menu items, then the main query opened. Derived browses
+    // override it and call it first.
+    virtual void FormShow();
+
+    bool formKeyPress(QKeyEvent& event) override;
+    void formShown() override;
+
+private:
+    void filter(const QString& condicao, bool oculto);
+};

@@ -1,0 +1,166 @@
+#include "groups/AccountsTab.h"
+
+#include "framework/DetailForm.h"
+#include "groups/AccountKinds.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
+#include "groups/TF_Grupo_Detalhe_Conta.h"
+#include "runtime/SharedRoutines.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace groups {
+namespace {
+
+QString latin(const char* s) { return QString::fromLatin1(s); }
+
+// The account numbers the list shows, with their titles.
+const std::pair<const char*, const char*> kListColumns[] = {
+    {"NR_CONTA_ESTOQUE", "Estoque"},          {"NR_CONTA_DEVVENDA", "Dev. Venda"},
+    {"NR_CONTA_DEVCOMPRA", "Dev. Compra"},    {"NR_CONTA_VENDA", "Venda"},
+    {"NR_CONTA_CUSTO", "Custo"},              {"NR_CONTA_TREXPEDIDA", "Tr. Expedida"},
+    {"NR_CONTA_TRRECEBIDA", "Tr. Recebida"},  {"NR_CONTA_ACERTO_BAL_ENT", "Acerto Entr."},
+    {"NR_CONTA_ACERTO_BAL_SAIDA", "Acerto Saída"}};
+
+// The record's columns as stored, in the order the insert lists them.
+const char* const kStoredColumns[] = {
+    "ID_GRUPO_CONTA_CONTABIL", "CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_EMPRESA", "CONTA_ESTOQUE",
+    "CONTA_DEVOLUCAO_VENDA", "CONTA_DEVOLUCAO_COMPRA", "CONTA_VENDA", "CONTA_CUSTO", "ID_HISTORICO_ESTOQUE",
+    "ID_HISTORICO_DEVOLUCAO_VENDA", "ID_HISTORICO_DEVOLUCAO_COMPRA", "ID_HISTORICO_VENDA", "ID_HISTORICO_CUSTO",
+    "CONTA_TRANSFERENCIA_EXPEDIDA", "CONTA_TRANSFERENCIA_RECEBIDA", "ID_HISTORICO_TRANSF_EXPEDIDA",
+    "ID_HISTORICO_TRANSF_RECEBIDA", "CONTA_ACERTO_ESTOQUE_ENTRADA", "ID_HIST_ACERTO_ESTOQUE_ENTRADA",
+    "CONTA_ACERTO_ESTOQUE_SAIDA", "ID_HIST_ACERTO_ESTOQUE_SAIDA", "CONTA_ORDEM_PRODUCAO",
+    "ID_HISTORICO_ORDEM_PRODUCAO", "ID_HISTORICO_DESPESA_ESTOQUE", "CONTA_DESPESA_ESTOQUE",
+    "CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "ID_HISTORICO_AJUSTE_SAIDA", "CONTA_AJUSTE_SAIDA"};
+
+// Every account and history of the record joins its number and description; a record whose
+// company is missing is not listed.
+QStringList selectStatement()
+{
+    QStringList colunas{QStringLiteral("SELECT /*PRG # 1672*/ G.*, EMP.RAZAO_SOCIAL,")};
+    QStringList juncoes{QStringLiteral("  FROM VALNA_MAT.GRUPO_CONTA_CONTABIL G"),
+                        QStringLiteral("  JOIN VALNA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = G.CODIGO_EMPRESA")};
+    for (const AccountKind& t : kAccountKinds) {
+        const QString c = QStringLiteral("C%1").arg(t.number);
+        const QString h = QStringLiteral("H%1").arg(t.number);
+        colunas << QStringLiteral("       %1.CONTA %2, %1.DESCRICAO %3, %4.CODIGO_HISTORICO %5, %4.DESCRICAO %6,")
+                       .arg(c, latin(t.accountNumber), latin(t.accountName), h, latin(t.historyCode),
+                            latin(t.historyName));
+        juncoes << QStringLiteral("  LEFT JOIN VALNA_FIS.CONTA_CONTABIL %1 ON %1.CODIGO_CONTA_CONTABIL = G.%2")
+                       .arg(c, latin(t.accountColumn))
+                << QStringLiteral("  LEFT JOIN VALNA_FIS.HISTORICO %1 ON %1.ID_HISTORICO = G.%2")
+                       .arg(h, latin(t.historyColumn));
+    }
+    colunas << QStringLiteral("       OC.DESCRICAO DESCRICAO_OBJ_AJUSTE");
+    juncoes << QStringLiteral("  LEFT JOIN VALNA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = G.CODIGO_OBJ_CUSTO_AJUSTE_SAIDA")
+            << QStringLiteral(" WHERE G.CODIGO_GRUPO = :CODIGO_GRUPO AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA");
+    return colunas + juncoes;
+}
+
+QStringList insertStatement()
+{
+    QStringList nomes, valores;
+    for (const char* c : kStoredColumns) {
+        nomes << latin(c);
+        valores << QLatin1Char(':') + latin(c);
+    }
+    return {QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            QStringLiteral("  (%1)").arg(nomes.join(QStringLiteral(", "))),
+            QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
+}
+
+// The company of a stored record is never rewritten: the update leaves out the key and the
+// company.
+QStringList updateStatement()
+{
+    QStringList atribuicoes;
+    for (const char* c : std::vector<const char*>(std::begin(kStoredColumns) + 4, std::end(kStoredColumns)))
+        atribuicoes << QStringLiteral("%1 = :%1").arg(latin(c));
+    return {QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
+            QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+}
+
+} // namespace
+
+AccountsTab::AccountsTab(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
+    : QObject(&form), Q_GrupoConta(connection, this), m_form(form)
+{
+    createQuery();
+    createGrid(painel);
+    F_Grupo_Detalhe_Conta = new TF_Grupo_Detalhe_Conta(Q_GrupoConta, &form);
+}
+
+void AccountsTab::createQuery()
+{
+    Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
+    Q_GrupoConta.setSql(selectStatement());
+    Upd_GrupoConta.insertSql = insertStatement();
+    Upd_GrupoConta.modifySql = updateStatement();
+    Upd_GrupoConta.deleteSql = {QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+                                QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
+    Q_GrupoConta.afterOpen = [](db::Query& q) {
+        for (const auto& [campo, titulo] : kListColumns)
+            q.fieldByName(latin(campo)).setDisplayFormat(QStringLiteral(",##0"));
+    };
+    Q_GrupoConta.afterInsert = [this](db::Query& q) { Q_GrupoContaAfterInsert(q); };
+    Q_GrupoConta.beforePost = [this](db::Query&) { F_Grupo_Detalhe_Conta->resolveAccounts(); };
+}
+
+void AccountsTab::createGrid(QWidget& painel)
+{
+    DBGrid4 = tabGrid("DBGrid4", Q_GrupoConta, painel);
+    std::vector<ui::GridColumn> colunas{ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55)};
+    for (const auto& [campo, titulo] : kListColumns)
+        colunas.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
+    DBGrid4->setColumns(std::move(colunas));
+    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
+
+    b_AdicionaConta = tabButton("b_AdicionaConta", QStringLiteral("&Adiciona"), painel, m_form, [this] { add(); });
+    b_ModificaConta = tabButton("b_ModificaConta", QStringLiteral("&Modifica"), painel, m_form, [this] { modify(); });
+    b_ExcluiConta = tabButton("b_ExcluiConta", QStringLiteral("&Exclui"), painel, m_form, [this] { remove(); });
+
+    PopupMenu4 = new QMenu(&painel);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    AdicionaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("AdicionaConta1"), QStringLiteral("&Adiciona"),
+                                        {QKeySequence(Qt::Key_Insert)}, [this] { add(); });
+    ModificaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ModificaConta1"), QStringLiteral("Modifica"),
+                                        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                                        [this] { modify(); });
+    ExcluiConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ExcluiConta1"), QStringLiteral("&Exclui"),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { remove(); });
+    m_form.setPopupMenu(DBGrid4, PopupMenu4);
+
+    layOutTab(painel, nullptr, *DBGrid4, {b_AdicionaConta, b_ModificaConta, b_ExcluiConta});
+}
+
+void AccountsTab::reopen() { reopenForGroup(Q_GrupoConta, *m_form.MainTable); }
+
+void AccountsTab::Q_GrupoContaAfterInsert(db::Query& q)
+{
+    q.fieldByName(QStringLiteral("ID_GRUPO_CONTA_CONTABIL"))
+        .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_CONTA_CONTABIL")));
+    copyGroupKey(q, *m_form.MainTable);
+}
+
+// The account records refer to the group as stored.
+void AccountsTab::add()
+{
+    saveRecordInEditing(m_form);
+    F_Grupo_Detalhe_Conta->NovoRegistro(Q_GrupoConta);
+}
+
+void AccountsTab::modify()
+{
+    saveRecordInEditing(m_form);
+    F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
+}
+
+void AccountsTab::remove() { F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta); }
+
+} // namespace groups

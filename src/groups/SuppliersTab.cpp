@@ -1,0 +1,122 @@
+#include "groups/SuppliersTab.h"
+
+#include "framework/DetailForm.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace groups {
+
+SuppliersTab::SuppliersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Fornecedor(connection, this), m_form(form)
+{
+    createQuery();
+    createGrid(aba);
+}
+
+void SuppliersTab::createQuery()
+{
+    Q_Fornecedor.setObjectName(QStringLiteral("Q_Fornecedor"));
+    Q_Fornecedor.setSql({
+        QStringLiteral("SELECT /*PRG # 1672*/ GRUPO_FORNECEDOR.CODIGO_FAMILIA, GRUPO_FORNECEDOR.CODIGO_GRUPO,"),
+        QStringLiteral("       GRUPO_FORNECEDOR.CODIGO_FORNECEDOR, FORNECEDOR.RAZAO_SOCIAL, FORNECEDOR.CIDADE,"),
+        QStringLiteral("       FORNECEDOR.FAX, FORNECEDOR.FONE"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO_FORNECEDOR GRUPO_FORNECEDOR"),
+        QStringLiteral("  JOIN VALNA_MAT.FORNECEDOR FORNECEDOR"),
+        QStringLiteral("    ON GRUPO_FORNECEDOR.CODIGO_FORNECEDOR = FORNECEDOR.CODIGO_FORNECEDOR"),
+        QStringLiteral(" WHERE GRUPO_FORNECEDOR.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
+        QStringLiteral("   AND GRUPO_FORNECEDOR.CODIGO_GRUPO = :CODIGO_GRUPO"),
+    });
+    Upd_Fornecedor.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_FORNECEDOR"),
+        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_FORNECEDOR)"),
+        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_FORNECEDOR)"),
+    };
+    Upd_Fornecedor.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_FORNECEDOR"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR"),
+    };
+    Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
+    Q_Fornecedor.afterInsert = [this](db::Query& q) { copyGroupKey(q, group()); };
+}
+
+void SuppliersTab::createGrid(QWidget& aba)
+{
+    DBGrid3 = tabGrid("DBGrid3", Q_Fornecedor, aba);
+    DBGrid3->setColumns({ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
+                         ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)});
+    orderByTitle(*DBGrid3, m_form);
+
+    SpeedButton1 = tabButton("SpeedButton1", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton1Click(); });
+    SpeedButton3 = tabButton("SpeedButton3", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton3Click(); });
+
+    PopupMenu3 = new QMenu(&aba);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Adiciona2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"),
+                                   {QKeySequence(Qt::Key_Insert)}, [this] { SpeedButton1Click(); });
+    Exclui2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { SpeedButton3Click(); });
+    m_form.setPopupMenu(DBGrid3, PopupMenu3);
+
+    layOutTab(aba, nullptr, *DBGrid3, {SpeedButton1, SpeedButton3});
+}
+
+db::Query& SuppliersTab::group() const { return *m_form.MainTable; }
+
+void SuppliersTab::reopen() { reopenForGroup(Q_Fornecedor, group()); }
+
+QVariant SuppliersTab::lookUpSupplier()
+{
+    return F_PesquisaGlobal2->Open(
+        QStringLiteral("select /*PRG # 1672*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
+                       "       F.NOME_FANTASIA \"Nome Fantasia\", valna.formata_cnpj(F.CGC) \"CNPJ\"\n"
+                       "  from VALNA_MAT.Fornecedor F\n"
+                       "  join valna_ven.v_entidade e on F.ID_ENTIDADE = E.ID_ENTIDADE\n"
+                       " where not exists (select 1 from VALNA_MAT.GRUPO_FORNECEDOR GF\n"
+                       "                    where GF.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR\n"
+                       "                      and GF.CODIGO_FAMILIA = :CODIGO_FAMILIA\n"
+                       "                      and GF.CODIGO_GRUPO = :CODIGO_GRUPO)"),
+        1, 2, 1, pgWordSearch, [this](db::Query& q) { bindGroupKey(q, group()); });
+}
+
+void SuppliersTab::SpeedButton1Click()
+{
+    saveNewGroup(m_form);
+    const QVariant codigo = lookUpSupplier();
+    if (codigo.isNull())
+        return;
+    const QVariant entidade = BuscaValor(QStringLiteral("VALNA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
+                                         QStringLiteral("CODIGO_FORNECEDOR"), codigo);
+    if (EntidadeAtiva(entidade.toDouble()) == 0) {
+        ui::error(QStringLiteral("Erro"),
+                  QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                 "Verificar o Cadastro de Entidades! "));
+        return;
+    }
+    Q_Fornecedor.append();
+    Q_Fornecedor.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
+    Q_Fornecedor.post();
+    writeListChange(Q_Fornecedor);
+    reopen();
+}
+
+// A removal the database refuses keeps the row listed and tells the user why.
+void SuppliersTab::SpeedButton3Click()
+{
+    if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
+        return;
+    Q_Fornecedor.deleteRecord();
+    writeListChange(Q_Fornecedor);
+}
+
+} // namespace groups

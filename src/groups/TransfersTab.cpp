@@ -1,0 +1,130 @@
+#include "groups/TransfersTab.h"
+
+#include "framework/DetailForm.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
+#include "groups/TF_Grupo_Detalhe_Transferencia.h"
+#include "runtime/SharedRoutines.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace groups {
+
+TransfersTab::TransfersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Transferencia(connection, this), m_form(form)
+{
+    createQuery();
+    createGrid(aba);
+    F_Grupo_Detalhe_Transferencia = new TF_Grupo_Detalhe_Transferencia(Q_Transferencia, &form);
+}
+
+void TransfersTab::createQuery()
+{
+    Q_Transferencia.setObjectName(QStringLiteral("Q_Transferencia"));
+    // A row lacking its company, category or carrier is not listed.
+    Q_Transferencia.setSql({
+        QStringLiteral("SELECT /*PRG # 1672*/ G.*, EMP.RAZAO_SOCIAL DESCRICAO_EMPRESA, CAT.DESCRICAO DESCRICAO_CATEGORIA,"),
+        QStringLiteral("       TRANS.RAZAO_SOCIAL DESCRICAO_TRANSPORTADORA"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA G, VALNA_FIS.EMPRESA EMP,"),
+        QStringLiteral("       VALNA_VEN.CATEGORIA_PEDIDO CAT, VALNA_VEN.TRANSPORTADORA TRANS"),
+        QStringLiteral(" WHERE G.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
+        QStringLiteral("   AND G.CODIGO_GRUPO = :CODIGO_GRUPO"),
+        QStringLiteral("   AND G.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA"),
+        QStringLiteral("   AND G.CATEGORIA_SAIDA = CAT.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND G.SEQUENCIAL_TRANSPORTADORA = TRANS.SEQUENCIAL_TRANSPORTADORA"),
+    });
+    Upd_Transferencia.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
+        QStringLiteral("  (ID_GRUPO_PARAMETRO_TRAN, CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CATEGORIA_SAIDA,"),
+        QStringLiteral("   SEQUENCIAL_TRANSPORTADORA)"),
+        QStringLiteral("VALUES (:ID_GRUPO_PARAMETRO_TRAN, :CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_EMPRESA, :CATEGORIA_SAIDA,"),
+        QStringLiteral("        :SEQUENCIAL_TRANSPORTADORA)"),
+    };
+    Upd_Transferencia.modifySql = {
+        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
+        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,"),
+        QStringLiteral("       CODIGO_EMPRESA = :CODIGO_EMPRESA, CATEGORIA_SAIDA = :CATEGORIA_SAIDA,"),
+        QStringLiteral("       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"),
+        QStringLiteral(" WHERE ID_GRUPO_PARAMETRO_TRAN = :OLD_ID_GRUPO_PARAMETRO_TRAN"),
+    };
+    Upd_Transferencia.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
+        QStringLiteral(" WHERE ID_GRUPO_PARAMETRO_TRAN = :OLD_ID_GRUPO_PARAMETRO_TRAN"),
+    };
+    Q_Transferencia.setUpdateObject(&Upd_Transferencia);
+    Q_Transferencia.afterInsert = [this](db::Query& q) { Q_TransferenciaAfterInsert(q); };
+    // Checked again on saving: the carrier may have been kept without leaving its field.
+    Q_Transferencia.beforePost = [](db::Query& q) {
+        const db::Field& transportadora = q.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
+        if (!transportadora.isNull() && transportadora.asFloat() != 0)
+            TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(transportadora.value());
+    };
+}
+
+void TransfersTab::createGrid(QWidget& aba)
+{
+    DBGrid5 = tabGrid("DBGrid5", Q_Transferencia, aba);
+    DBGrid5->setColumns({ui::column("CODIGO_EMPRESA", QStringLiteral("Código Empresa"), 86),
+                         ui::column("DESCRICAO_EMPRESA", QStringLiteral("Empresa"), 195),
+                         ui::column("DESCRICAO_CATEGORIA", QStringLiteral("Categoria Saida"), 186),
+                         ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)});
+    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
+
+    b_AdicionaTransferencia = tabButton("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba, m_form, [this] { add(); });
+    b_ModificaTransferencia = tabButton("b_ModificaTransferencia", QStringLiteral("Modifica"), aba, m_form, [this] { modify(); });
+    b_ExcluiTransferencia = tabButton("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba, m_form, [this] { remove(); });
+
+    PopupMenu5 = new QMenu(&aba);
+    PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
+    Adicionar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Adicionar1"), QStringLiteral("Adicionar"), {},
+                                    [this] { add(); });
+    Modificar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Modificar1"), QStringLiteral("Modificar"), {},
+                                    [this] { modify(); });
+    Excluir1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Excluir1"), QStringLiteral("Excluir"), {},
+                                  [this] { remove(); });
+    m_form.setPopupMenu(DBGrid5, PopupMenu5);
+
+    layOutTab(aba, nullptr, *DBGrid5, {b_AdicionaTransferencia, b_ModificaTransferencia, b_ExcluiTransferencia});
+}
+
+void TransfersTab::reopen() { reopenForGroup(Q_Transferencia, *m_form.MainTable); }
+
+void TransfersTab::Q_TransferenciaAfterInsert(db::Query& q)
+{
+    q.fieldByName(QStringLiteral("ID_GRUPO_PARAMETRO_TRAN"))
+        .setAsFloat(ProximaSequencia(QStringLiteral("VALNA_MAT.SQ_GRUPO_PARAMETRO_TRANS")));
+    copyGroupKey(q, *m_form.MainTable);
+}
+
+// The row is written at once, but the group's own changes only go into its cache: they are
+// written when the group form saves, a new group included. A field still being typed in is
+// taken first, as leaving it would (the buttons take no focus).
+void TransfersTab::prepareGroup()
+{
+    db::Query& group = *m_form.MainTable;
+    if (group.state() == db::Query::State::Insert || group.state() == db::Query::State::Edit) {
+        m_form.ExecutaOnExit();
+        group.post();
+    }
+    group.edit();
+}
+
+void TransfersTab::add()
+{
+    prepareGroup();
+    F_Grupo_Detalhe_Transferencia->NovoRegistro(Q_Transferencia);
+}
+
+void TransfersTab::modify()
+{
+    prepareGroup();
+    F_Grupo_Detalhe_Transferencia->AlteraRegistro(Q_Transferencia);
+}
+
+void TransfersTab::remove() { F_Grupo_Detalhe_Transferencia->ExcluiRegistro(Q_Transferencia, true, 0); }
+
+} // namespace groups

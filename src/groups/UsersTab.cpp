@@ -1,0 +1,138 @@
+#include "groups/UsersTab.h"
+
+#include "framework/DetailForm.h"
+#include "groups/GroupKey.h"
+#include "groups/ListTab.h"
+#include "groups/TF_Grupo_Detalhe_Usuario.h"
+#include "ui/DBGrid.h"
+#include "ui/Guard.h"
+
+#include <QAction>
+#include <QToolButton>
+
+namespace groups {
+namespace {
+
+// Each permission flag with the column that shows it as "Sim" or "Não".
+const std::pair<const char*, const char*> kPermissions[] = {
+    {"AUTORIZA_REQUISICAO", "AUTORIZA_REQUISICAO_DESCRICAO"}, {"CONFIRMA_COMPRA", "CONFIRMA_COMPRA_DESCRICAO"},
+    {"REQUISITAR", "REQUISITAR_DESCRICAO"},                   {"MANUTENCAO", "MANUTENCAO_DESCRICAO"},
+    {"PERMITE_COMPRA_DIRETA", "PERMITE_COMPRA_DIRETA_DESC"},  {"SOLICITA_COMPRA", "SOLICITA_COMPRA_DESCRICAO"}};
+
+} // namespace
+
+UsersTab::UsersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
+    : QObject(&form), Q_Usuario(connection, this), m_form(form)
+{
+    createQuery();
+    createGrid(aba);
+    F_Grupo_Detalhe_Usuario = new TF_Grupo_Detalhe_Usuario(Q_Usuario, &form);
+}
+
+void UsersTab::createQuery()
+{
+    Q_Usuario.setObjectName(QStringLiteral("Q_Usuario"));
+    Q_Usuario.setSql({
+        QStringLiteral("SELECT /*PRG # 1672*/ * FROM ("),
+        QStringLiteral("SELECT G.CODIGO_GRUPO, G.CODIGO_FAMILIA, G.USUARIO, U.USERNAME,"),
+        QStringLiteral("       DECODE(G.autoriza_requisicao, 1, 'Sim', 0, 'Não') AUTORIZA_REQUISICAO_DESCRICAO,"),
+        QStringLiteral("       G.AUTORIZA_REQUISICAO,"),
+        QStringLiteral("       DECODE(G.CONFIRMA_COMPRA, 1, 'Sim', 0, 'Não') CONFIRMA_COMPRA_DESCRICAO, G.CONFIRMA_COMPRA,"),
+        QStringLiteral("       DECODE(G.REQUISITAR, 1, 'Sim', 0, 'Não') REQUISITAR_DESCRICAO, G.REQUISITAR,"),
+        QStringLiteral("       DECODE(G.MANUTENCAO, 1, 'Sim', 0, 'Não') MANUTENCAO_DESCRICAO,"),
+        QStringLiteral("       DECODE(G.SOLICITA_COMPRA, 1, 'Sim', 0, 'Não') SOLICITA_COMPRA_DESCRICAO, G.SOLICITA_COMPRA,"),
+        QStringLiteral("       G.MANUTENCAO, G.PERMITE_COMPRA_DIRETA,"),
+        QStringLiteral("       DECODE(G.PERMITE_COMPRA_DIRETA, 1, 'Sim', 'Não') PERMITE_COMPRA_DIRETA_DESC"),
+        QStringLiteral("  FROM VALNA_MAT.GRUPO_USUARIO G"),
+        QStringLiteral("  LEFT JOIN ALL_USERS U ON G.USUARIO = U.username"),
+        QStringLiteral(" WHERE G.CODIGO_GRUPO = :CODIGO_GRUPO"),
+        QStringLiteral("   AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
+        QStringLiteral(")"),
+    });
+    Upd_Usuario.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, USUARIO, AUTORIZA_REQUISICAO, CONFIRMA_COMPRA, REQUISITAR,"),
+        QStringLiteral("   MANUTENCAO, SOLICITA_COMPRA, PERMITE_COMPRA_DIRETA)"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("  (:CODIGO_FAMILIA, :CODIGO_GRUPO, :USUARIO, :AUTORIZA_REQUISICAO, :CONFIRMA_COMPRA, :REQUISITAR,"),
+        QStringLiteral("   :MANUTENCAO, :SOLICITA_COMPRA, :PERMITE_COMPRA_DIRETA)"),
+    };
+    Upd_Usuario.modifySql = {
+        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO, USUARIO = :USUARIO,"),
+        QStringLiteral("       AUTORIZA_REQUISICAO = :AUTORIZA_REQUISICAO, CONFIRMA_COMPRA = :CONFIRMA_COMPRA,"),
+        QStringLiteral("       REQUISITAR = :REQUISITAR, MANUTENCAO = :MANUTENCAO,"),
+        QStringLiteral("       PERMITE_COMPRA_DIRETA = :PERMITE_COMPRA_DIRETA, SOLICITA_COMPRA = :SOLICITA_COMPRA"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
+    };
+    Upd_Usuario.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_USUARIO"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
+    };
+    Q_Usuario.setUpdateObject(&Upd_Usuario);
+    Q_Usuario.afterInsert = [this](db::Query& q) { Q_UsuarioAfterInsert(q); };
+    Q_Usuario.beforePost = [this](db::Query& q) { Q_UsuarioBeforePost(q); };
+}
+
+void UsersTab::createGrid(QWidget& aba)
+{
+    DBGrid1 = tabGrid("DBGrid1", Q_Usuario, aba);
+    DBGrid1->setColumns({ui::column("USUARIO", "Usuário", 140),
+                         ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
+                         ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
+                         ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
+                         ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
+                         ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
+                         ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
+    orderByTitle(*DBGrid1, m_form);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
+
+    b_adiciona = tabButton("b_adiciona", QStringLiteral("Ad&iciona"), aba, m_form, [this] { b_adicionaClick(); });
+    b_modifica = tabButton("b_modifica", QStringLiteral("Modi&fica"), aba, m_form, [this] { modify(); });
+    b_exclui = tabButton("b_exclui", QStringLiteral("Excl&ui"), aba, m_form, [this] { remove(); });
+
+    // The detail form's grid menu belongs to this list.
+    const std::pair<QAction*, void (UsersTab::*)()> menu[] = {
+        {m_form.Adiciona1, &UsersTab::add},
+        {m_form.Modifica1, &UsersTab::modify},
+        {m_form.Exclui1, &UsersTab::remove}};
+    for (const auto& [acao, passo] : menu)
+        connect(acao, &QAction::triggered, this, ui::guarded(&m_form, [this, passo] { (this->*passo)(); }));
+    m_form.setPopupMenu(DBGrid1, m_form.PopupMenu2);
+
+    layOutTab(aba, nullptr, *DBGrid1, {b_adiciona, b_modifica, b_exclui});
+}
+
+void UsersTab::reopen() { reopenForGroup(Q_Usuario, *m_form.MainTable); }
+
+void UsersTab::b_adicionaClick()
+{
+    saveNewGroup(m_form);
+    add();
+}
+
+void UsersTab::add() { F_Grupo_Detalhe_Usuario->NovoRegistro(Q_Usuario); }
+
+void UsersTab::modify() { F_Grupo_Detalhe_Usuario->AlteraRegistro(Q_Usuario); }
+
+void UsersTab::remove() { F_Grupo_Detalhe_Usuario->ExcluiRegistro(Q_Usuario); }
+
+void UsersTab::Q_UsuarioAfterInsert(db::Query& q)
+{
+    copyGroupKey(q, *m_form.MainTable);
+    for (const auto& [flag, descricao] : kPermissions)
+        q.fieldByName(QString::fromLatin1(flag)).setAsFloat(0);
+}
+
+// The list shows the new permissions without being read again.
+void UsersTab::Q_UsuarioBeforePost(db::Query& q)
+{
+    for (const auto& [flag, descricao] : kPermissions)
+        q.fieldByName(QString::fromLatin1(descricao))
+            .setValue(q.fieldByName(QString::fromLatin1(flag)).asFloat() == 1 ? QStringLiteral("Sim")
+                                                                              : QStringLiteral("Não"));
+}
+
+} // namespace groups

@@ -1,0 +1,173 @@
+#include "plugin/LifeCycle.h"
+
+#include "db/Query.h"
+#include "errors/TF_Erro.h"
+#include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "groups/TF_Grupo.h"
+#include "integration/ServiceLink.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/SharedRoutines.h"
+#include "runtime/TDataModule_Library.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+
+TF_Grupo* F_Grupo = nullptr;
+
+namespace plugin {
+namespace {
+
+// The module's application object: the host's when it has one, else our own.
+struct State {
+    std::unique_ptr<QApplication> ownApplication;
+    std::function<QDateTime()> serverClock;
+    std::function<QDateTime()> localClock;
+    bool loaded = false;
+    bool attached = false;   // a DBSync completed since startUp
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance()) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            throw std::runtime_error("O programa hospedeiro não é uma aplicação gráfica.");
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "valna_grupos";
+    static char* argv[] = {name, nullptr};
+    state().ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+constexpr qint64 kClockTolerance = 3 * 60 * 60 * 1000;   // 0.125 day
+
+void tellOnStandardError(const char* name, const QString& message) noexcept
+{
+    try {
+        std::fprintf(stderr, "valna_grupos: %s: %s\n", name, message.simplified().toLocal8Bit().constData());
+    } catch (...) {
+        // Nothing is left to tell it with.
+    }
+}
+
+} // namespace
+
+void startUp()
+{
+    if (state().loaded)
+        return;
+    ensureApplication();
+    // The data module comes first: the dialogs keep a reference to its connection.
+    runtime::startUp();
+    db::Connection& dataBase = runtime::dataBase();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(dataBase);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
+    F_Erro = new TF_Erro(dataBase);
+    F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
+        dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
+    state().loaded = true;
+}
+
+bool isLoaded() { return state().loaded; }
+
+void atBoundary(const char* name, const std::function<void()>& body) noexcept
+{
+    try {
+        if (state().attached) {
+            ui::guard(nullptr, body);
+            return;
+        }
+        body();
+    } catch (const ui::SilentAbort&) {
+    } catch (const std::exception& e) {
+        tellOnStandardError(name, ui::errorText(e));
+    } catch (...) {
+        tellOnStandardError(name, QStringLiteral("Erro inesperado."));
+    }
+}
+
+void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
+{
+    if (!DataModule_Library)
+        throw std::runtime_error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
+    ui::setExceptionHandler([](QObject* sender, const std::exception& error) {
+        if (F_Erro)
+            F_Erro->Translate(sender, error);
+    });
+    db::Connection& db = DataModule_Library->Database1;
+    db.closeDatasets();
+    db.close();
+    db.attach(reinterpret_cast<PGconn*>(handle));
+    const QString text = DataModule_Library->CarregaParametrosSessao();
+    db.detach();
+    db.setParams(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    db.attach(reinterpret_cast<PGconn*>(handle));
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
+        runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    state().attached = true;
+}
+
+void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
+{
+    state().serverClock = std::move(server);
+    state().localClock = std::move(local);
+}
+
+void executa_grupo(std::intptr_t, std::intptr_t modal)
+{
+    if (!DataModule_Library)
+        throw std::runtime_error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
+    // One browse at a time: an earlier non-modal one goes before the new one comes.
+    runtime::release(F_Grupo);
+    F_Grupo = new TF_Grupo(DataModule_Library->Database1);
+
+    if ((modal & 0xFF) == 0) {
+        F_Grupo->show();
+        return;
+    }
+    // A modal browse never outlives the call, whatever happens in it.
+    struct Destroy {
+        ~Destroy() { runtime::release(F_Grupo); }
+    } destroy;
+    const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
+    const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
+    if (qAbs(server.msecsTo(local)) > kClockTolerance)
+        ui::warning(QStringLiteral("Atenção"),
+                    QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        ui::current().runModal(*F_Grupo);
+}
+
+void LibExit()
+{
+    runtime::release(F_Grupo);
+    ui::setExceptionHandler({});
+    runtime::release(F_PesquisaGlobal);
+    runtime::release(F_PesquisaGlobal2);
+    runtime::release(F_PesquisaGlobal5);
+    runtime::release(F_Erro);
+    // The integration's own session and its connection to the service go with the module.
+    integration::ServiceLink::releaseShared();
+    runtime::shutDown();
+    if (state().loaded)
+        state().ownApplication.reset();
+    state().loaded = false;
+    state().attached = false;
+}
+
+} // namespace plugin

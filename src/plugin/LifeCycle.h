@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <cstdint>
+#include <functional>
+
+class TF_Grupo;
+
+// The most recent group browse opened by executa_grupo.
+extern TF_Grupo* F_Grupo;
+
+// The module's life cycle behind the three exports. The module-wide objects it creates and
+// destroys are registered in runtime/ModuleObjects.h.
+namespace plugin {
+
+// Library start-up: the module-wide objects and the short date format.
+void startUp();
+// Attaches the module to the host's session (a PGconn*), takes over the parameters the host
+// published, selects the language and installs the error dialog as the exception handler.
+void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
+// Opens a new group browse; modal (low byte of the flag not 0) after the clock check.
+void executa_grupo(std::intptr_t, std::intptr_t modal);
+// Releases the module-wide objects.
+void LibExit();
+
+// Whether StartUp ran and LibExit did not.
+bool isLoaded();
+
+// Runs the body of the export `name` so that nothing leaves it: a failure is reported the
+// module's way and the call returns. Once DBSync has attached the module the error dialog
+// shows it; before that (or after LibExit) it is one line on standard error.
+void atBoundary(const char* name, const std::function<void()>& body) noexcept;
+
+// Clocks of the modal check (server, then local). Tests replace them; empty restores the
+// database server's clock and the computer's.
+void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> local);
+
+} // namespace plugin

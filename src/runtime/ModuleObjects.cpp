@@ -1,0 +1,38 @@
+#include "runtime/ModuleObjects.h"
+
+#include "runtime/TDataModule_Library.h"
+
+#include <QLocale>
+#include <stdexcept>
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_Erro* F_Erro = nullptr;
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace runtime {
+
+void startUp()
+{
+    if (!DataModule_Library)
+        DataModule_Library = new TDataModule_Library;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void shutDown() { release(DataModule_Library); }
+
+db::Connection& dataBase()
+{
+    if (!DataModule_Library)
+        throw std::runtime_error("O módulo não foi iniciado.");
+    return DataModule_Library->Database1;
+}
+
+int activeLanguage()
+{
+    return DataModule_Library ? DataModule_Library->siLangDispatcher_Main.activeLanguage()
+                              : LanguageDispatcher::Portuguese;
+}
+
+} // namespace runtime

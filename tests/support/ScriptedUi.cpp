@@ -1,0 +1,82 @@
+#include "support/ScriptedUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+namespace testsupport {
+
+ScriptedUi::ScriptedUi() { ui::install(this); }
+
+ScriptedUi::~ScriptedUi() { ui::install(nullptr); }
+
+QStringList ScriptedUi::messageTexts() const
+{
+    QStringList texts;
+    for (const Message& m : m_messages)
+        texts << m.text;
+    return texts;
+}
+
+ui::Answer ScriptedUi::message(ui::Icon icon, const QString& title, const QString& text,
+                               ui::Buttons buttons, ui::Answer)
+{
+    m_messages.push_back({icon, title, text});
+    if (!m_answers.empty()) {
+        const ui::Answer a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    if (buttons == ui::ButtonOk)
+        return ui::Answer::Ok;
+    ++m_unplanned;
+    return buttons & ui::ButtonCancel ? ui::Answer::Cancel : ui::Answer::No;
+}
+
+std::optional<QString> ScriptedUi::input(const QString&, const QString&, const QString&)
+{
+    if (m_inputs.empty()) {
+        ++m_unplanned;
+        return std::nullopt;
+    }
+    std::optional<QString> text;
+    text.swap(m_inputs.front());
+    m_inputs.pop_front();
+    return text;
+}
+
+int ScriptedUi::runModal(QDialog& form)
+{
+    m_forms << form.objectName();
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QPointer<QDialog> shown = &form;
+    form.setResult(0);
+    form.show();
+    QApplication::setActiveWindow(&form);
+
+    struct Closer {
+        QPointer<QDialog>& form;
+        QPointer<QWidget>& previous;
+        ~Closer()
+        {
+            if (form && form->isVisible())
+                form->done(QDialog::Rejected);
+            if (previous && previous->isVisible())
+                QApplication::setActiveWindow(previous);
+        }
+    } closer{shown, previous};
+
+    if (m_scripts.empty()) {
+        ++m_unplanned;
+        return QDialog::Rejected;
+    }
+    Script script = std::move(m_scripts.front());
+    m_scripts.pop_front();
+    FormDriver driver(form);
+    script(driver);
+    if (shown && shown->isVisible())
+        shown->done(QDialog::Rejected);
+    return shown ? shown->result() : QDialog::Rejected;
+}
+
+} // namespace testsupport

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/FormDriver.h"
+#include "ui/Ui.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+// A user for tests, installed while the object lives. Message boxes are answered from a queue
+// (a box with only OK needs no answer; an unplanned question gets Cancel/No and is counted);
+// every message is recorded. Each form shown modally is handed to the next script, which acts
+// through a FormDriver; when the script returns, a form still open is cancelled. A form with no
+// script left is cancelled at once and counted.
+class ScriptedUi : public ui::Ui {
+public:
+    struct Message {
+        ui::Icon icon;
+        QString title;
+        QString text;
+    };
+    using Script = std::function<void(FormDriver&)>;
+
+    ScriptedUi();
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    void answer(ui::Answer a) { m_answers.push_back(a); }
+    void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    void onForm(Script script) { m_scripts.push_back(std::move(script)); }
+
+    const std::vector<Message>& messages() const { return m_messages; }
+    QStringList messageTexts() const;
+    void clearMessages() { m_messages.clear(); }
+    // Object names of the forms shown, in order.
+    const QStringList& formsShown() const { return m_forms; }
+    // Questions, input boxes and forms that came with nothing planned for them.
+    int unplanned() const { return m_unplanned; }
+
+    ui::Answer message(ui::Icon icon, const QString& title, const QString& text, ui::Buttons buttons,
+                       ui::Answer defaultAnswer) override;
+    std::optional<QString> input(const QString& caption, const QString& prompt,
+                                 const QString& initial) override;
+    int runModal(QDialog& form) override;
+
+private:
+    std::deque<ui::Answer> m_answers;
+    std::deque<std::optional<QString>> m_inputs;
+    std::deque<Script> m_scripts;
+    std::vector<Message> m_messages;
+    QStringList m_forms;
+    int m_unplanned = 0;
+};
+
+} // namespace testsupport
