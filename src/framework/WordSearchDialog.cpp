@@ -1,5 +1,6 @@
 #include "framework/WordSearchDialog.h"
 
+#include "core/Error.h"
 #include "db/Dialect.h"
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
@@ -65,7 +66,7 @@ WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador,
                                             QStringLiteral(">="), QStringLiteral("<>")};
     if (comparisons.contains(operador))
         return {operador + QLatin1Char(' ') + param, word};
-    throw std::runtime_error(
+    throw core::Error(
         QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador).toStdString());
 }
 

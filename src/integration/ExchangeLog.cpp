@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "integration/ErrorMessage.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #include "report/Output.h"
 
+#include "core/Error.h"
 #include "report/QtOutput.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
@@ -27,7 +28,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
+        throw core::Error(
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()).toStdString());
     int pages = 0;
     {
@@ -38,7 +39,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
         pages = render(report, rows, writer);
     }
     if (pages > 0 && !file.commit())
-        throw std::runtime_error(
+        throw core::Error(
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()).toStdString());
     return pages;
 }
