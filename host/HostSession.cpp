@@ -13,7 +13,7 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 [[noreturn]] void fail(const QString& what, const char* detail)
 {
-    throw core::Error((what + QStringLiteral(": ") + QString::fromUtf8(detail).simplified()).toStdString());
+    throw core::Error(what + QStringLiteral(": ") + QString::fromUtf8(detail).simplified());
 }
 
 // A value for a connection string: quoted, with quotes and backslashes escaped.

@@ -131,7 +131,7 @@ EncodedParam encodeParam(FieldType type, const QVariant& value)
         const std::optional<double> v = value.typeId() == QMetaType::QString ? parseNumber(value.toString())
                                                                              : std::optional(value.toDouble());
         if (!v)
-            throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()).toStdString());
+            throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
         p.bytes = numberText(*v).toLatin1();
         break;
     }
@@ -154,7 +154,7 @@ QVariant convertValue(FieldType type, const QVariant& value)
         if (value.typeId() == QMetaType::QString) {
             const std::optional<double> v = parseNumber(value.toString());
             if (!v)
-                throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()).toStdString());
+                throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
             return *v;
         }
         return value.toDouble();

@@ -67,7 +67,7 @@ WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador,
     if (comparisons.contains(operador))
         return {operador + QLatin1Char(' ') + param, word};
     throw core::Error(
-        QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador).toStdString());
+        QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
 }
 
 void WordSearchDialog::prepare(const QString& sql, int defaultField, int defaultOperator,

@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "integration/JsonText.h"
-#include "integration/ErrorMessage.h"
+#include "integration/TextCut.h"
 
 #include <stdexcept>
 

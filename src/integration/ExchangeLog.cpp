@@ -3,7 +3,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "integration/ErrorMessage.h"
+#include "integration/TextCut.h"
 
 #include <QDateTime>
 

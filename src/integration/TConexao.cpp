@@ -6,8 +6,8 @@
 #include "integration/AnswerContract.h"
 #include "integration/ExchangeLog.h"
 #include "integration/HttpClient.h"
-#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
+#include "integration/TextCut.h"
 
 #include <stdexcept>
 
@@ -126,7 +126,7 @@ double TConexao::RetornaSequencia(const QString& nome)
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw core::Error(("Sequence " + trimmed + " não existe!").toStdString());
+        throw core::Error("Sequence " + trimmed + " não existe!");
     }
 }
 
@@ -197,7 +197,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
                            foraDoPadrao ? *foraDoPadrao : RetornaJsonErro(mensagem), ANomeApi,
                            foraDoPadrao ? mensagem : QString());
-        throw core::Error(mensagem.toStdString());
+        throw core::Error(mensagem);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/Error.h"
 #include "db/Query.h"
 #include "integration/DatasetJson.h"
-#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
@@ -67,7 +66,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         m_grupo->open();
         const std::optional<Json> dados = rowJson(*m_grupo);
         if (!dados)
-            throw core::Error(grupoNaoEncontrado().toStdString());
+            throw core::Error(grupoNaoEncontrado());
 
         const QString servico = conexao.RetornaNomeServico(kApi, kResource);
         Json documento = TConexao::RetornaHeadJson(

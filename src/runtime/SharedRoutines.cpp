@@ -112,7 +112,7 @@ double ProximaSequencia(const QString& sequencia)
         q->open();
         return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw core::Error((QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!")).toStdString());
+        throw core::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }
 }
 

@@ -23,7 +23,7 @@ void checkPrivate(const QString& file)
             QStringLiteral("O arquivo de configuração %1 pode ser lido ou alterado por outros usuários "
                            "além do dono, e guarda a senha do papel VALNA_USER: restrinja o acesso "
                            "(chmod 600 %1).")
-                .arg(file).toStdString());
+                .arg(file));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ QString rolePassword()
         throw core::Error(
             QStringLiteral("A senha do papel VALNA_USER não está configurada. Defina a variável "
                            "VALNA_ROLE_PASSWORD ou a chave role/password do arquivo %1.")
-                .arg(settingsFile()).toStdString());
+                .arg(settingsFile()));
     // The password travels inside the SET ROLE statement: nothing but its own alphabet passes.
     static const QRegularExpression valid(QStringLiteral("^[A-Z0-9]{29}$"));
     if (!valid.match(pwd).hasMatch())

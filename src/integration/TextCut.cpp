@@ -1,4 +1,4 @@
-#include "integration/ErrorMessage.h"
+#include "integration/TextCut.h"
 
 namespace integration {
 
