@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "core/Error.h"
 #include "settings/ModuleSettings.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 [[noreturn]] void fail(const QString& what, const char* detail)
 {
-    throw std::runtime_error((what + QStringLiteral(": ") + QString::fromUtf8(detail).simplified()).toStdString());
+    throw core::Error(what + QStringLiteral(": ") + QString::fromUtf8(detail).simplified());
 }
 
 // A value for a connection string: quoted, with quotes and backslashes escaped.
@@ -52,7 +53,7 @@ HostSession::HostSession(const QString& conninfo)
     }
     for (PQconninfoOption* o = parsed.get(); o->keyword; ++o)
         if (qstrcmp(o->keyword, "password") == 0 && o->val && *o->val)
-            throw std::runtime_error("a senha não vai na linha de comando: use PGPASSWORD ou ~/.pgpass");
+            throw core::Error("a senha não vai na linha de comando: use PGPASSWORD ou ~/.pgpass");
 
     m_conn.reset(PQconnectdb(conninfo.toUtf8().constData()));
     if (PQstatus(handle()) != CONNECTION_OK)
@@ -60,7 +61,7 @@ HostSession::HostSession(const QString& conninfo)
 
     Result schema(PQexec(handle(), "SELECT to_regclass('valna.valna_session') IS NOT NULL"), PQclear);
     if (PQresultStatus(schema.get()) != PGRES_TUPLES_OK || *PQgetvalue(schema.get(), 0, 0) != 't')
-        throw std::runtime_error("o banco não tem o esquema do hospedeiro (valna.valna_session): "
+        throw core::Error("o banco não tem o esquema do hospedeiro (valna.valna_session): "
                                  "carregue-o com scripts/hostdb/load");
 
     const QByteArray pwd = settings::rolePassword().toUtf8();

@@ -6,7 +6,7 @@
 
 // The host's database session: opened from a libpq connection string (credentials from the
 // environment or ~/.pgpass, never from the command line), with the role enabled and the
-// session's NLS settings made. Throws std::runtime_error with one clear line on failure.
+// session's NLS settings made. Throws core::Error with one clear line on failure.
 class HostSession {
 public:
     explicit HostSession(const QString& conninfo);

@@ -1,5 +1,7 @@
 #include "ModuleLibrary.h"
 
+#include "core/Error.h"
+
 #include <dlfcn.h>
 #include <stdexcept>
 #include <string>
@@ -10,7 +12,7 @@ template <typename F> F resolve(void* handle, const char* name)
 {
     if (void* sym = dlsym(handle, name))
         return reinterpret_cast<F>(sym);
-    throw std::runtime_error(std::string("o módulo não exporta ") + name);
+    throw core::Error(std::string("o módulo não exporta ") + name);
 }
 
 } // namespace
@@ -19,7 +21,7 @@ ModuleLibrary::ModuleLibrary(const QString& path)
 {
     m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle)
-        throw std::runtime_error(std::string("não foi possível carregar o módulo: ") + dlerror());
+        throw core::Error(std::string("não foi possível carregar o módulo: ") + dlerror());
     try {
         DBSync = resolve<decltype(DBSync)>(m_handle, "DBSync");
         executa_grupo = resolve<decltype(executa_grupo)>(m_handle, "executa_grupo");

@@ -8,7 +8,6 @@
 #include "db/QueryImpl.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace db {
 namespace {
@@ -42,7 +41,7 @@ void Connection::setParams(const QStringList& params)
 {
     if (isConnected())
         throw DbError(QStringLiteral("55000"),
-                      QStringLiteral("ERROR:  55000: Os parâmetros não podem mudar com a conexão aberta."));
+                      QStringLiteral("Os parâmetros não podem mudar com a conexão aberta."));
     m_params = params;
 }
 
@@ -59,8 +58,7 @@ QString Connection::param(const QString& name) const
 void Connection::attach(PGconn* handle)
 {
     close();
-    d->conn = handle;
-    d->owned = false;
+    d->session = SessionHandle::borrowed(handle);
 }
 
 void Connection::detach() { close(); }
@@ -75,33 +73,29 @@ void Connection::open()
     // Without them libpq would pick a database, a login and a password of its own (environment
     // variables, ~/.pgpass, the default socket): a session the host never handed over.
     if (server.trimmed().isEmpty() || user.trimmed().isEmpty())
-        throw std::runtime_error("Não há sessão do banco de dados: o sistema hospedeiro ainda não entregou os "
-                                 "parâmetros de conexão (SERVER NAME e USER NAME).");
+        throw core::Error("Não há sessão do banco de dados: o sistema hospedeiro ainda não entregou os "
+                          "parâmetros de conexão (SERVER NAME e USER NAME).");
     // The server name may be a whole connection string (hosts, TLS, target_session_attrs); the
     // credentials travel as values of their own, never pasted into it.
     const char* const keywords[] = {"dbname", "user", "password", "client_encoding",
                                     "fallback_application_name", nullptr};
     const char* const values[] = {server.constData(), user.constData(), password.constData(), "UTF8",
                                   "valna_grupos", nullptr};
-    PGconn* c = PQconnectdbParams(keywords, values, 1);
-    if (PQstatus(c) != CONNECTION_OK) {
-        const DbError e = d->scrubbed(linkError(c));
-        PQfinish(c);
-        throw e;
-    }
-    PQsetNoticeProcessor(c, silentNotices, nullptr);
-    d->conn = c;
-    d->owned = true;
-    m_inTransaction = false;
-    try {
-        if (afterConnect)
-            afterConnect(*this);
-    } catch (...) {
-        PQfinish(c);
-        d->conn = nullptr;
-        d->owned = false;
-        throw;
-    }
+    during(Operation::Connect, [&] {
+        OwnedSession c(PQconnectdbParams(keywords, values, 1));
+        if (PQstatus(c.get()) != CONNECTION_OK)
+            throw d->scrubbed(linkError(c.get()));
+        PQsetNoticeProcessor(c.get(), silentNotices, nullptr);
+        d->session = SessionHandle(std::move(c));
+        m_inTransaction = false;
+        try {
+            if (afterConnect)
+                afterConnect(*this);
+        } catch (...) {
+            d->session = {};
+            throw;
+        }
+    });
 }
 
 void Connection::close()
@@ -109,52 +103,55 @@ void Connection::close()
     closeDatasets();
     d->active.reset();
     d->streaming = nullptr;
-    if (d->owned && d->conn)
-        PQfinish(d->conn);
-    d->conn = nullptr;
-    d->owned = false;
+    d->session = {};
     m_inTransaction = false;
 }
 
-bool Connection::isConnected() const { return d->conn != nullptr; }
-bool Connection::isAttached() const { return d->conn && !d->owned; }
-PGconn* Connection::handle() const { return d->conn; }
+bool Connection::isConnected() const { return bool(d->session); }
+bool Connection::isAttached() const { return d->session && !d->session.owns(); }
+PGconn* Connection::handle() const { return d->conn(); }
 
 void Connection::startTransaction()
 {
-    d->ensureConnected();
-    if (m_inTransaction)
-        throw DbError(QStringLiteral("25001"), QStringLiteral("ERROR:  25001: Já existe uma transação ativa."));
-    d->finishActive();
-    d->command("BEGIN");
-    m_inTransaction = true;
+    during(Operation::StartTransaction, [&] {
+        d->ensureConnected();
+        if (m_inTransaction)
+            throw DbError(QStringLiteral("25001"), QStringLiteral("Já existe uma transação ativa."));
+        d->finishActive();
+        d->command("BEGIN");
+        m_inTransaction = true;
+    });
 }
 
 void Connection::commit()
 {
-    if (!isConnected())
-        return;
-    d->finishActive();
-    m_inTransaction = false;
-    // COMMIT of a failed transaction block silently rolls back: say so instead.
-    if (PQtransactionStatus(d->conn) == PQTRANS_INERROR) {
-        d->command("ROLLBACK");
-        throw DbError(QStringLiteral("25P02"),
-                      QStringLiteral("ERROR:  25P02: A transação falhou e foi desfeita; nada foi gravado."));
-    }
-    if (PQtransactionStatus(d->conn) != PQTRANS_IDLE)
-        d->command("COMMIT");
+    during(Operation::Commit, [&] {
+        if (!isConnected())
+            return;
+        d->finishActive();
+        m_inTransaction = false;
+        // COMMIT of a failed transaction block silently rolls back: say so instead.
+        if (PQtransactionStatus(d->conn()) == PQTRANS_INERROR) {
+            d->command("ROLLBACK");
+            throw DbError(QStringLiteral("25P02"),
+                          QStringLiteral("A transação falhou e foi desfeita; nada foi gravado."));
+        }
+        if (PQtransactionStatus(d->conn()) != PQTRANS_IDLE)
+            d->command("COMMIT");
+    });
 }
 
 void Connection::rollback()
 {
-    if (!isConnected())
-        return;
-    d->finishActive();
-    m_inTransaction = false;
-    // A block's COMMIT may have ended the transaction already.
-    if (PQtransactionStatus(d->conn) != PQTRANS_IDLE)
-        d->command("ROLLBACK");
+    during(Operation::Rollback, [&] {
+        if (!isConnected())
+            return;
+        d->finishActive();
+        m_inTransaction = false;
+        // A block's COMMIT may have ended the transaction already.
+        if (PQtransactionStatus(d->conn()) != PQTRANS_IDLE)
+            d->command("ROLLBACK");
+    });
 }
 
 void Connection::closeDatasets()
@@ -166,8 +163,10 @@ void Connection::closeDatasets()
 
 void Connection::execute(const QString& oracleSql, const std::vector<const Param*>& params)
 {
-    d->ensureConnected();
-    d->run(translateOracle(oracleSql), params);
+    during(Operation::Execute, [&] {
+        d->ensureConnected();
+        d->run(translateOracle(oracleSql), params);
+    });
 }
 
 void Connection::registerQuery(Query* q) { d->queries.push_back(q); }
@@ -182,7 +181,7 @@ void Connection::unregisterQuery(Query* q)
 
 void Connection::Impl::ensureConnected()
 {
-    if (!conn)
+    if (!session)
         owner.open();
 }
 
@@ -200,7 +199,7 @@ std::vector<EncodedParam> Connection::Impl::encode(const TranslatedStatement& s,
         });
         if (it == params.end())
             throw DbError(QStringLiteral("07002"),
-                          QStringLiteral("ERROR:  07002: Parâmetro sem valor: :") + tp.name);
+                          QStringLiteral("Parâmetro sem valor: :") + tp.name);
         out.push_back(encodeParam((*it)->dataType(), (*it)->value()));
     }
     return out;
@@ -218,25 +217,27 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
     for (int attempt = 0;; ++attempt) {
         long delivered = 0;
         try {
-            const PGTransactionStatusType status = PQtransactionStatus(conn);
+            const PGTransactionStatusType status = PQtransactionStatus(conn());
             const bool savepoint = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
             std::unique_ptr<RowStream> stream;
             if (sink && readsOnly(t))
-                stream = std::make_unique<CursorStream>(conn, t.statements.front().sql.toUtf8(), encoded.front(),
+                stream = std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
                                                         savepoint, sink);
             else
-                stream = std::make_unique<StatementBatch>(conn, t, encoded, savepoint, sink);
+                stream = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink);
             const bool done = stream->pump(sink ? page : -1);
             delivered = stream->rowsDelivered();
             if (!done) {
                 active = std::move(stream);
                 streaming = q;
             }
-            if (owner.m_inTransaction && PQtransactionStatus(conn) == PQTRANS_IDLE)
+            if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
                 owner.m_inTransaction = false;   // a block's COMMIT ended it
             return;
-        } catch (const DbError& e) {
-            const bool mayReconnect = e.connectionLost() && owned && owner.m_reconnectOnce
+        } catch (const DbError& raised) {
+            // A batch tells which of its statements failed; a single one is the statement.
+            const DbError e = t.statements.size() == 1 ? raised.withStatement(t.statements.front().sql) : raised;
+            const bool mayReconnect = e.connectionLost() && session.owns() && owner.m_reconnectOnce
                                       && !owner.m_inTransaction && attempt == 0;
             if (!mayReconnect || !reconnect())
                 throw scrubbed(e);
@@ -250,8 +251,8 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
 
 bool Connection::Impl::reconnect()
 {
-    PQreset(conn);
-    if (PQstatus(conn) != CONNECTION_OK)
+    PQreset(conn());
+    if (PQstatus(conn()) != CONNECTION_OK)
         return false;
     if (owner.afterConnect)
         owner.afterConnect(owner);
@@ -260,11 +261,7 @@ bool Connection::Impl::reconnect()
 
 DbError Connection::Impl::scrubbed(const DbError& e) const
 {
-    const QString password = owner.param(QStringLiteral("PASSWORD"));
-    if (password.isEmpty() || !e.text().contains(password))
-        return e;
-    QString text = e.text();
-    return DbError(e.sqlState(), text.replace(password, QStringLiteral("********")));
+    return e.without(owner.param(QStringLiteral("PASSWORD")));
 }
 
 bool Connection::Impl::fetch(Query* q, long rows)
@@ -317,54 +314,27 @@ void Connection::Impl::dropActive(Query* q)
 
 void Connection::Impl::command(const char* sql)
 {
-    PgResult r(PQexec(conn, sql));
+    PgResult r(PQexec(conn(), sql));
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-        throw scrubbed(PQstatus(conn) == CONNECTION_BAD ? linkError(conn) : resultError(r.get()));
+        throw scrubbed((PQstatus(conn()) == CONNECTION_BAD ? linkError(conn()) : resultError(r.get()))
+                           .withStatement(QString::fromLatin1(sql)));
 }
 
 void Connection::Impl::atomically(const std::function<void()>& work)
 {
     ensureConnected();
     finishActive();
-    const bool nested = PQtransactionStatus(conn) != PQTRANS_IDLE;
+    const bool nested = PQtransactionStatus(conn()) != PQTRANS_IDLE;
     command(nested ? "SAVEPOINT valna_apply" : "BEGIN");
     try {
         work();
     } catch (...) {
-        if (PQstatus(conn) == CONNECTION_OK)
-            PgResult(PQexec(conn, nested ? "ROLLBACK TO SAVEPOINT valna_apply; RELEASE SAVEPOINT valna_apply"
+        if (PQstatus(conn()) == CONNECTION_OK)
+            PgResult(PQexec(conn(), nested ? "ROLLBACK TO SAVEPOINT valna_apply; RELEASE SAVEPOINT valna_apply"
                                          : "ROLLBACK"));
         throw;
     }
     command(nested ? "RELEASE SAVEPOINT valna_apply" : "COMMIT");
-}
-
-// --- Transaction
-
-Transaction::Transaction(Connection& c) : m_conn(c)
-{
-    if (!c.inTransaction()) {
-        c.startTransaction();
-        m_started = true;
-    }
-}
-
-Transaction::~Transaction()
-{
-    if (m_started && !m_done) {
-        try {
-            m_conn.rollback();
-        } catch (...) {
-            // The error that brought us here is the one to report.
-        }
-    }
-}
-
-void Transaction::commit()
-{
-    if (m_started && !m_done)
-        m_conn.commit();
-    m_done = true;
 }
 
 } // namespace db

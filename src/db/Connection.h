@@ -89,16 +89,4 @@ private:
     void unregisterQuery(Query* q);
 };
 
-// RAII: rolls back an open transaction it started unless commit() was called.
-class Transaction {
-public:
-    explicit Transaction(Connection& c);
-    ~Transaction();
-    void commit();
-private:
-    Connection& m_conn;
-    bool m_started = false;
-    bool m_done = false;
-};
-
 } // namespace db

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "db/SessionHandle.h"
 #include "db/StatementBatch.h"
 
 #include <functional>
@@ -15,8 +16,7 @@ struct Connection::Impl {
     explicit Impl(Connection& o) : owner(o) {}
 
     Connection& owner;
-    PGconn* conn = nullptr;
-    bool owned = false;
+    SessionHandle session;
     std::vector<Query*> queries;
     // A query whose rows are still coming: the session is busy until they are all read.
     std::unique_ptr<RowStream> active;
@@ -40,6 +40,7 @@ struct Connection::Impl {
     void command(const char* sql);
     bool reconnect();
     DbError scrubbed(const DbError& e) const;
+    PGconn* conn() const { return session.get(); }
     std::vector<EncodedParam> encode(const TranslatedStatement& s, const std::vector<const Param*>& params) const;
 };
 

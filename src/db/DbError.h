@@ -1,9 +1,43 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace db {
+
+// The operation a caller asked for when the database failed: where an error came from.
+enum class Operation {
+    Unknown,
+    Connect,
+    Open,
+    Fetch,
+    Post,
+    Delete,
+    ApplyUpdates,
+    ExecSql,
+    Execute,
+    StartTransaction,
+    Commit,
+    Rollback,
+};
+
+// Its name in a log ("open", "apply updates", ...).
+QString operationName(Operation operation);
+
+// What the server said of a failure, field by field as libpq gives them (empty when absent).
+struct ServerText {
+    QString severity = QStringLiteral("ERROR");
+    QString primary;
+    QString detail;
+    QString hint;
+    QString context;
+    QString schema;
+    QString table;
+    QString column;
+    QString datatype;
+    QString constraint;
+};
 
 // A failure reported by the database or by libpq.
 //
@@ -15,20 +49,56 @@ namespace db {
 //   TABLE NAME:  grupo
 //   CONSTRAINT NAME:  pk_grupo
 //
-// It is the text the host's error function (pkg_erro.mensagem_erro) reads. Errors raised on
-// the client side (lost link, bad parameter) carry a SQLSTATE of their own: class 08 for the
-// connection. No password ever appears in it.
-class DbError : public std::runtime_error {
+// It is the text the host's error function (pkg_erro.mensagem_erro) reads, and the one users
+// and logs read; formatText() alone lays it out. Errors raised on the client side (lost link,
+// bad parameter) carry a SQLSTATE of their own: class 08 for the connection.
+//
+// Beside the text it tells the statement as sent (the one the server refused, or the text that
+// could not be translated) and the operation it came from. No password ever appears in either:
+// a statement that sets or carries one is recorded with it replaced by asterisks.
+class DbError : public core::Error {
 public:
-    DbError(const QString& sqlState, const QString& text);
+    DbError(const QString& sqlState, const ServerText& server);
+    // One raised on our side: severity ERROR and this primary text.
+    DbError(const QString& sqlState, const QString& primary);
 
     const QString& sqlState() const { return m_sqlState; }
-    const QString& text() const { return m_text; }
+    const ServerText& server() const { return m_server; }
+    const QString& text() const { return message(); }
+    const QString& statement() const { return m_statement; }
+    Operation operation() const { return m_operation; }
     bool connectionLost() const { return m_sqlState.startsWith(QLatin1String("08")); }
+
+    // The same error with the statement (redacted), told once by the innermost step that knows
+    // it, or with the operation it came from, told last by the outermost: the caller's.
+    DbError withStatement(const QString& sql) const;
+    DbError during(Operation operation) const;
+    // The same error with every occurrence of a secret in its texts replaced by asterisks.
+    DbError without(const QString& secret) const;
 
 private:
     QString m_sqlState;
-    QString m_text;
+    ServerText m_server;
+    QString m_statement;
+    Operation m_operation = Operation::Unknown;
 };
+
+// libpq's verbose layout of a server text: the one place it is written.
+QString formatText(const QString& sqlState, const ServerText& server);
+
+// The statement with the passwords it carries (IDENTIFIED BY, PASSWORD, a connection string's
+// password or a URI's user:password@) replaced by asterisks.
+QString redactedStatement(const QString& sql);
+
+// Runs work; a DbError leaving it came from `operation` (unless an outer step says otherwise).
+template <class Work>
+decltype(auto) during(Operation operation, Work&& work)
+{
+    try {
+        return work();
+    } catch (const DbError& e) {
+        throw e.during(operation);
+    }
+}
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "db/Dialect.h"
 
+#include "db/DbError.h"
 #include "db/ExpressionTranslator.h"
 
 #include <QSet>
@@ -172,7 +173,9 @@ QString Translation::text() const
     return parts.join(QStringLiteral(";\n"));
 }
 
-Translation translateOracle(const QString& oracleSql)
+namespace {
+
+Translation translated(const QString& oracleSql)
 {
     if (oracleSql.size() > kMaxLength)
         unsupportedSql(QStringLiteral("texto com mais de %1 caracteres").arg(kMaxLength));
@@ -194,6 +197,17 @@ Translation translateOracle(const QString& oracleSql)
         out.statements.push_back(statement(std::move(t)));
     }
     return out;
+}
+
+} // namespace
+
+Translation translateOracle(const QString& oracleSql)
+{
+    try {
+        return translated(oracleSql);
+    } catch (const DbError& e) {
+        throw e.withStatement(oracleSql);
+    }
 }
 
 QStringList parameterNames(const QString& oracleSql)

@@ -73,7 +73,7 @@ bool isComparison(const SqlToken& t)
 void unsupportedSql(const QString& what)
 {
     const QString msg = QStringLiteral("Construção SQL não suportada: ") + what;
-    throw DbError(QStringLiteral("42601"), QStringLiteral("ERROR:  42601: ") + msg);
+    throw DbError(QStringLiteral("42601"), msg);
 }
 
 std::size_t nextSignificant(const SqlTokens& t, std::size_t i)

@@ -1,5 +1,6 @@
 #include "db/Field.h"
 
+#include "core/Error.h"
 #include "db/DisplayFormat.h"
 #include "db/QueryImpl.h"
 #include "db/ValueCodec.h"
@@ -87,7 +88,7 @@ void Field::setAsString(const QString& v)
     case FieldType::Float: {
         const std::optional<double> n = parseNumber(v);
         if (!n)
-            throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.").arg(v).toStdString());
+            throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(v));
         setValue(*n);
         return;
     }
@@ -99,7 +100,7 @@ void Field::setAsString(const QString& v)
                 return;
             }
         }
-        throw std::runtime_error(QStringLiteral("'%1' não é uma data válida.").arg(v).toStdString());
+        throw core::Error(QStringLiteral("'%1' não é uma data válida.").arg(v));
     }
     default:
         // An empty text is NULL, as Oracle stores it.

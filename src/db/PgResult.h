@@ -14,8 +14,7 @@ struct PgResultDeleter {
 };
 using PgResult = std::unique_ptr<PGresult, PgResultDeleter>;
 
-// The server's error of a failed result: SQLSTATE and libpq's verbose text without the
-// LOCATION line (the host's error function reads this layout).
+// The server's error of a failed result: its SQLSTATE and its fields.
 DbError resultError(const PGresult* r);
 
 // The session's link is gone (or never came up): SQLSTATE 08006 and libpq's own words.

@@ -67,34 +67,36 @@ Param& Query::paramByName(const QString& name)
 {
     if (Param* p = findParam(name))
         return *p;
-    throw DbError(QStringLiteral("42P02"), QStringLiteral("ERROR:  42P02: Parâmetro '%1' não encontrado.").arg(name));
+    throw DbError(QStringLiteral("42P02"), QStringLiteral("Parâmetro '%1' não encontrado.").arg(name));
 }
 
 // --- life
 
 void Query::open()
 {
-    if (d->active)
-        return;
-    if (beforeOpen)
-        beforeOpen(*this);
-    const Translation t = translateOracle(sqlText());
-    d->clearResult();
-    m_conn.d->run(t, d->paramList(), d.get(), this, kFirstPage);
-    d->streaming = m_conn.d->streaming == this;
-    d->active = true;
-    d->state = State::Browse;
-    d->cur = d->rows.empty() ? -1 : 0;
-    d->bof = true;
-    d->eof = d->rows.empty();
-    emit stateChanged(d->state);
-    emit opened();
-    emit rowsReset();
-    emit currentChanged(d->cur);
-    if (afterOpen)
-        afterOpen(*this);
-    if (afterScroll)
-        afterScroll(*this);
+    during(Operation::Open, [&] {
+        if (d->active)
+            return;
+        if (beforeOpen)
+            beforeOpen(*this);
+        const Translation t = translateOracle(sqlText());
+        d->clearResult();
+        m_conn.d->run(t, d->paramList(), d.get(), this, kFirstPage);
+        d->streaming = m_conn.d->streaming == this;
+        d->active = true;
+        d->state = State::Browse;
+        d->cur = d->rows.empty() ? -1 : 0;
+        d->bof = true;
+        d->eof = d->rows.empty();
+        emit stateChanged(d->state);
+        emit opened();
+        emit rowsReset();
+        emit currentChanged(d->cur);
+        if (afterOpen)
+            afterOpen(*this);
+        if (afterScroll)
+            afterScroll(*this);
+    });
 }
 
 void Query::close()
@@ -116,7 +118,7 @@ void Query::close()
 
 void Query::execSql()
 {
-    m_conn.d->run(translateOracle(sqlText()), d->paramList());
+    during(Operation::ExecSql, [&] { m_conn.d->run(translateOracle(sqlText()), d->paramList()); });
 }
 
 bool Query::isActive() const { return d->active; }
@@ -139,7 +141,7 @@ Field& Query::fieldByName(const QString& name)
 {
     if (Field* f = findField(name))
         return *f;
-    throw DbError(QStringLiteral("42703"), QStringLiteral("ERROR:  42703: Campo '%1' não encontrado.").arg(name));
+    throw DbError(QStringLiteral("42703"), QStringLiteral("Campo '%1' não encontrado.").arg(name));
 }
 
 // --- navigation
@@ -291,28 +293,30 @@ void Query::append()
 
 void Query::post()
 {
-    if (d->state != State::Edit && d->state != State::Insert)
-        return;
-    if (beforePost)
-        beforePost(*this);
-    RowRef& row = d->rows[std::size_t(d->cur)];
-    if (d->state == State::Insert) {
-        d->changes.push_back({UpdateKind::Inserted, d->editing, {}, nullptr, -1});
-        row.change = &d->changes.back();
-    } else if (row.change) {
-        row.change->values = d->editing;
-        if (row.change->kind == UpdateKind::None)
-            row.change->kind = UpdateKind::Modified;
-    } else {
-        d->changes.push_back({UpdateKind::Modified, d->editing, {}, row.raw, -1});
-        row.change = &d->changes.back();
-    }
-    d->editing.clear();
-    d->state = State::Browse;
-    emit stateChanged(d->state);
-    emit recordChanged(d->cur);
-    if (afterPost)
-        afterPost(*this);
+    during(Operation::Post, [&] {
+        if (d->state != State::Edit && d->state != State::Insert)
+            return;
+        if (beforePost)
+            beforePost(*this);
+        RowRef& row = d->rows[std::size_t(d->cur)];
+        if (d->state == State::Insert) {
+            d->changes.push_back({UpdateKind::Inserted, d->editing, {}, nullptr, -1});
+            row.change = &d->changes.back();
+        } else if (row.change) {
+            row.change->values = d->editing;
+            if (row.change->kind == UpdateKind::None)
+                row.change->kind = UpdateKind::Modified;
+        } else {
+            d->changes.push_back({UpdateKind::Modified, d->editing, {}, row.raw, -1});
+            row.change = &d->changes.back();
+        }
+        d->editing.clear();
+        d->state = State::Browse;
+        emit stateChanged(d->state);
+        emit recordChanged(d->cur);
+        if (afterPost)
+            afterPost(*this);
+    });
 }
 
 void Query::cancel()
@@ -339,36 +343,38 @@ void Query::cancel()
 
 void Query::deleteRecord()
 {
-    d->requireActive();
-    // The record being inserted is stored nowhere: deleting it only drops it.
-    if (d->state == State::Insert) {
+    during(Operation::Delete, [&] {
+        d->requireActive();
+        // The record being inserted is stored nowhere: deleting it only drops it.
+        if (d->state == State::Insert) {
+            cancel();
+            return;
+        }
         cancel();
-        return;
-    }
-    cancel();
-    if (d->rows.empty())
-        throw stateError(QStringLiteral("Não há registro a excluir."));
-    if (beforeDelete)
-        beforeDelete(*this);
-    const RowRef row = d->rows[std::size_t(d->cur)];
-    if (row.change && row.change->kind == UpdateKind::Inserted) {
-        // Never written: it simply goes.
-        d->changes.remove_if([&](const RowChange& c) { return &c == row.change; });
-    } else if (row.change) {
-        row.change->kind = UpdateKind::Deleted;
-        row.change->position = d->cur;
-    } else {
-        d->changes.push_back({UpdateKind::Deleted, {}, {}, row.raw, d->cur});
-    }
-    d->rows.erase(d->rows.begin() + d->cur);
-    d->cur = std::min(d->cur, int(d->rows.size()) - 1);
-    d->eof = d->rows.empty();
-    emit rowsReset();
-    emit currentChanged(d->cur);
-    if (afterDelete)
-        afterDelete(*this);
-    if (afterScroll)
-        afterScroll(*this);
+        if (d->rows.empty())
+            throw stateError(QStringLiteral("Não há registro a excluir."));
+        if (beforeDelete)
+            beforeDelete(*this);
+        const RowRef row = d->rows[std::size_t(d->cur)];
+        if (row.change && row.change->kind == UpdateKind::Inserted) {
+            // Never written: it simply goes.
+            d->changes.remove_if([&](const RowChange& c) { return &c == row.change; });
+        } else if (row.change) {
+            row.change->kind = UpdateKind::Deleted;
+            row.change->position = d->cur;
+        } else {
+            d->changes.push_back({UpdateKind::Deleted, {}, {}, row.raw, d->cur});
+        }
+        d->rows.erase(d->rows.begin() + d->cur);
+        d->cur = std::min(d->cur, int(d->rows.size()) - 1);
+        d->eof = d->rows.empty();
+        emit rowsReset();
+        emit currentChanged(d->cur);
+        if (afterDelete)
+            afterDelete(*this);
+        if (afterScroll)
+            afterScroll(*this);
+    });
 }
 
 } // namespace db

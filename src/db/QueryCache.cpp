@@ -17,17 +17,19 @@ bool Query::updatesPending() const
 
 void Query::applyUpdates()
 {
-    d->requireActive();
-    d->checkBrowse();
-    if (!updatesPending())
-        return;
-    if (!m_update)
-        throw stateError(QStringLiteral("A consulta não tem instruções de atualização."));
-    // All or nothing: a failure leaves the database as it was and the cache intact for a retry.
-    m_conn.d->atomically([&] {
-        for (const RowChange& c : d->changes)
-            if (c.kind != UpdateKind::None)
-                d->applyChange(c);
+    during(Operation::ApplyUpdates, [&] {
+        d->requireActive();
+        d->checkBrowse();
+        if (!updatesPending())
+            return;
+        if (!m_update)
+            throw stateError(QStringLiteral("A consulta não tem instruções de atualização."));
+        // All or nothing: a failure leaves the database as it was and the cache intact for a retry.
+        m_conn.d->atomically([&] {
+            for (const RowChange& c : d->changes)
+                if (c.kind != UpdateKind::None)
+                    d->applyChange(c);
+        });
     });
 }
 

@@ -14,7 +14,7 @@ constexpr long kPage = 1000;
 
 DbError stateError(const QString& text)
 {
-    return DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: ") + text);
+    return DbError(QStringLiteral("HY010"), text);
 }
 
 // A field keeps its object (and display format and label) when the query opens again with a
@@ -103,7 +103,7 @@ void Query::Impl::setField(int column, const QVariant& v)
 {
     if (state != State::Edit && state != State::Insert)
         throw DbError(QStringLiteral("HY010"),
-                      QStringLiteral("ERROR:  HY010: A consulta não está em edição nem em inclusão."));
+                      QStringLiteral("A consulta não está em edição nem em inclusão."));
     Field& f = *fields[std::size_t(column)];
     editing[std::size_t(column)] = convertValue(f.dataType(), v);
     if (f.dataType() == FieldType::Blob)
@@ -115,25 +115,27 @@ void Query::Impl::setField(int column, const QVariant& v)
 void Query::Impl::requireActive() const
 {
     if (!active)
-        throw DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: A consulta não está aberta."));
+        throw DbError(QStringLiteral("HY010"), QStringLiteral("A consulta não está aberta."));
 }
 
 void Query::Impl::fetchPage(long n)
 {
-    if (!streaming)
-        return;
-    bool done = true;
-    try {
-        done = q.m_conn.d->fetch(&q, n);
-    } catch (...) {
-        // The rows read so far stay; no more will come.
-        streaming = false;
+    during(Operation::Fetch, [&] {
+        if (!streaming)
+            return;
+        bool done = true;
+        try {
+            done = q.m_conn.d->fetch(&q, n);
+        } catch (...) {
+            // The rows read so far stay; no more will come.
+            streaming = false;
+            emit q.rowsReset();
+            throw;
+        }
+        if (done)
+            streaming = false;
         emit q.rowsReset();
-        throw;
-    }
-    if (done)
-        streaming = false;
-    emit q.rowsReset();
+    });
 }
 
 void Query::Impl::fetchAll() { fetchPage(-1); }
@@ -206,7 +208,7 @@ void Query::Impl::runUpdate(const QStringList& statement, const std::vector<QVar
             f = q.findField(name.mid(4));
         if (!f)
             throw DbError(QStringLiteral("07002"),
-                          QStringLiteral("ERROR:  07002: Parâmetro sem campo correspondente: :") + name);
+                          QStringLiteral("Parâmetro sem campo correspondente: :") + name);
         Param p(name);
         p.setDataType(f->dataType());
         p.setValue((isOld ? old : values)[std::size_t(f->index())]);
@@ -236,7 +238,7 @@ void Query::Impl::applyCurrent(const QStringList& statement)
 {
     requireActive();
     if (cur < 0)
-        throw DbError(QStringLiteral("HY010"), QStringLiteral("ERROR:  HY010: Não há registro corrente."));
+        throw DbError(QStringLiteral("HY010"), QStringLiteral("Não há registro corrente."));
     std::vector<QVariant> old;
     for (int col = 0; col < int(fields.size()); ++col)
         old.push_back(asRead(rows[std::size_t(cur)], col));

@@ -58,6 +58,7 @@ StatementBatch::~StatementBatch()
 void StatementBatch::send(const QByteArray& sql, const std::vector<EncodedParam>& params)
 {
     sendStatement(m_conn, sql, params);
+    m_sent.push_back(sql);
 }
 
 void StatementBatch::cancel()
@@ -126,7 +127,8 @@ bool StatementBatch::pump(long rows)
             if (PQstatus(m_conn) == CONNECTION_BAD)
                 m_lost = true;
             else if (!m_error)
-                m_error = resultError(r);
+                m_error = resultError(r).withStatement(
+                    std::size_t(m_item) < m_sent.size() ? QString::fromUtf8(m_sent[std::size_t(m_item)]) : QString());
             break;
         default:
             break;

@@ -48,6 +48,7 @@ private:
     bool m_lost = false;
     long m_rows = 0;
     std::optional<DbError> m_error;
+    std::vector<QByteArray> m_sent;   // the statements in the order of their results
 
     void send(const QByteArray& sql, const std::vector<EncodedParam>& params);
     void complete();

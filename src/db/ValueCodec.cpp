@@ -1,5 +1,7 @@
 #include "db/ValueCodec.h"
 
+#include "core/Error.h"
+
 #include <QLocale>
 #include <QTimeZone>
 #include <charconv>
@@ -129,7 +131,7 @@ EncodedParam encodeParam(FieldType type, const QVariant& value)
         const std::optional<double> v = value.typeId() == QMetaType::QString ? parseNumber(value.toString())
                                                                              : std::optional(value.toDouble());
         if (!v)
-            throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()).toStdString());
+            throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
         p.bytes = numberText(*v).toLatin1();
         break;
     }
@@ -152,7 +154,7 @@ QVariant convertValue(FieldType type, const QVariant& value)
         if (value.typeId() == QMetaType::QString) {
             const std::optional<double> v = parseNumber(value.toString());
             if (!v)
-                throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()).toStdString());
+                throw core::Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(value.toString()));
             return *v;
         }
         return value.toDouble();

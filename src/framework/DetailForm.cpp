@@ -1,7 +1,9 @@
 #include "framework/DetailForm.h"
 
+#include "core/Error.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "framework/UserRestrictions.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
@@ -17,7 +19,6 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <stdexcept>
 
 namespace framework {
 
@@ -194,24 +195,21 @@ void DetailForm::deleteConfirmed(db::Query& MTable)
         [this] { Cancela(); });
 }
 
-// One transaction, joined when the connection already has one and ended here either way. The
-// cache is cleared only once the database committed; on error the undo step puts the record
-// back as the user had it, with its cached changes kept for another try.
+// One transaction, taken over when the connection already has one and ended here either way.
+// The cache is cleared only once the database committed; on error the undo step puts the
+// record back as the user had it, with its cached changes kept for another try.
 void DetailForm::saveInTransaction(bool deletion, const std::function<void()>& work,
                                    const std::function<void()>& undo)
 {
-    db::Connection& connection = MainTable->connection();
-    if (!connection.inTransaction())
-        connection.startTransaction();
+    db::Transaction transaction(MainTable->connection(), db::Transaction::Outer::TakeOver);
     try {
         work();
-        if (connection.inTransaction())
-            connection.commit();
+        transaction.commit();
     } catch (const std::exception& failure) {
-        abandon(deletion, undo, failure);
+        abandon(transaction, deletion, undo, failure);
         throw;
     } catch (...) {
-        abandon(deletion, undo, std::runtime_error("Erro desconhecido ao gravar."));
+        abandon(transaction, deletion, undo, core::Error(QStringLiteral("Erro desconhecido ao gravar.")));
         throw;
     }
     MainTable->commitUpdates();
@@ -221,7 +219,8 @@ void DetailForm::saveInTransaction(bool deletion, const std::function<void()>& w
 // The rollback, the undo step and the after-transaction hook after a failure. None of them may
 // raise a second error over the first: on a lost link the rollback cannot even be sent (the
 // server drops the transaction by itself).
-void DetailForm::abandon(bool deletion, const std::function<void()>& undo, const std::exception& failure)
+void DetailForm::abandon(db::Transaction& transaction, bool deletion, const std::function<void()>& undo,
+                         const std::exception& failure)
 {
     const auto quietly = [](const std::function<void()>& step) {
         try {
@@ -229,11 +228,7 @@ void DetailForm::abandon(bool deletion, const std::function<void()>& undo, const
         } catch (...) {
         }
     };
-    db::Connection& connection = MainTable->connection();
-    quietly([&] {
-        if (connection.inTransaction())
-            connection.rollback();
-    });
+    quietly([&] { transaction.rollback(); });
     quietly(undo);
     quietly([&] { AfterTransaction(deletion, &failure); });
 }

@@ -12,6 +12,9 @@ class QAction;
 class QMenu;
 class QToolButton;
 
+namespace db {
+class Transaction;
+}
 namespace ui {
 enum class Answer;
 }
@@ -114,7 +117,8 @@ private:
     void readRestrictions(db::Query& MTable);
     void showModal();
     void saveInTransaction(bool deletion, const std::function<void()>& work, const std::function<void()>& undo);
-    void abandon(bool deletion, const std::function<void()>& undo, const std::exception& failure);
+    void abandon(db::Transaction& transaction, bool deletion, const std::function<void()>& undo,
+                 const std::exception& failure);
 
     Edition m_edition;
     std::function<void()> m_onShow;   // the form's show handler while attached

@@ -1,5 +1,6 @@
 #include "framework/TF_EntryGrid2.h"
 
+#include "core/Error.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
 #include "db/UpdateSql.h"
@@ -201,7 +202,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
     db::Query& table = *MainTable;
     db::UpdateSql* update = table.updateObject();
     if (!update)
-        throw std::runtime_error("A consulta não tem instruções de atualização.");
+        throw core::Error("A consulta não tem instruções de atualização.");
     ModifySqlKept kept(*update);
 
     db::Query fresh(table.connection());

@@ -1,5 +1,6 @@
 #include "framework/WordSearchDialog.h"
 
+#include "core/Error.h"
 #include "db/Dialect.h"
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
@@ -65,8 +66,8 @@ WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador,
                                             QStringLiteral(">="), QStringLiteral("<>")};
     if (comparisons.contains(operador))
         return {operador + QLatin1Char(' ') + param, word};
-    throw std::runtime_error(
-        QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador).toStdString());
+    throw core::Error(
+        QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
 }
 
 void WordSearchDialog::prepare(const QString& sql, int defaultField, int defaultOperator,

@@ -313,10 +313,9 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
                                                          runtime::valueText(field("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));
         if (retorno != QLatin1String("OK"))
-            throw std::runtime_error(retorno.toStdString());
+            throw core::Error(retorno);
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e)).toStdString());
+        throw core::Error(QStringLiteral("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e));
     }
 }
 

@@ -23,7 +23,7 @@ int toInteger(const QString& texto)
     bool ok = false;
     const int n = texto.toInt(&ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto).toStdString());
+        throw core::Error(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto));
     return n;
 }
 

@@ -1,7 +1,8 @@
 #include "integration/AnswerContract.h"
 
+#include "core/Error.h"
 #include "integration/JsonText.h"
-#include "integration/ErrorMessage.h"
+#include "integration/TextCut.h"
 
 #include <stdexcept>
 
@@ -25,7 +26,7 @@ QString interpret(const QString& answer)
 {
     const Json doc = Json::parse(answer.toStdString(), nullptr, false);
     if (!doc.is_object())
-        throw std::runtime_error("A resposta da integração não é um objeto JSON válido.");
+        throw core::Error("A resposta da integração não é um objeto JSON válido.");
     const auto status = doc.find("status");
     if (status == doc.end())
         return cutText(answer, kUserTextLimit);
@@ -37,9 +38,9 @@ QString interpret(const QString& answer)
                              : message->is_string()                      ? message->get<std::string>()
                                                                          : compactJson(*message).toStdString();
     if (QString::fromStdString(text).trimmed().isEmpty())
-        throw std::runtime_error("A resposta da integração trouxe o status " + compactJson(*status).toStdString()
+        throw core::Error("A resposta da integração trouxe o status " + compactJson(*status).toStdString()
                                  + " sem mensagem.");
-    throw std::runtime_error(text);
+    throw core::Error(text);
 }
 
 QString ofErrorStatus(int status, const QString& body)

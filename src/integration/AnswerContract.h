@@ -17,7 +17,7 @@ QString withMessageKey(QString answer);
 bool looksLikeContract(const QString& answer);
 
 // "OK" for the status "OK"; the answer itself, cut to what the user reads, when it has no
-// top-level status; otherwise the service's message raised as std::runtime_error. An answer
+// top-level status; otherwise the service's message raised as core::Error. An answer
 // that is not a JSON object, and a refusal without a message to read, raise a text of their own.
 QString interpret(const QString& answer);
 

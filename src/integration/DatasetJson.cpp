@@ -1,5 +1,6 @@
 #include "integration/DatasetJson.h"
 
+#include "core/Error.h"
 #include "db/Query.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ Json fieldJson(db::FieldType type, const QVariant& value, const QString& fieldNa
     case db::FieldType::Unknown:
         break;
     }
-    throw std::runtime_error("Cannot find type for field \"" + fieldName.toStdString() + "\"");
+    throw core::Error("Cannot find type for field \"" + fieldName.toStdString() + "\"");
 }
 
 } // namespace integration

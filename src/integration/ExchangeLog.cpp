@@ -2,7 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
-#include "integration/ErrorMessage.h"
+#include "db/Transaction.h"
+#include "integration/TextCut.h"
 
 #include <QDateTime>
 

@@ -72,7 +72,7 @@ HttpSettings HttpSettings::fromEnvironment()
 }
 
 HttpStatusError::HttpStatusError(int status, const QString& body)
-    : std::runtime_error("HTTP " + std::to_string(status)), m_status(status), m_body(body)
+    : core::Error("HTTP " + std::to_string(status)), m_status(status), m_body(body)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -36,7 +38,7 @@ struct HttpAnswer {
 };
 
 // The server answered with a status outside 200 to 299.
-class HttpStatusError : public std::runtime_error {
+class HttpStatusError : public core::Error {
 public:
     HttpStatusError(int status, const QString& body);
     int status() const { return m_status; }
@@ -50,9 +52,9 @@ private:
 // Any failure of the exchange itself: refused connection, time-out, TLS, name resolution, an
 // answer larger than allowed. A refused connection reads "Socket Error # 10061", a line break
 // and the system's text.
-class HttpTransportError : public std::runtime_error {
+class HttpTransportError : public core::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using core::Error::Error;
 };
 
 // Synchronous exchanges over libcurl (OpenSSL): HTTP/1.1, no redirects, certificates and

@@ -1,12 +1,13 @@
 #include "integration/TConexao.h"
 
+#include "core/Error.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/AnswerContract.h"
 #include "integration/ExchangeLog.h"
 #include "integration/HttpClient.h"
-#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
+#include "integration/TextCut.h"
 
 #include <stdexcept>
 
@@ -125,7 +126,7 @@ double TConexao::RetornaSequencia(const QString& nome)
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw std::runtime_error(("Sequence " + trimmed + " não existe!").toStdString());
+        throw core::Error("Sequence " + trimmed + " não existe!");
     }
 }
 
@@ -178,7 +179,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             return AJsonRetorno == QLatin1String("N") ? AnswerContract::interpret(resposta) : resposta;
         }
         foraDoPadrao = resposta;
-        throw std::runtime_error("Atenção Json fora do padrão esperado pelo Brevimar ERP! Campos "
+        throw core::Error("Atenção Json fora do padrão esperado pelo Brevimar ERP! Campos "
                                  "esperados: status e message, por favor verifique!");
     } catch (const HttpStatusError& e) {
         AStatusCode = e.status();
@@ -190,13 +191,13 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         GravaLogIntegracao(AServico, tipoLog, e.status(), Aid_integracao, envio, e.body(), ANomeApi, {});
         return AnswerContract::ofErrorStatus(e.status(), e.body());
     } catch (const std::exception& e) {
-        const QString mensagem = cutText(errorMessage(e), kUserTextLimit);
+        const QString mensagem = cutText(core::errorText(e), kUserTextLimit);
         // Socket errors read "Socket Error # <code>": the code is characters 16 to 20.
         const int codigo = mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? 10061 : 404;
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
                            foraDoPadrao ? *foraDoPadrao : RetornaJsonErro(mensagem), ANomeApi,
                            foraDoPadrao ? mensagem : QString());
-        throw std::runtime_error(mensagem.toStdString());
+        throw core::Error(mensagem);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "integration/TGrupo.h"
 
+#include "core/Error.h"
 #include "db/Query.h"
 #include "integration/DatasetJson.h"
-#include "integration/ErrorMessage.h"
 #include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
@@ -66,7 +66,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         m_grupo->open();
         const std::optional<Json> dados = rowJson(*m_grupo);
         if (!dados)
-            throw std::runtime_error(grupoNaoEncontrado().toStdString());
+            throw core::Error(grupoNaoEncontrado());
 
         const QString servico = conexao.RetornaNomeServico(kApi, kResource);
         Json documento = TConexao::RetornaHeadJson(
@@ -83,7 +83,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
             m_delivered = Delivery{servico, metodoLog, ACodigo_Grupo, std::move(documento)};
         return resultado;
     } catch (const std::exception& e) {
-        return errorMessage(e);
+        return core::errorText(e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "plugin/LifeCycle.h"
 
+#include "core/Error.h"
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
@@ -44,7 +45,7 @@ void ensureApplication()
 {
     if (QCoreApplication::instance()) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            throw std::runtime_error("O programa hospedeiro não é uma aplicação gráfica.");
+            throw core::Error("O programa hospedeiro não é uma aplicação gráfica.");
         return;
     }
     static int argc = 1;
@@ -104,7 +105,7 @@ void atBoundary(const char* name, const std::function<void()>& body) noexcept
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
 {
     if (!DataModule_Library)
-        throw std::runtime_error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
+        throw core::Error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
     ui::setExceptionHandler([](QObject* sender, const std::exception& error) {
         if (F_Erro)
             F_Erro->Translate(sender, error);
@@ -131,7 +132,7 @@ void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> loc
 void executa_grupo(std::intptr_t, std::intptr_t modal)
 {
     if (!DataModule_Library)
-        throw std::runtime_error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
+        throw core::Error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
     // One browse at a time: an earlier non-modal one goes before the new one comes.
     runtime::release(F_Grupo);
     F_Grupo = new TF_Grupo(DataModule_Library->Database1);

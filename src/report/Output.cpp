@@ -1,5 +1,6 @@
 #include "report/Output.h"
 
+#include "core/Error.h"
 #include "report/QtOutput.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
@@ -27,8 +28,8 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()).toStdString());
+        throw core::Error(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -38,8 +39,8 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
         pages = render(report, rows, writer);
     }
     if (pages > 0 && !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()).toStdString());
+        throw core::Error(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     return pages;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/ModuleObjects.h"
 
+#include "core/Error.h"
 #include "runtime/TDataModule_Library.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ void shutDown() { release(DataModule_Library); }
 db::Connection& dataBase()
 {
     if (!DataModule_Library)
-        throw std::runtime_error("O módulo não foi iniciado.");
+        throw core::Error("O módulo não foi iniciado.");
     return DataModule_Library->Database1;
 }
 

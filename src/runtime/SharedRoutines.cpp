@@ -1,5 +1,6 @@
 #include "runtime/SharedRoutines.h"
 
+#include "core/Error.h"
 #include "db/Query.h"
 #include "runtime/ModuleObjects.h"
 #include "ui/Ui.h"
@@ -111,7 +112,7 @@ double ProximaSequencia(const QString& sequencia)
         q->open();
         return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw std::runtime_error((QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!")).toStdString());
+        throw core::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }
 }
 
@@ -172,7 +173,7 @@ void InsereClausulaIn(int chave, const QVariant& valor)
         coluna = QStringLiteral("CARACTER ) ");
         break;
     default:
-        throw std::runtime_error("Tipo de dado inválido!");
+        throw core::Error("Tipo de dado inválido!");
     }
     auto q = statement({QStringLiteral("INSERT INTO VALNA.CLAUSULA_IN ( CHAVE , "), coluna,
                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});

@@ -1,5 +1,7 @@
 #include "settings/ModuleSettings.h"
 
+#include "core/Error.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -17,11 +19,11 @@ void checkPrivate(const QString& file)
     if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     if (info.st_mode & (S_IRWXG | S_IRWXO))
-        throw std::runtime_error(
+        throw core::Error(
             QStringLiteral("O arquivo de configuração %1 pode ser lido ou alterado por outros usuários "
                            "além do dono, e guarda a senha do papel VALNA_USER: restrinja o acesso "
                            "(chmod 600 %1).")
-                .arg(file).toStdString());
+                .arg(file));
 }
 
 } // namespace
@@ -45,14 +47,14 @@ QString rolePassword()
     }
     pwd = pwd.trimmed();
     if (pwd.isEmpty())
-        throw std::runtime_error(
+        throw core::Error(
             QStringLiteral("A senha do papel VALNA_USER não está configurada. Defina a variável "
                            "VALNA_ROLE_PASSWORD ou a chave role/password do arquivo %1.")
-                .arg(settingsFile()).toStdString());
+                .arg(settingsFile()));
     // The password travels inside the SET ROLE statement: nothing but its own alphabet passes.
     static const QRegularExpression valid(QStringLiteral("^[A-Z0-9]{29}$"));
     if (!valid.match(pwd).hasMatch())
-        throw std::runtime_error("A senha do papel VALNA_USER configurada é inválida: ela tem 29 "
+        throw core::Error("A senha do papel VALNA_USER configurada é inválida: ela tem 29 "
                                  "letras maiúsculas e dígitos, e nada mais.");
     return pwd;
 }

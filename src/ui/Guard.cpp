@@ -1,9 +1,7 @@
 #include "ui/Guard.h"
 
-#include "db/DbError.h"
 #include "ui/Ui.h"
 
-#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -55,16 +53,9 @@ bool guard(QObject* sender, const std::function<void()>& body)
     } catch (const std::exception& e) {
         dispatch(sender, e);
     } catch (...) {
-        dispatch(sender, std::runtime_error("Erro inesperado."));
+        dispatch(sender, core::Error("Erro inesperado."));
     }
     return false;
-}
-
-QString errorText(const std::exception& error)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&error))
-        return db->text();
-    return QString::fromUtf8(error.what());
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "db/SessionHandle.h"
 #include "support/TestDatabase.h"
 
 #include "support/QtPrinters.h"
@@ -11,13 +12,9 @@
 class HostSession : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    PGconn* host = db.hostSession();
+    db::OwnedSession hostSession{db.hostSession()};
+    PGconn* host = hostSession.get();
     db::Connection conn;
 
     HostSession() { conn.attach(host); }
-    ~HostSession() override
-    {
-        conn.detach();
-        PQfinish(host);
-    }
 };

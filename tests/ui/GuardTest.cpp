@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"errorWithoutHandler", [] { throw std::runtime_error("Código inválido"); },
                   false, false, {}, {QStringLiteral("Código inválido")}},
         GuardCase{"databaseTextWithoutHandler",
-                  [] { throw db::DbError(QStringLiteral("23505"), kDbText); }, false, false, {},
+                  [] {
+                      db::ServerText server;
+                      server.primary = QStringLiteral("duplicate key value");
+                      server.detail = QStringLiteral("Key (a)=(1) already exists.");
+                      throw db::DbError(QStringLiteral("23505"), server);
+                  }, false, false, {},
                   {kDbText}},
         GuardCase{"notAnException", [] { throw 42; }, true, false,
                   QStringLiteral("Erro inesperado."), {}},

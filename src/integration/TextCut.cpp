@@ -1,15 +1,6 @@
-#include "integration/ErrorMessage.h"
-
-#include "db/DbError.h"
+#include "integration/TextCut.h"
 
 namespace integration {
-
-QString errorMessage(const std::exception& error)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&error))
-        return db->text();
-    return QString::fromUtf8(error.what());
-}
 
 QString cutText(const QString& text, qsizetype limit)
 {

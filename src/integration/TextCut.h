@@ -1,13 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 
 namespace integration {
-
-// The text the user reads for an error: the server's whole message for a database error,
-// what() for any other.
-QString errorMessage(const std::exception& error);
 
 // How much of an outside text (an answer, a service's message) is kept: in what the user
 // reads, and in a column of the integration log.
