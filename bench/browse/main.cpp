@@ -54,6 +54,7 @@ public:
         throw std::runtime_error("bench_browse: the module said: " + text.toStdString());
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int runModal(QDialog&) override { return QDialog::Rejected; }
 };
 

@@ -45,6 +45,19 @@ std::optional<QString> ScriptedUi::input(const QString&, const QString&, const Q
     return text;
 }
 
+std::optional<QString> ScriptedUi::saveFileName(const QString&, const QString& suggested, const QString&)
+{
+    m_suggested << suggested;
+    if (m_fileNames.empty()) {
+        ++m_unplanned;
+        return std::nullopt;
+    }
+    std::optional<QString> name;
+    name.swap(m_fileNames.front());
+    m_fileNames.pop_front();
+    return name;
+}
+
 int ScriptedUi::runModal(QDialog& form)
 {
     m_forms << form.objectName();
