@@ -11,6 +11,7 @@
 
 #include "groups/TF_Grupo.h"
 #include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
 #include "runtime/TDataModule_Library.h"
 #include "ui/Ui.h"
 

@@ -155,7 +155,7 @@ TEST_F(Listing, WithoutRecordsTheFirstEditionPrintsNothingAndEdition5AnEmptyPage
 TEST_F(Listing, TheCompanyLogoWhenItHasOne)
 {
     columns(60, 200, 80);
-    DataModule_Library->SetEmpresa(901);
+    DataModule_Library->SetEmpresa(2);
     QImage logo(40, 12, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     QByteArray png;
@@ -164,7 +164,7 @@ TEST_F(Listing, TheCompanyLogoWhenItHasOne)
     for (const bool stored : {false, true}) {
         if (stored)
             db.exec("UPDATE valna_fis.empresa SET logotipo = decode('" + QString::fromLatin1(png.toHex())
-                    + "', 'hex') WHERE codigo_empresa = 901");
+                    + "', 'hex') WHERE codigo_empresa = 2");
         TF_Listagem listing;
         ASSERT_EQ(print(listing), 1);
         EXPECT_EQ(pdf.images(), stored ? 1 : 0);
