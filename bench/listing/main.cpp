@@ -8,6 +8,8 @@
 // Environment as for the tests: PGHOST, PGPORT (the cluster), VALNA_USER_PASSWORD (the demo
 // logins), VALNA_ROLE_PASSWORD; database VALNA_BENCH_DB (default valna_bench).
 #include "HostSession.h"
+#include "support/NoUser.h"
+#include "support/ProcessStatus.h"
 
 #include "groups/TF_Grupo.h"
 #include "plugin/LifeCycle.h"
@@ -16,8 +18,6 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <chrono>
@@ -25,37 +25,10 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
-
-// Nobody answers boxes here: a message means the listing failed.
-class NoUser : public ui::Ui {
-public:
-    ui::Answer message(ui::Icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
-    {
-        throw std::runtime_error("bench_listing: the module said: " + text.toStdString());
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
-};
-
-long statusKiB(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    NoUser nobody;
+    bench::NoUser nobody("bench_listing");
     ui::install(&nobody);
     try {
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
@@ -70,11 +43,11 @@ int main(int argc, char** argv)
         const QString pdf = dir.filePath(QStringLiteral("listagem.pdf"));
         auto browse = std::make_unique<TF_Grupo>(DataModule_Library->Database1);
         browse->RB_Inativo->setChecked(true);
-        const long before = statusKiB("VmRSS:");
+        const long before = bench::statusKiB("VmRSS:");
         const auto start = std::chrono::steady_clock::now();
         browse->writeListing(pdf);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const long growth = std::max(0L, statusKiB("VmHWM:") - before);
+        const long growth = std::max(0L, bench::statusKiB("VmHWM:") - before);
         const int rows = browse->Q_Grupo.fetchedCount();
         browse.reset();
         plugin::LibExit();

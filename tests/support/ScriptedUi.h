@@ -53,6 +53,9 @@ public:
     int runModal(QDialog& form) override;
 
 private:
+    // The next planned text, or nullopt (cancelled) counted as unplanned.
+    std::optional<QString> takeText(std::deque<std::optional<QString>>& planned);
+
     std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_fileNames;
