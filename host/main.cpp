@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <future>
@@ -54,13 +56,29 @@ private:
     bool m_painted = false;
 };
 
+// The module writes the listing instead of opening the browse when VALNA_LISTING_PDF names a
+// file; it tells its own failures on standard error.
+int writeListing(ModuleLibrary& module, const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const QDateTime before = QFileInfo(path).lastModified();
+    qputenv("VALNA_LISTING_PDF", QFile::encodeName(path));
+    module.executa_grupo(0, 1);
+    qunsetenv("VALNA_LISTING_PDF");
+    const QFileInfo after(path);
+    if (!after.exists() || after.lastModified() == before)
+        return failWith(QStringLiteral("a listagem não foi gravada em %1").arg(path));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // A picture needs no display: choose the offscreen platform before Qt starts.
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--screenshot") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        if ((qstrcmp(argv[i], "--screenshot") == 0 || qstrcmp(argv[i], "--listing") == 0)
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
             && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -94,7 +112,10 @@ int main(int argc, char** argv)
     const QCommandLineOption company(QStringLiteral("company"),
                                      QStringLiteral("Empresa da sessão (padrão 1)."), QStringLiteral("n"),
                                      QStringLiteral("1"));
-    parser.addOptions({nonModal, screenshot, quitAfterPaint, library, language, company});
+    const QCommandLineOption listing(QStringLiteral("listing"),
+                                     QStringLiteral("Grava a listagem da tela de grupos em <arquivo> PDF, sem mostrar nada, e sai."),
+                                     QStringLiteral("arquivo"));
+    parser.addOptions({nonModal, screenshot, quitAfterPaint, listing, library, language, company});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
@@ -139,6 +160,8 @@ int main(int argc, char** argv)
             QWidget* window = visibleWindow();
             if (!window || !window->grab().save(parser.value(screenshot)))
                 status = failWith(QStringLiteral("não foi possível salvar a imagem da tela"));
+        } else if (parser.isSet(listing)) {
+            status = writeListing(module, parser.value(listing));
         } else if (parser.isSet(quitAfterPaint)) {
             module.executa_grupo(0, 0);
             // The list is in the window once the call returns; the paint that follows shows it.

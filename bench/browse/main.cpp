@@ -12,6 +12,7 @@
 // Environment as for the tests: PGHOST, PGPORT (the cluster), VALNA_USER_PASSWORD (the demo
 // logins), VALNA_ROLE_PASSWORD; database VALNA_BENCH_DB (default valna_bench).
 #include "HostSession.h"
+#include "support/NoUser.h"
 
 #include "db/Dialect.h"
 #include "groups/TF_Grupo.h"
@@ -21,7 +22,6 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,17 +45,6 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-
-// Nobody answers boxes here: a message means the browse failed.
-class NoUser : public ui::Ui {
-public:
-    ui::Answer message(ui::Icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
-    {
-        throw std::runtime_error("bench_browse: the module said: " + text.toStdString());
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QDialog&) override { return QDialog::Rejected; }
-};
 
 // Watches the browse that executa_grupo shows: when its query starts to open and when its grid
 // holds the first rows.
@@ -140,7 +129,7 @@ int rawFirstRows(PGconn* c, const db::TranslatedStatement& s)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    NoUser nobody;
+    bench::NoUser nobody("bench_browse");
     ui::install(&nobody);
     try {
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));

@@ -7,10 +7,10 @@
 //       title and one footer per page; mem_raw likewise.
 // Each measure runs in a process of its own, so one's peak does not hide the other's.
 #include "report/Output.h"
+#include "support/ProcessStatus.h"
 #include "report/Report.h"
 #include "report/RowSource.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -104,23 +104,12 @@ void handDrawn(const QString& fileName)
     p.drawText(QRectF(0, 272 * mm, 190 * mm, 5 * mm), Qt::AlignRight, QString::number(page));
 }
 
-long statusKiB(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // One measure in this process: prints "<ms> <KiB of peak growth>".
 int measure(const std::string& which)
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("listagem.pdf"));
-    const long before = statusKiB("VmRSS:");
+    const long before = bench::statusKiB("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     if (which == "ours") {
         GeneratedRows rows;
@@ -129,7 +118,7 @@ int measure(const std::string& which)
         handDrawn(fileName);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%.1f %ld\n", ms, std::max(0L, statusKiB("VmHWM:") - before));
+    std::printf("%.1f %ld\n", ms, std::max(0L, bench::statusKiB("VmHWM:") - before));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/ListingReport.h"
 
+#include "framework/TF_Listagem.h"
+
 namespace framework {
 
 namespace {
@@ -14,10 +16,15 @@ ListingReport::Factory& factory()
 
 void ListingReport::setFactory(Factory f) { factory() = std::move(f); }
 
-std::unique_ptr<ListingReport> ListingReport::create()
+std::unique_ptr<ListingReport> ListingReport::create(Source source)
 {
     if (const Factory& f = factory())
-        return f();
+        return f(source);
+    switch (source) {
+    case Source::Grid: return std::make_unique<TF_Listagem>();
+    case Source::TableView: return std::make_unique<TF_Listagem5>(TF_Listagem5::View::Table);
+    case Source::BandedView: return std::make_unique<TF_Listagem5>(TF_Listagem5::View::Banded);
+    }
     return nullptr;
 }
 

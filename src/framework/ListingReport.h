@@ -11,10 +11,13 @@ class DBGrid;
 namespace framework {
 
 // A listing printed from a browse's grid, as the browse drives it: built from the grid's
-// columns, titled, previewed, then destroyed. The listings register a factory; while none is
-// registered a browse prints nothing.
+// columns, titled, previewed, then destroyed. TF_Listagem prints a data-aware grid, TF_Listagem5
+// a table view or a banded table view.
 class ListingReport {
 public:
+    // What the browse prints from.
+    enum class Source { Grid, TableView, BandedView };
+
     virtual ~ListingReport() = default;
 
     virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
@@ -23,10 +26,10 @@ public:
     // Shows the preview; returns when it is closed.
     virtual void preview() = 0;
 
-    using Factory = std::function<std::unique_ptr<ListingReport>()>;
+    // Another maker of listings (tests); an empty one brings the listings back.
+    using Factory = std::function<std::unique_ptr<ListingReport>(Source)>;
     static void setFactory(Factory factory);
-    // nullptr while no listing is registered.
-    static std::unique_ptr<ListingReport> create();
+    static std::unique_ptr<ListingReport> create(Source source);
 };
 
 } // namespace framework

@@ -5,9 +5,11 @@
 #include "db/Query.h"
 #include "db/UpdateSql.h"
 #include "framework/ColumnOrdering.h"
+#include "framework/CsvExport.h"
 #include "framework/FilterBuilder.h"
 #include "framework/ListingReport.h"
 #include "framework/UserRestrictions.h"
+#include "report/Output.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 
@@ -77,6 +80,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent)
                           {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
     Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+    ExportarCSV1 = addCsvExportItem(PopupMenu1, QStringLiteral("ExportarCSV1"));
     PopupMenu1->addSeparator();
     Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
                         {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
@@ -183,16 +187,39 @@ void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
     query.open();
 }
 
+ui::DBGrid* TF_EntryGrid2::printedGrid() const
+{
+    return Grid ? Grid.data() : cxGridTV ? cxGridTV.data() : cxGridBandTV.data();
+}
+
+QAction* TF_EntryGrid2::addCsvExportItem(QMenu* menu, const QString& objectName)
+{
+    return addMenuItem(menu, objectName, tr("Exportar CSV…"), {}, [this] {
+        if (ui::DBGrid* grid = printedGrid())
+            framework::exportCsv(*grid, windowTitle());
+    });
+}
+
 void TF_EntryGrid2::B_PrintClick()
 {
-    if (!Grid)
+    using Source = framework::ListingReport::Source;
+    ui::DBGrid* grid = printedGrid();
+    if (!grid)
         return;
-    std::unique_ptr<framework::ListingReport> report = framework::ListingReport::create();
-    if (!report)
-        return;
-    report->CriaRelatorio(*Grid);
+    const Source source = Grid ? Source::Grid : cxGridTV ? Source::TableView : Source::BandedView;
+    std::unique_ptr<framework::ListingReport> report = framework::ListingReport::create(source);
+    report->CriaRelatorio(*grid);
     report->setTitle(QStringLiteral("Listagem ") + windowTitle());
     report->preview();
+}
+
+void TF_EntryGrid2::writeListing(const QString& pdfFile)
+{
+    FormShow();
+    report::PdfFileOutput file(pdfFile);
+    B_PrintClick();
+    if (file.pages() == 0)
+        throw std::runtime_error(tr("Não há registros para a listagem.").toStdString());
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)

@@ -17,7 +17,7 @@ class QToolButton;
 //
 // A derived browse sets MainTable at creation (and calls SetMaintableFiltro when filtering
 // works on another query), gives B_Novo a handler by overriding B_NovoClick, overrides
-// B_AlteraClick and B_ExcluiClick, and sets Grid before printing.
+// B_AlteraClick and B_ExcluiClick, and sets Grid (or cxGridTV, cxGridBandTV) before printing.
 class TF_EntryGrid2 : public TF_Global_Form {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ public:
     QAction* Exclui1;
     QAction* Filtro1;
     QAction* Imprime1;
+    QAction* ExportarCSV1;
     QAction* Sair1;
     QAction* Permisses1;
 
@@ -49,6 +50,8 @@ public:
     bool NO_Delete = false;
     QPointer<db::Query> MainTableFiltro;
     QPointer<ui::DBGrid> Grid;
+    QPointer<ui::DBGrid> cxGridTV;
+    QPointer<ui::DBGrid> cxGridBandTV;
     QPointer<db::Query> MainTable;
 
     void SetMaintableFiltro(db::Query* query) { MainTableFiltro = query; }
@@ -60,6 +63,9 @@ public:
     void AtualizaValueFields(const QString& pChaveUnica);
     // Runs the filter builder unseen with an extra condition; reopens when the statement changed.
     void AplicaFiltro(const QString& Condicao);
+    // The listing written to a PDF file, the browse never shown: the list opens as showing the
+    // browse opens it, then prints. Throws when nothing was written (no records).
+    void writeListing(const QString& pdfFile);
     // Title-click ordering with the ascending/descending toggle (for the grids' titleClicked).
     void OnCliqueTitulo(ui::DBGrid& grid, int column);
 
@@ -71,6 +77,10 @@ public:
     void B_SairClick() override;
 
 protected:
+    // "Exportar CSV…": what the printed grid (Grid, else cxGridTV, else cxGridBandTV) shows,
+    // to a file the user picks. Browses with a menu of their own add it there.
+    QAction* addCsvExportItem(QMenu* menu, const QString& objectName);
+
     // Rights, record buttons and menu items, then the main query opened. Derived browses
     // override it and call it first.
     virtual void FormShow();
@@ -79,5 +89,6 @@ protected:
     void formShown() override;
 
 private:
+    ui::DBGrid* printedGrid() const;
     void filter(const QString& condicao, bool oculto);
 };

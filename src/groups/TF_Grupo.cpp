@@ -166,6 +166,7 @@ void TF_Grupo::createGrid()
     DBGrid1->setHorizontalHeader(m_titles);
     DBGrid1->setItemDelegate(new groups::InactiveRows(DBGrid1));
     DBGrid1->bind(Q_Grupo);
+    Grid = DBGrid1;
     showColumns(true, QStringLiteral("Empenho"));
     connect(m_titles, &QHeaderView::sectionClicked, this,
             [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
@@ -208,6 +209,7 @@ void TF_Grupo::createMenu()
                           {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
     Imprime2 = addMenuItem(PopupMenu2, QStringLiteral("Imprime2"), QStringLiteral("&Imprime"),
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+    ExportarCSV2 = addCsvExportItem(PopupMenu2, QStringLiteral("ExportarCSV2"));
     PopupMenu2->addSeparator();
     Sair2 = addMenuItem(PopupMenu2, QStringLiteral("Sair2"), QStringLiteral("&Sair"),
                         {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });

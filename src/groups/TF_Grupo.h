@@ -39,6 +39,7 @@ public:
     QAction* Exclui2;
     QAction* Filtro2;
     QAction* Imprime2;
+    QAction* ExportarCSV2;
     QAction* Sair2;
 
     void B_NovoClick() override;

@@ -65,6 +65,21 @@ void tellOnStandardError(const char* name, const QString& message) noexcept
     }
 }
 
+// The group browse's listing written to a PDF file with nothing shown, for scripts: the host
+// names the file in VALNA_LISTING_PDF. Nobody is there to read a dialog, so a failure is told
+// on standard error.
+void writeListing(const QString& fileName)
+{
+    struct Destroy {
+        ~Destroy() { runtime::release(F_Grupo); }
+    } destroy;
+    try {
+        F_Grupo->writeListing(fileName);
+    } catch (const std::exception& e) {
+        tellOnStandardError("executa_grupo", ui::errorText(e));
+    }
+}
+
 } // namespace
 
 void startUp()
@@ -136,6 +151,10 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     // One browse at a time: an earlier non-modal one goes before the new one comes.
     runtime::release(F_Grupo);
     F_Grupo = new TF_Grupo(DataModule_Library->Database1);
+    if (const QString listing = qEnvironmentVariable("VALNA_LISTING_PDF"); !listing.isEmpty()) {
+        writeListing(listing);
+        return;
+    }
 
     if ((modal & 0xFF) == 0) {
         F_Grupo->show();

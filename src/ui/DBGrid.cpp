@@ -57,6 +57,12 @@ void DBGrid::setGridReadOnly(bool on)
 
 QString DBGrid::fieldName(int column) const { return m_model->fieldName(column); }
 
+Qt::Alignment DBGrid::titleAlignment(int column) const
+{
+    const QVariant own = m_model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+    return own.isValid() ? own.value<Qt::Alignment>() : horizontalHeader()->defaultAlignment();
+}
+
 int DBGrid::selectedColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
 
 void DBGrid::setSelectedColumn(int column)

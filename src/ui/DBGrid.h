@@ -32,6 +32,8 @@ public:
     void setGridReadOnly(bool on);
 
     QString fieldName(int column) const;
+    // The alignment a column's title is shown with.
+    Qt::Alignment titleAlignment(int column) const;
     int selectedColumn() const;
     void setSelectedColumn(int column);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QHash>
 #include <QMessageBox>
@@ -70,6 +71,15 @@ std::optional<QString> QtUi::input(const QString& caption, const QString& prompt
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtUi::saveFileName(const QString& caption, const QString& suggested,
+                                          const QString& filter)
+{
+    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 // The window that was active gets the keyboard back: without a window manager nobody else

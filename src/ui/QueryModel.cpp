@@ -183,14 +183,31 @@ bool QueryModel::canFetchMore(const QModelIndex& parent) const
 
 void QueryModel::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent))
+    if (!parent.isValid())
+        guard(m_query, [this] { fetchRows(kPage); });
+}
+
+void QueryModel::fetchRows(int count)
+{
+    if (!canFetchMore({}))
         return;
     const int before = rowCount();
     m_fetching = true;
-    guard(m_query, [this] { m_query->fetchMore(kPage); });
+    try {
+        m_query->fetchMore(count);
+    } catch (...) {
+        m_fetching = false;
+        announceRowsFrom(before);
+        throw;
+    }
     m_fetching = false;
+    announceRowsFrom(before);
+}
+
+// The rows are in the query already; the views only have to learn of them.
+void QueryModel::announceRowsFrom(int before)
+{
     const int after = rowCount();
-    // The rows are in the query already; the view only has to learn of them.
     if (after > before) {
         beginInsertRows({}, before, after - 1);
         endInsertRows();

@@ -23,6 +23,11 @@ public:
     const std::vector<GridColumn>& columns() const { return m_effective; }
     QString fieldName(int column) const;
     int columnOfField(const QString& fieldName) const;   // -1 when absent
+    // A cell's text as the grid shows it: the value in the column's display format.
+    QString text(int row, int column) const;
+    // Reads up to count more rows of the query, which the views learn of. Throws what the
+    // query throws (the rows read before the failure stay).
+    void fetchRows(int count);
 
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
@@ -43,7 +48,7 @@ signals:
 private:
     void reset();
     int fieldIndex(int column) const;   // -1 when the query has no such field
-    QString text(int row, int column) const;
+    void announceRowsFrom(int before);
 
     QPointer<db::Query> m_query;
     std::vector<GridColumn> m_columns;     // as set

@@ -18,7 +18,7 @@ enum Button : unsigned { ButtonOk = 1, ButtonCancel = 2, ButtonYes = 4, ButtonNo
 using Buttons = unsigned;
 
 // Everything that waits for the user goes through this seam: message boxes, the one-line input
-// box and the modal run of a form. Production shows Qt dialogs; tests install a scripted user.
+// box, the file dialog and the modal run of a form. Production shows Qt dialogs; tests install a scripted user.
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -28,6 +28,10 @@ public:
     // The one-line input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString& caption, const QString& prompt,
                                          const QString& initial) = 0;
+    // The dialog that asks where to save a file, proposing suggested (a path); filter as
+    // QFileDialog takes it ("Texto (*.csv)"). nullopt when cancelled.
+    virtual std::optional<QString> saveFileName(const QString& caption, const QString& suggested,
+                                                const QString& filter) = 0;
     // Shows the form modally and returns its result when it closes (QDialog::exec()).
     virtual int runModal(QDialog& form) = 0;
 };

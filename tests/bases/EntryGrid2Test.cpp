@@ -6,11 +6,16 @@
 #include "framework/ListingReport.h"
 #include "framework/TF_DetailGrid2.h"
 #include "framework/TF_EntryGrid2.h"
+#include "report/Output.h"
+#include "support/Pdf.h"
 #include "support/FormDriver.h"
 #include "ui/Guard.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -321,7 +326,9 @@ private:
 TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
 {
     PrintLog log;
-    framework::ListingReport::setFactory([&] { return std::make_unique<RecordedListing>(log); });
+    framework::ListingReport::setFactory([&](framework::ListingReport::Source) {
+        return std::make_unique<RecordedListing>(log);
+    });
     show();
     ASSERT_FALSE(browse->B_Print->isEnabled());
     d().trigger("Imprime1");
@@ -330,6 +337,68 @@ TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
     browse->Grid = browse->DBGrid1;
     d().key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(log.calls, QStringList({"grid DBGrid1", "Listagem Testes", "preview", "destroyed"}));
+}
+
+TEST_F(EntryGrid2, ImprimePrintsTheListingOfTheGridOrOfAView)
+{
+    // Without records the grid's listing prints nothing, a view's one empty page.
+    struct Case {
+        const char* source;
+        QPointer<ui::DBGrid> TF_EntryGrid2::*reference;
+        int rows;
+        int pages;
+    };
+    const Case cases[] = {{"Grid", &TF_EntryGrid2::Grid, 3, 1},
+                          {"Grid", &TF_EntryGrid2::Grid, 0, 0},
+                          {"cxGridTV", &TF_EntryGrid2::cxGridTV, 0, 1},
+                          {"cxGridBandTV", &TF_EntryGrid2::cxGridBandTV, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.rows));
+        create();
+        q().paramByName(QStringLiteral("MINIMO")).setAsFloat(c.rows ? 0 : 100);
+        show();
+        (*browse).*c.reference = browse->DBGrid1;
+        QTemporaryDir dir;
+        report::PdfFileOutput out(dir.filePath(QStringLiteral("listagem.pdf")));
+        d().trigger("Imprime1");
+        EXPECT_EQ(out.previewed(), c.pages);
+        if (c.pages) {
+            EXPECT_TRUE(testsupport::Pdf{dir.filePath(QStringLiteral("listagem.pdf"))}.flatText().startsWith(
+                QStringLiteral("Listagem Testes CODIGO NOME VALOR")));
+        }
+        driver.reset();
+        browse.reset();
+    }
+}
+
+TEST_F(EntryGrid2, ExportarCsvWritesWhatTheGridShows)
+{
+    db.exec(QStringLiteral("UPDATE valna_mat.teste_base SET nome = 'DO;IS \"2\"' WHERE codigo = 2"));
+    show();
+    browse->Grid = browse->DBGrid1;
+    browse->DBGrid1->setColumns({ui::column("CODIGO", QStringLiteral("Código")), ui::column("NOME", QStringLiteral("Nome")),
+                                 ui::column("VALOR", QStringLiteral("Valor"))});
+    browse->DBGrid1->horizontalHeader()->moveSection(2, 0);
+    browse->DBGrid1->setColumnHidden(0, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("grade"));
+
+    user->answerFileName(std::nullopt);
+    d().trigger("ExportarCSV1");
+    EXPECT_TRUE(user->fileNamesSuggested().constLast().endsWith(QStringLiteral("/Testes.csv")));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    user->answerFileName(file);
+    d().trigger("ExportarCSV1");
+    QFile csv(file + QStringLiteral(".csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), QByteArray("\xEF\xBB\xBF"
+                                        "Valor;Nome\r\n"
+                                        "10;UM\r\n"
+                                        "20;\"DO;IS \"\"2\"\"\"\r\n"
+                                        "30;TRES\r\n"));
+    EXPECT_EQ(user->unplanned(), 0);
+    EXPECT_TRUE(user->messages().empty());
 }
 
 TEST_F(EntryGrid2, EnterMovesToTheNextControlAndSairCloses)

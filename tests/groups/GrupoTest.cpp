@@ -1,6 +1,8 @@
 #include "GruposFixture.h"
 
 #include "groups/InactiveRows.h"
+#include "report/Output.h"
+#include "support/Pdf.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -300,6 +303,35 @@ TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
     EXPECT_EQ(linhas(), QStringList({"Descontinuados", "Defensivos"}));
     lista().check(QStringLiteral("RB_Ativo"));
     EXPECT_EQ(linhas().size(), 6);
+}
+
+// "&Imprime" lists the groups the browse shows; "Exportar CSV…" of its menu writes the same
+// columns for a spreadsheet.
+TEST_F(Grupos, PrintsAndExportsWhatTheListShows)
+{
+    abre();
+    QTemporaryDir dir;
+    const testsupport::Pdf pdf{dir.filePath(QStringLiteral("grupos.pdf"))};
+    {
+        report::PdfFileOutput out(pdf.fileName);
+        lista().trigger(QStringLiteral("Imprime2"));
+        EXPECT_EQ(out.previewed(), 1);
+    }
+    const QString text = pdf.flatText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Listagem Grupos Código Família Código Grupo Empenho Índice Tolerância "
+                                             "1 Materiais de escritório 1 Papelaria Material de expediente 5,00")))
+        << text.toStdString();
+
+    user->answerFileName(dir.filePath(QStringLiteral("grupos.csv")));
+    lista().trigger(QStringLiteral("ExportarCSV2"));
+    QFile csv(dir.filePath(QStringLiteral("grupos.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 8) << "titles, six groups and the end of the last line";
+    EXPECT_EQ(lines[0], QStringLiteral("Código;Família;Código;Grupo;Empenho;Índice Tolerância"));
+    EXPECT_EQ(lines[1], QStringLiteral("1;Materiais de escritório;1;Papelaria;Material de expediente;5,00"));
 }
 
 // Without the insert and delete rights, neither the buttons nor their keys start anything.

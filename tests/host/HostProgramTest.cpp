@@ -1,3 +1,4 @@
+#include "support/Pdf.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -31,7 +32,7 @@ TEST(HostProgram, HelpNamesEveryOption)
     const HostRun r = runHost({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option :
-         {"--non-modal", "--screenshot", "--quit-after-paint", "--library", "--language", "--company", "conninfo"})
+         {"--non-modal", "--screenshot", "--quit-after-paint", "--listing", "--library", "--language", "--company", "conninfo"})
         EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
 }
 
@@ -106,6 +107,36 @@ TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
     const HostRun r = runHost({"--screenshot", shot, db.conninfo().section(" password=", 0, 0)}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_FALSE(QImage(shot).isNull());
+}
+
+// For scripts: the browse's listing written to a PDF file, nothing shown. A list without groups
+// writes nothing, and the host says so.
+TEST(HostProgram, ListingWritesTheBrowsesListToAPdfFile)
+{
+    testsupport::TestDatabase db;
+    QTemporaryDir dir;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    const QString conninfo = db.conninfo().section(" password=", 0, 0);
+    const testsupport::Pdf pdf{dir.filePath("grupos.pdf")};
+
+    HostRun r = runHost({"--listing", pdf.fileName, conninfo}, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QString text = pdf.flatText();
+    for (const char* expected : {"Listagem Grupos", "Código Família Código Grupo", "Emissão:", "Página: 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+    db.exec("UPDATE valna_mat.grupo SET ativo = 0");
+    const QString empty = dir.filePath("vazia.pdf");
+    r = runHost({"--listing", empty, conninfo}, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("valna_grupos: executa_grupo: Não há registros para a listagem."))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith("valna-host: a listagem não foi gravada em " + empty + "\n")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(empty));
 }
 
 // The measure of the start-up: the browse opens, is painted and the program ends by itself.

@@ -20,6 +20,7 @@ public:
         return ui::Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int runModal(QDialog&) override
     {
         ++modalRuns;

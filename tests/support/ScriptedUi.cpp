@@ -33,16 +33,24 @@ ui::Answer ScriptedUi::message(ui::Icon icon, const QString& title, const QStrin
     return buttons & ui::ButtonCancel ? ui::Answer::Cancel : ui::Answer::No;
 }
 
-std::optional<QString> ScriptedUi::input(const QString&, const QString&, const QString&)
+std::optional<QString> ScriptedUi::takeText(std::deque<std::optional<QString>>& planned)
 {
-    if (m_inputs.empty()) {
+    if (planned.empty()) {
         ++m_unplanned;
         return std::nullopt;
     }
     std::optional<QString> text;
-    text.swap(m_inputs.front());
-    m_inputs.pop_front();
+    text.swap(planned.front());
+    planned.pop_front();
     return text;
+}
+
+std::optional<QString> ScriptedUi::input(const QString&, const QString&, const QString&) { return takeText(m_inputs); }
+
+std::optional<QString> ScriptedUi::saveFileName(const QString&, const QString& suggested, const QString&)
+{
+    m_suggested << suggested;
+    return takeText(m_fileNames);
 }
 
 int ScriptedUi::runModal(QDialog& form)

@@ -31,6 +31,9 @@ public:
 
     void answer(ui::Answer a) { m_answers.push_back(a); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    // The next file dialog's answer (nullopt: cancelled). The suggestions made are recorded.
+    void answerFileName(std::optional<QString> name) { m_fileNames.push_back(std::move(name)); }
+    const QStringList& fileNamesSuggested() const { return m_suggested; }
     void onForm(Script script) { m_scripts.push_back(std::move(script)); }
 
     const std::vector<Message>& messages() const { return m_messages; }
@@ -38,18 +41,25 @@ public:
     void clearMessages() { m_messages.clear(); }
     // Object names of the forms shown, in order.
     const QStringList& formsShown() const { return m_forms; }
-    // Questions, input boxes and forms that came with nothing planned for them.
+    // Questions, input boxes, file dialogs and forms that came with nothing planned for them.
     int unplanned() const { return m_unplanned; }
 
     ui::Answer message(ui::Icon icon, const QString& title, const QString& text, ui::Buttons buttons,
                        ui::Answer defaultAnswer) override;
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& initial) override;
+    std::optional<QString> saveFileName(const QString& caption, const QString& suggested,
+                                        const QString& filter) override;
     int runModal(QDialog& form) override;
 
 private:
+    // The next planned text, or nullopt (cancelled) counted as unplanned.
+    std::optional<QString> takeText(std::deque<std::optional<QString>>& planned);
+
     std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
+    std::deque<std::optional<QString>> m_fileNames;
+    QStringList m_suggested;
     std::deque<Script> m_scripts;
     std::vector<Message> m_messages;
     QStringList m_forms;

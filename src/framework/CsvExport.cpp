@@ -1,0 +1,99 @@
+#include "framework/CsvExport.h"
+
+#include "framework/GridRows.h"
+#include "ui/DBGrid.h"
+#include "ui/QueryModel.h"
+#include "ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace framework {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("framework::CsvExport", text); }
+
+void write(QIODevice& out, const QByteArray& bytes)
+{
+    if (out.write(bytes) != bytes.size())
+        throw std::runtime_error(tr("Não foi possível gravar o arquivo CSV: %1").arg(out.errorString()).toStdString());
+}
+
+QByteArray field(const QString& value)
+{
+    static const QRegularExpression special(QStringLiteral("[;\"\\r\\n]"));
+    if (!value.contains(special))
+        return value.toUtf8();
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + quoted.toUtf8() + '"';
+}
+
+void writeLine(QIODevice& out, const QStringList& values)
+{
+    QByteArray line;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += ';';
+        line += field(values[i]);
+    }
+    line += "\r\n";
+    write(out, line);
+}
+
+} // namespace
+
+void writeCsv(const ui::DBGrid& grid, QIODevice& out)
+{
+    const ui::QueryModel& model = grid.queryModel();
+    const QHeaderView& header = *grid.horizontalHeader();
+    std::vector<int> columns;   // model columns in the order shown
+    QStringList titles;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int column = header.logicalIndex(visual);
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) <= 0)
+            continue;
+        columns.push_back(column);
+        titles << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    write(out, QByteArrayLiteral("\xEF\xBB\xBF"));
+    writeLine(out, titles);
+    GridRows rows(grid);
+    QStringList values;
+    for (rows.first(); !rows.atEnd(); rows.next()) {
+        values.clear();
+        for (int column : columns)
+            values << rows.text(column);
+        writeLine(out, values);
+    }
+}
+
+void exportCsv(const ui::DBGrid& grid, const QString& caption)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const std::optional<QString> chosen = ui::current().saveFileName(
+        tr("Exportar CSV"), QDir(folder).filePath(caption + QStringLiteral(".csv")), tr("Arquivo CSV (*.csv)"));
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString name = *chosen;
+    if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        name += QStringLiteral(".csv");
+    const auto failed = [&](const QString& why) {
+        return std::runtime_error(tr("Não foi possível gravar o arquivo %1: %2").arg(name, why).toStdString());
+    };
+    ui::WaitCursor wait;
+    // A file left unfinished by a failure is discarded with the object.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failed(file.errorString());
+    writeCsv(grid, file);
+    if (!file.commit())
+        throw failed(file.errorString());
+}
+
+} // namespace framework
