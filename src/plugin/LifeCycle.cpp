@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/TF_FiltroGlobal.h"
 #include "framework/TF_PesquisaGlobal.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
@@ -78,6 +79,7 @@ void startUp()
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
     F_Erro = new TF_Erro(dataBase);
+    framework::FilterBuilder::setFactory(&TF_FiltroGlobal::builder);
     F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
         dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
     state().loaded = true;
@@ -161,6 +163,7 @@ void LibExit()
     runtime::release(F_PesquisaGlobal2);
     runtime::release(F_PesquisaGlobal5);
     runtime::release(F_Erro);
+    framework::FilterBuilder::setFactory({});
     // The integration's own session and its connection to the service go with the module.
     integration::ServiceLink::releaseShared();
     runtime::shutDown();
