@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QSet>
 #include <vector>
 
 namespace ui {
@@ -23,6 +24,9 @@ public:
     const std::vector<GridColumn>& columns() const { return m_effective; }
     QString fieldName(int column) const;
     int columnOfField(const QString& fieldName) const;   // -1 when absent
+
+    // A column whose title shows that a filter holds.
+    void setTitleMark(int column, bool on);
 
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
@@ -51,6 +55,7 @@ private:
     std::vector<int> m_fieldIndex;
     bool m_readOnly = true;
     bool m_fetching = false;
+    QSet<int> m_marked;
 };
 
 } // namespace ui
