@@ -93,7 +93,7 @@ TF_GrupoAdicionaPermissao::TF_GrupoAdicionaPermissao(db::Connection& conn, QWidg
     boxes->addWidget(createFilters(), 1);
     clientLayout()->addLayout(boxes);
     clientLayout()->addWidget(createList(), 1);
-    resize(780, 560);
+    resize(940, 560);
 }
 
 QGroupBox* TF_GrupoAdicionaPermissao::createPermissions()
