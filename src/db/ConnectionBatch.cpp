@@ -24,12 +24,12 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
     perTrip = std::max<std::size_t>(perTrip, 1);
     for (std::size_t first = 0; first < runs.size(); first += perTrip) {
         const std::size_t end = std::min(runs.size(), first + perTrip);
+        d->finishActive();
         // Inside a transaction each run keeps its own savepoint, as a single statement does.
-        if (m_inTransaction) {
+        if (m_inTransaction || PQtransactionStatus(d->conn) != PQTRANS_IDLE) {
             for (std::size_t i = first; i < end; ++i)
                 d->run(t, pointers(runs[i]));
         } else {
-            d->finishActive();
             Translation trip;
             std::vector<std::vector<EncodedParam>> encoded;
             for (std::size_t i = first; i < end; ++i)
