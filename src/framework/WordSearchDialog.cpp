@@ -98,7 +98,7 @@ void WordSearchDialog::prepare(const QString& sql, int defaultField, int default
     m_focusOnShow = words ? static_cast<QWidget*>(Word_Search) : DBGrid1;
 }
 
-void WordSearchDialog::applySearch()
+void WordSearchDialog::applySearch(const QStringList& moreConditions)
 {
     ui::WaitCursor wait;
     QStringList lines = Query.sql();
@@ -122,6 +122,8 @@ void WordSearchDialog::applySearch()
     const Predicate p = Predicado(ComboBox2->currentText(), word);
     lines.insert(where, kWhereMarker);
     lines.insert(where + 1, QStringLiteral("WHERE ") + column + QLatin1Char(' ') + p.condition);
+    for (qsizetype i = 0; i < moreConditions.size(); ++i)
+        lines.insert(where + 2 + i, moreConditions[i]);
     Query.setSql(lines);
     Query.paramByName(kWordParam).setAsString(p.value);
     Query.open();

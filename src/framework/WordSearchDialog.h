@@ -40,8 +40,9 @@ protected:
     // bind gives the caller's own parameters of the statement their values before it opens.
     void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
                  const QString& orderField, const Binder& bind = {});
-    // Rewrites the statement with the search condition and opens it again.
-    void applySearch();
+    // Rewrites the statement with the search condition (and the lines of more conditions after
+    // it) and opens it again.
+    void applySearch(const QStringList& moreConditions = {});
 
     void DBGrid1TitleClick(int column, const QString& fieldName) override;
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include "groups/GridTitles.h"
 #include "groups/GroupRoutines.h"
 #include "groups/InactiveRows.h"
+#include "groups/TF_GrupoAdicionaPermissao.h"
 #include "groups/TF_Grupo_Detalhe.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
@@ -239,8 +240,11 @@ void TF_Grupo::RB_AtivoClick()
     Q_Grupo.open();
 }
 
-// The permission wizard opens here.
-void TF_Grupo::b_permissaoClick() {}
+void TF_Grupo::b_permissaoClick()
+{
+    TF_GrupoAdicionaPermissao wizard(Q_Grupo.connection(), this);
+    ui::current().runModal(wizard);
+}
 
 void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)
 {

@@ -4,9 +4,11 @@
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/TF_FiltroGlobal.h"
 #include "framework/TF_PesquisaGlobal.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 #include "groups/TF_Grupo.h"
 #include "integration/ServiceLink.h"
 #include "runtime/ModuleObjects.h"
@@ -93,7 +95,9 @@ void startUp()
     F_PesquisaGlobal = new TF_PesquisaGlobal(dataBase);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(dataBase);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(dataBase);
     F_Erro = new TF_Erro(dataBase);
+    framework::FilterBuilder::setFactory(&TF_FiltroGlobal::builder);
     F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
         dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
     state().loaded = true;
@@ -180,7 +184,9 @@ void LibExit()
     runtime::release(F_PesquisaGlobal);
     runtime::release(F_PesquisaGlobal2);
     runtime::release(F_PesquisaGlobal5);
+    runtime::release(F_PesquisaGlobal5Report);
     runtime::release(F_Erro);
+    framework::FilterBuilder::setFactory({});
     // The integration's own session and its connection to the service go with the module.
     integration::ServiceLink::releaseShared();
     runtime::shutDown();

@@ -9,6 +9,7 @@ class TF_Erro;
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 
 // The module-wide objects: created once when the library is loaded, destroyed by LibExit. The
 // registry only names the dialogs: the plug-in creates and destroys them, and a screen that
@@ -16,6 +17,7 @@ class TF_PesquisaGlobal5;
 extern TF_PesquisaGlobal* F_PesquisaGlobal;
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
 extern TF_Erro* F_Erro;
 extern TDataModule_Library* DataModule_Library;
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace db {
@@ -43,6 +44,17 @@ public:
     // Where that button is drawn in a row (viewport coordinates); empty when it is not there.
     QRect cellButtonRect(int row) const;
 
+    // Filters in the column titles (a right click on a title offers the column's values and a
+    // "contains" text): a row is shown only while it matches the filter of every column. Off
+    // until enabled; columns not filterable never offer one. Filters hold across reopenings.
+    void setColumnFiltersEnabled(bool on);
+    // text empty removes the column's filter; contains compares without case.
+    void setColumnFilter(int column, const QString& text, bool contains = false);
+    void clearColumnFilters();
+    bool isColumnFiltered(int column) const;
+    // The rows the grid shows, in display order: every row read once a filter is set.
+    std::vector<int> shownRows() const;
+
 signals:
     void titleClicked(int column, const QString& fieldName);
 
@@ -53,11 +65,20 @@ private:
     void applyWidths();
     void followQuery();
     void currentRowChanged(const QModelIndex& current);
+    struct ColumnFilter {
+        QString text;
+        bool contains = false;
+    };
+    bool matches(int row) const;
+    void applyFilters(int firstRow);
+    void titleMenu(const QPoint& pos);
 
     QueryModel* m_model;
     QPointer<CellButton> m_cellButton;
     int m_cellButtonColumn = -1;
     bool m_following = false;
+    bool m_filtersEnabled = false;
+    std::map<int, ColumnFilter> m_filters;
 };
 
 } // namespace ui

@@ -14,6 +14,7 @@ struct GridColumn {
     QString displayFormat;          // the field's own when empty
     bool checkBox = false;          // a flag shown as a check box ("1" checked, "0" not)
     bool readOnly = false;
+    bool filterable = true;         // offers a filter in its title when the grid has them
 };
 
 // A column of a field with its title and width, as the screens list them.

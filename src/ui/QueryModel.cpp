@@ -4,6 +4,9 @@
 #include "ui/DisplayFormat.h"
 #include "ui/Guard.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace ui {
 namespace {
 
@@ -70,6 +73,17 @@ void QueryModel::reset()
     }
     endResetModel();
     emit columnsReset();
+}
+
+void QueryModel::setTitleMark(int column, bool on)
+{
+    if (on == m_marked.contains(column))
+        return;
+    if (on)
+        m_marked.insert(column);
+    else
+        m_marked.remove(column);
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 QString QueryModel::fieldName(int column) const
@@ -141,6 +155,8 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return m_effective[size_t(section)].title;
+    if (role == Qt::DecorationRole && m_marked.contains(section))
+        return QApplication::style()->standardIcon(QStyle::SP_ArrowDown);
     return {};
 }
 

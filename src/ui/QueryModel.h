@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QSet>
 #include <vector>
 
 namespace ui {
@@ -28,6 +29,9 @@ public:
     // Reads up to count more rows of the query, which the views learn of. Throws what the
     // query throws (the rows read before the failure stay).
     void fetchRows(int count);
+
+    // A column whose title shows that a filter holds.
+    void setTitleMark(int column, bool on);
 
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
@@ -56,6 +60,7 @@ private:
     std::vector<int> m_fieldIndex;
     bool m_readOnly = true;
     bool m_fetching = false;
+    QSet<int> m_marked;
 };
 
 } // namespace ui

@@ -1,5 +1,5 @@
 #include "BasesFixture.h"
-#include "TestDetail.h"
+#include "TestBrowse.h"
 
 #include "db/DbError.h"
 #include "framework/FilterBuilder.h"
@@ -19,33 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A browse over TestTable whose record buttons open a detail form of edition 2.
-class TestBrowse : public TF_EntryGrid2 {
-public:
-    explicit TestBrowse(db::Connection& connection) : table(connection)
-    {
-        setObjectName(QStringLiteral("F_Teste_Lista"));
-        setWindowTitle(QStringLiteral("Testes"));
-        table.Q_Teste.setParent(this);
-        MainTable = &table.Q_Teste;
-        DBGrid1 = new ui::DBGrid(this);
-        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        DBGrid1->bind(table.Q_Teste);
-        clientLayout()->addWidget(DBGrid1);
-        connect(DBGrid1, &ui::DBGrid::titleClicked, this,
-                [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
-        detail.bindTo(table.Q_Teste);
-    }
-
-    void B_NovoClick() override { detail.NovoRegistro(*MainTable); }
-    void B_AlteraClick() override { detail.AlteraRegistro(*MainTable); }
-    void B_ExcluiClick() override { detail.ExcluiRegistro(*MainTable); }
-
-    TestTable table;
-    ui::DBGrid* DBGrid1;
-    TestDetail<TF_DetailGrid2> detail;
-};
 
 class EntryGrid2 : public BasesFixture {
 protected:

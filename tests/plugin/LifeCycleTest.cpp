@@ -61,8 +61,10 @@ TEST_F(ModuleFixture, NonModalBrowseNeverChecksTheClocksAndStaysAlive)
 
 TEST_F(ModuleFixture, LibExitTwiceDestroysNothingMore)
 {
+    EXPECT_NE(F_PesquisaGlobal5Report, nullptr) << "created at start-up";
     plugin::LibExit();
     EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
     EXPECT_FALSE(plugin::isLoaded());
     plugin::LibExit();
     EXPECT_THROW(plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);

@@ -1,0 +1,240 @@
+// Prints: grant_10k: ours=<ms> raw=<ms> ratio=<ours/raw>
+//
+// ours: the permission wizard lists 10,000 family/group pairs (every status, every kind), half
+//       of them checked, for one user, and its "&Confirmar" runs: the user check, 5,000 grants,
+//       5,000 removals, the message and the list read again for the next user.
+// raw:  bare libpq on a session of the same login: the same 10,000 translated calls with the
+//       same values, sent in one pipeline and read back.
+// Medians of 5 runs after one to warm up.
+//
+// It works on a database of its own, valna_grant_bench, copied from the demo database
+// (VALNA_DEMO_DB, default valna) with 9,991 groups added, and dropped at the end. Environment as
+// for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's administrator, who copies
+// the database), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD.
+#include "HostSession.h"
+
+#include "db/Dialect.h"
+#include "groups/PermissionGrants.h"
+#include "groups/TF_GrupoAdicionaPermissao.h"
+#include "plugin/LifeCycle.h"
+#include "runtime/ModuleObjects.h"
+#include "runtime/TDataModule_Library.h"
+#include "ui/DBEdit.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kPairs = 10000;
+const char* const kDatabase = "valna_grant_bench";
+const char* const kUser = "MARIA";
+
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Answers the wizard's information box; any other message means the work failed.
+class NoUser : public ui::Ui {
+public:
+    ui::Answer message(ui::Icon icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
+    {
+        if (icon != ui::Icon::Information)
+            throw std::runtime_error("bench_grant: the module said: " + text.toStdString());
+        return ui::Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    int runModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+void exec(PGconn* c, const std::string& sql)
+{
+    PGresult* r = PQexec(c, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string error = ok ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!ok)
+        throw std::runtime_error("bench_grant: " + error);
+}
+
+using Session = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+
+Session administrator(const char* database)
+{
+    Session c(PQconnectdb((std::string("dbname=") + database).c_str()), PQfinish);
+    if (PQstatus(c.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("bench_grant: ") + PQerrorMessage(c.get()));
+    return c;
+}
+
+// The demo database with 100 families more, holding 10,000 groups with the demo's own.
+void createDatabase(PGconn* admin)
+{
+    const std::string demo = qEnvironmentVariable("VALNA_DEMO_DB", QStringLiteral("valna")).toStdString();
+    exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase);
+    exec(admin, std::string("CREATE DATABASE ") + kDatabase + " TEMPLATE \"" + demo + "\"");
+    auto c = administrator(kDatabase);
+    exec(c.get(), "SET ROLE valna_owner;"
+                  "INSERT INTO valna_mat.familia (codigo_familia, nome)"
+                  "  SELECT 100 + f, 'Família de permissões ' || f FROM generate_series(1, 100) AS f;"
+                  "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome, indice_tolerancia, ativo)"
+                  "  SELECT 101 + (n - 1) / 100, 1 + (n - 1) % 100, 'Grupo ' || n, 0, 1"
+                  "    FROM generate_series(1, 10000 - (SELECT count(*) FROM valna_mat.grupo)) AS n;");
+}
+
+void dropDatabase(PGconn* admin) { exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase); }
+
+// The list of every pair for the user, every other row checked.
+void prepare(TF_GrupoAdicionaPermissao& wizard)
+{
+    wizard.Edit_Usuario->setText(QString::fromLatin1(kUser));
+    wizard.B_SelecionaTodosClick();
+    db::Query& q = wizard.Q_FamiliaGrupo;
+    if (q.recordCount() != kPairs)
+        throw std::runtime_error("bench_grant: the wizard lists " + std::to_string(q.recordCount()) + " pairs");
+    for (int row = 1; row < kPairs; row += 2) {
+        q.setRecNo(row);
+        q.edit();
+        q.fieldByName(QStringLiteral("SELECIONADO")).setValue(0.0);
+        q.post();
+    }
+}
+
+struct Call {
+    QByteArray sql;
+    std::vector<QByteArray> values;
+};
+
+// The wizard's calls for the same pairs, translated as the module sends them, values as text.
+std::vector<Call> rawCalls(PGconn* c)
+{
+    const db::TranslatedStatement grant = db::translateOracle(groups::PermissionGrants::kAdicionaPermissao).statements.front();
+    const db::TranslatedStatement remove = db::translateOracle(groups::PermissionGrants::kRemovePermissao).statements.front();
+    PGresult* r = PQexec(c, "SELECT codigo_familia, codigo_grupo FROM valna_mat.grupo ORDER BY 1, 2");
+    std::vector<Call> calls;
+    for (int row = 0; row < PQntuples(r); ++row) {
+        const QByteArray familia = PQgetvalue(r, row, 0), grupo = PQgetvalue(r, row, 1);
+        const bool granted = row % 2 == 0;
+        const db::TranslatedStatement& s = granted ? grant : remove;
+        Call call{s.sql.toUtf8(), {}};
+        for (const db::TranslatedParam& p : s.params) {
+            const QString name = p.name.toUpper();
+            call.values.push_back(name == "CODIGO_FAMILIA" ? familia
+                                  : name == "CODIGO_GRUPO" ? grupo
+                                  : name == "USUARIO"      ? QByteArray(kUser)
+                                  : name == "AUTORIZA_REQUISICAO" || name == "CONFIRMA_COMPRA" ? QByteArray("0")
+                                                                                                : QByteArray("1"));
+        }
+        calls.push_back(std::move(call));
+    }
+    PQclear(r);
+    // The wizard grants first, then removes.
+    std::stable_partition(calls.begin(), calls.end(), [&](const Call& c) { return c.sql == grant.sql.toUtf8(); });
+    return calls;
+}
+
+void rawRun(PGconn* c, const std::vector<Call>& calls)
+{
+    PQenterPipelineMode(c);
+    for (const Call& call : calls) {
+        std::vector<const char*> values;
+        for (const QByteArray& v : call.values)
+            values.push_back(v.constData());
+        if (!PQsendQueryParams(c, call.sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0))
+            throw std::runtime_error(std::string("bench_grant: ") + PQerrorMessage(c));
+    }
+    PQpipelineSync(c);
+    for (std::size_t done = 0; done < calls.size();) {
+        PGresult* r = PQgetResult(c);
+        if (!r) {
+            ++done;
+            continue;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        const std::string error = st == PGRES_FATAL_ERROR ? PQresultErrorMessage(r) : "";
+        PQclear(r);
+        if (!error.empty())
+            throw std::runtime_error("bench_grant: " + error);
+    }
+    PQclear(PQgetResult(c));   // the end of the pipeline
+    PQexitPipelineMode(c);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    NoUser nobody;
+    ui::install(&nobody);
+    // The administrator's session lives through the run: the logins' password replaces theirs.
+    Session admin(nullptr, PQfinish);
+    try {
+        admin = administrator("postgres");
+        createDatabase(admin.get());
+        qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
+        const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo").arg(QString::fromLatin1(kDatabase));
+        std::vector<double> ours, raw;
+        {
+            HostSession host(conninfo);
+            plugin::startUp();
+            host.publishParameters(1, 1);
+            plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
+            host.commit();
+            {
+                TF_GrupoAdicionaPermissao wizard(DataModule_Library->Database1);
+                wizard.show();
+                wizard.RDTodosAtivos->setChecked(true);
+                wizard.RDTodosMatProd->setChecked(true);
+                for (int run = 0; run <= kRuns; ++run) {
+                    prepare(wizard);
+                    const auto start = Clock::now();
+                    wizard.B_OKClick();
+                    if (run > 0)
+                        ours.push_back(ms(start, Clock::now()));
+                }
+            }
+            plugin::LibExit();
+
+            HostSession bare(conninfo);
+            const std::vector<Call> calls = rawCalls(bare.handle());
+            if (calls.size() != std::size_t(kPairs))
+                throw std::runtime_error("bench_grant: the database holds another number of pairs");
+            for (int run = 0; run <= kRuns; ++run) {
+                const auto start = Clock::now();
+                rawRun(bare.handle(), calls);
+                if (run > 0)
+                    raw.push_back(ms(start, Clock::now()));
+            }
+        }
+        dropDatabase(admin.get());
+        std::printf("grant_10k: ours=%.1f raw=%.1f ratio=%.2f\n", median(ours), median(raw), median(ours) / median(raw));
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        try {
+            if (admin)
+                dropDatabase(admin.get());
+        } catch (const std::exception&) {
+            // The failure told is the first one.
+        }
+        return 1;
+    }
+}

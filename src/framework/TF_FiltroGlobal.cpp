@@ -1,0 +1,382 @@
+#include "framework/TF_FiltroGlobal.h"
+
+#include "db/Dialect.h"
+#include "framework/FilterStatement.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <stdexcept>
+
+namespace {
+
+// The comparison buttons: each asks a value and appends the field, the operator and the value.
+struct Comparison {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* prompt;
+};
+
+constexpr Comparison kComparisons[] = {
+    {"B_Igual", "=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Igual"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Valor igual a")},
+    {"B_Diferente", "<>", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Diferente"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Diferente de")},
+    {"B_Menor", "<", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor que")},
+    {"B_MenorIgual", "<=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor ou Igual"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Menor ou igual a")},
+    {"B_Maior", ">", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior que")},
+    {"B_MaiorIgual", ">=", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior ou Igual"), QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Maior ou igual a")},
+};
+
+// The like buttons: the typed text with "%" before and/or after it.
+struct Pattern {
+    const char* name;
+    const char* caption;
+    const char* before;
+    const char* after;
+};
+
+constexpr Pattern kPatterns[] = {
+    {"B_Iniciado", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Iniciado por"), "", "%"},
+    {"B_Contendo", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Contendo"), "%", "%"},
+    {"B_Finalizado", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Finalizado por"), "%", ""},
+};
+
+// The buttons that append a fixed text.
+struct Connective {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* text;
+};
+
+constexpr Connective kConnectives[] = {
+    {"B_E", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "E"), "", " AND "},
+    {"B_OU", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "OU"), "", " OR "},
+    {"B_AbreParenteses", "(", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Abre Parênteses"), " ( "},
+    {"B_FechaParenteses", ")", QT_TRANSLATE_NOOP("TF_FiltroGlobal", "Fecha Parênteses"), " ) "},
+};
+
+const QString kDesc = QStringLiteral(" desc");
+
+QListWidget* fieldList(QWidget* parent, const char* name, bool sorted)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSortingEnabled(sorted);
+    return list;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+std::optional<QString> ask(const QString& caption)
+{
+    return ui::current().input(caption, QString(), QString());
+}
+
+// The builder the browses drive, over a dialog created for the call.
+class DialogBuilder : public framework::FilterBuilder {
+public:
+    explicit DialogBuilder(QWidget* owner) : m_owner(owner) {}
+
+    QString Filtro(db::Query& MainTable, bool Oculto) override
+    {
+        TF_FiltroGlobal dialog(m_owner);
+        dialog.SQL_MAINTABLE = SQL_MAINTABLE;
+        dialog.CONDICAO_EXTRA = CONDICAO_EXTRA;
+        dialog.MemoWhere->setPlainText(MemoWhere);
+        dialog.ListFieldOrderSelect->addItems(ListFieldOrderSelect);
+        const QString sql = dialog.Filtro(MainTable, Oculto);
+        MemoWhere = dialog.MemoWhere->toPlainText();
+        ListFieldOrderSelect = dialog.chosenOrder();
+        CONDICAO_EXTRA = dialog.CONDICAO_EXTRA;
+        ParametersValues = dialog.ParametersValues;
+        return sql;
+    }
+
+private:
+    QWidget* m_owner;
+};
+
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setWindowTitle(tr("Filtro"));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(createCriterionTab(), tr("Critério de Seleção"));
+    PageControl1->addTab(createOrderTab(), tr("Classificação"));
+    clientLayout()->addWidget(PageControl1);
+    resize(600, 400);
+}
+
+QWidget* TF_FiltroGlobal::createCriterionTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(tr("Campos disponíveis"), page), 0, 0);
+    ListFieldWhere = fieldList(page, "ListFieldWhere", true);
+    grid->addWidget(ListFieldWhere, 1, 0);
+
+    auto* operators = new QGroupBox(tr("Operadores"), page);
+    auto* ops = new QGridLayout(operators);
+    int n = 0;
+    auto place = [&](QPushButton* b) {
+        ops->addWidget(b, n / 2, n % 2);
+        ++n;
+    };
+    for (const Comparison& c : kComparisons) {
+        const QString op = QString::fromLatin1(c.caption);
+        const QString prompt = tr(c.prompt);
+        QPushButton* b = button(operators, QString::fromLatin1(c.name), op, tr(c.hint));
+        place(b);
+        connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, prompt, op] { compare(prompt, op); }));
+    }
+    for (const Pattern& p : kPatterns) {
+        const QString caption = tr(p.caption);
+        const QString before = QString::fromLatin1(p.before), after = QString::fromLatin1(p.after);
+        QPushButton* b = button(operators, QString::fromLatin1(p.name), caption);
+        place(b);
+        connect(b, &QPushButton::clicked, this,
+                ui::guarded(this, [this, caption, before, after] { pattern(caption, before, after); }));
+    }
+    QPushButton* periodo = button(operators, QStringLiteral("B_Periodo"), tr("Período"));
+    place(periodo);
+    connect(periodo, &QPushButton::clicked, this, ui::guarded(this, [this] { period(); }));
+    for (const Connective& c : kConnectives) {
+        const QString text = QString::fromLatin1(c.text);
+        QPushButton* b = button(operators, QString::fromLatin1(c.name), tr(c.caption), tr(c.hint));
+        place(b);
+        connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, text] { append(text); }));
+    }
+    grid->addWidget(operators, 0, 1, 2, 1);
+
+    auto* criterio = new QHBoxLayout;
+    criterio->addWidget(new QLabel(tr("Critério"), page));
+    criterio->addStretch();
+    B_Limpar = button(page, QStringLiteral("B_Limpar"), tr("&Limpar"));
+    B_Restaurar = button(page, QStringLiteral("B_Restaurar"), tr("&Restaurar"));
+    criterio->addWidget(B_Limpar);
+    criterio->addWidget(B_Restaurar);
+    connect(B_Limpar, &QPushButton::clicked, this, [this] { MemoWhere->clear(); });
+    connect(B_Restaurar, &QPushButton::clicked, this, [this] { MemoWhere->setPlainText(StrWhere); });
+    grid->addLayout(criterio, 2, 0, 1, 2);
+    MemoWhere = new QPlainTextEdit(page);
+    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+    grid->addWidget(MemoWhere, 3, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* TF_FiltroGlobal::createOrderTab()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(tr("Campos disponíveis"), page), 0, 0);
+    ListFieldOrder = fieldList(page, "ListFieldOrder", true);
+    grid->addWidget(ListFieldOrder, 1, 0);
+
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    B_Adiciona = button(page, QStringLiteral("B_Adiciona"), tr("&Adiciona >>"));
+    B_Remove = button(page, QStringLiteral("B_Remove"), tr("<< &Remove"));
+    ckDesc = new QCheckBox(tr("Decrescente"), page);
+    ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    middle->addWidget(B_Adiciona);
+    middle->addWidget(B_Remove);
+    middle->addWidget(ckDesc);
+    middle->addStretch();
+    grid->addLayout(middle, 1, 1);
+
+    grid->addWidget(new QLabel(tr("Classificar por"), page), 0, 2);
+    ListFieldOrderSelect = fieldList(page, "ListFieldOrderSelect", false);
+    grid->addWidget(ListFieldOrderSelect, 1, 2);
+
+    connect(B_Adiciona, &QPushButton::clicked, this, [this] { addOrder(); });
+    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { addOrder(); });
+    connect(B_Remove, &QPushButton::clicked, this, [this] { removeOrder(); });
+    connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, [this] { removeOrder(); });
+    return page;
+}
+
+std::unique_ptr<framework::FilterBuilder> TF_FiltroGlobal::builder(QWidget* owner)
+{
+    return std::make_unique<DialogBuilder>(owner);
+}
+
+QStringList TF_FiltroGlobal::chosenOrder() const
+{
+    QStringList items;
+    for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
+        items << ListFieldOrderSelect->item(i)->text();
+    return items;
+}
+
+QString TF_FiltroGlobal::Filtro(db::Query& MainTable, bool Oculto)
+{
+    MTable = &MainTable;
+    ParametersCount = MainTable.paramCount();
+    ParametersValues.clear();
+    for (int i = 0; i < ParametersCount; ++i) {
+        const db::Param& p = MainTable.param(i);
+        ParametersValues.push_back({p.value(), p.name(), p.dataType()});
+    }
+    const QStringList chosen = chosenOrder();
+    ListFieldWhere->clear();
+    ListFieldOrder->clear();
+    for (int i = 0; i < MainTable.fieldCount(); ++i) {
+        const QString name = MainTable.field(i).fieldName();
+        ListFieldWhere->addItem(name);
+        if (!chosen.contains(name) && !chosen.contains(name + kDesc))
+            ListFieldOrder->addItem(name);
+    }
+    StrWhere = MemoWhere->toPlainText();
+
+    if (Oculto) {
+        if (!composeAndCheck())
+            throw ui::SilentAbort();
+        return ResultCommand;
+    }
+    if (ui::current().runModal(*this) == QDialog::Accepted)
+        return ResultCommand;
+    return MainTable.sqlText();
+}
+
+void TF_FiltroGlobal::B_OKClick()
+{
+    if (composeAndCheck())
+        accept();
+}
+
+bool TF_FiltroGlobal::composeAndCheck()
+{
+    const framework::FilterStatement s = framework::FilterStatement::compose(
+        SQL_MAINTABLE, MemoWhere->toPlainText(), CONDICAO_EXTRA, chosenOrder());
+    try {
+        if (!MTable)
+            throw std::logic_error("Filtro sem consulta principal.");
+        // The statement goes to the database as one statement with bound parameters: a second
+        // statement typed into the criterion is refused there, never run.
+        db::Query check(MTable->connection());
+        check.setSqlText(s.check);
+        for (const framework::FilterBuilder::Parameter& p : ParametersValues)
+            if (db::Param* param = check.findParam(p.name)) {
+                param->setDataType(p.dataType);
+                param->setValue(p.value);
+            }
+        check.open();
+        check.close();
+    } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ui::error(tr("Erro"), tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
+                                  + ui::errorText(e));
+        return false;
+    }
+    ResultCommand = s.result;
+    return true;
+}
+
+QString TF_FiltroGlobal::selectedField() const
+{
+    const QListWidgetItem* item = ListFieldWhere->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+std::optional<QString> TF_FiltroGlobal::valueLiteral(const QString& field, const QString& typed) const
+{
+    const db::Field* f = MTable ? MTable->findField(field) : nullptr;
+    const db::FieldType kind = f ? f->dataType() : db::FieldType::Unknown;
+    if (kind == db::FieldType::String)
+        return framework::FilterStatement::textLiteral(typed);
+    if (kind != db::FieldType::Date)
+        return typed;
+    std::optional<QString> date = framework::FilterStatement::dateLiteral(typed);
+    if (!date)
+        ui::error(tr("Erro"), tr("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+    return date;
+}
+
+void TF_FiltroGlobal::append(const QString& text) { MemoWhere->setPlainText(MemoWhere->toPlainText() + text); }
+
+void TF_FiltroGlobal::compare(const QString& prompt, const QString& op)
+{
+    const QString value = ask(prompt).value_or(QString());
+    const QString field = selectedField();
+    if (field.isEmpty()) {
+        ui::error(tr("Erro"), tr("Selecione um campo disponível!"));
+        return;
+    }
+    if (value.isEmpty())
+        return;
+    if (const std::optional<QString> literal = valueLiteral(field, value))
+        append(QLatin1Char(' ') + db::quotedIdentifier(field) + QLatin1Char(' ') + op + QLatin1Char(' ') + *literal);
+}
+
+void TF_FiltroGlobal::pattern(const QString& prompt, const QString& before, const QString& after)
+{
+    const QString field = selectedField();
+    if (field.isEmpty())
+        throw std::runtime_error(tr("Nenhum campo foi selecionado !").toStdString());
+    const QString text = ask(prompt).value_or(QString());
+    if (text.trimmed().isEmpty())
+        return;
+    append(QLatin1Char(' ') + db::quotedIdentifier(field) + QStringLiteral(" like ")
+           + framework::FilterStatement::patternLiteral(text, before, after));
+}
+
+void TF_FiltroGlobal::period()
+{
+    const QString field = selectedField();
+    if (field.isEmpty()) {
+        ui::error(tr("Erro"), tr("Selecione um campo disponível!"));
+        return;
+    }
+    const QString first = ask(tr("Valor Inicial")).value_or(QString());
+    const QString last = ask(tr("Valor Final")).value_or(QString());
+    const std::optional<QString> from = valueLiteral(field, first);
+    if (!from)
+        return;
+    const std::optional<QString> to = valueLiteral(field, last);
+    if (!to)
+        return;
+    append(QLatin1Char(' ') + db::quotedIdentifier(field) + QStringLiteral(" BETWEEN ") + *from
+           + QStringLiteral(" AND ") + *to);
+}
+
+void TF_FiltroGlobal::addOrder()
+{
+    QListWidgetItem* item = ListFieldOrder->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    ListFieldOrderSelect->addItem(item->text() + (ckDesc->isChecked() ? kDesc : QString()));
+    delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
+}
+
+void TF_FiltroGlobal::removeOrder()
+{
+    QListWidgetItem* item = ListFieldOrderSelect->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    QString name = item->text();
+    if (name.endsWith(kDesc))
+        name.chop(kDesc.size());
+    ListFieldOrder->addItem(name);
+    delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/TF_Global_Form.h"
+
+// The small dialog with an OK/Cancela toolbar that the filter dialogs share. Enter moves on: in
+// a grid to the next column (from the last back to the first), in a multi-line text it breaks
+// the line, on any other control to the next control in tab order.
+class TFilter : public TF_Global_Form {
+    Q_OBJECT
+public:
+    explicit TFilter(QWidget* parent = nullptr);
+
+    QToolButton* B_OK;
+    QToolButton* B_Cancela;
+
+    // Both close the dialog, with OK and with cancel.
+    virtual void B_OKClick();
+    virtual void B_CancelaClick();
+
+protected:
+    bool formKeyPress(QKeyEvent& event) override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/Field.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace groups {
+
+// The six permission flags a user gets on each group granted, in the order of the grant call.
+struct PermissionFlags {
+    bool autorizaRequisicao = false;
+    bool confirmaCompra = false;
+    bool requisitar = false;
+    bool manutencao = false;
+    bool permiteCompraDireta = false;
+    bool solicitaCompra = false;
+};
+
+// One family and group of the permission list.
+struct GroupPair {
+    double codigoFamilia = 0;
+    double codigoGrupo = 0;
+};
+
+// The grants and removals of one user's permissions over many groups, sent without a round
+// trip each. The grants carry no commit of their own; each removal commits the session.
+class PermissionGrants {
+public:
+    static const QString kAdicionaPermissao;   // the grant call, nine parameters
+    static const QString kRemovePermissao;     // the removal block: delete and commit
+
+    PermissionGrants(db::Connection& connection, const QString& usuario, const PermissionFlags& flags);
+
+    // Grants every pair of `grant`, then removes every pair of `remove`. A failure stops the
+    // work and is thrown: what was done before it stays. progress(done) follows the count.
+    void run(const std::vector<GroupPair>& grant, const std::vector<GroupPair>& remove,
+             const std::function<void(std::size_t)>& progress = {});
+
+private:
+    db::Connection& m_connection;
+    QString m_usuario;
+    PermissionFlags m_flags;
+};
+
+} // namespace groups

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "db/Query.h"
+#include "framework/TFilter.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class DBEdit;
+class DBGrid;
+}
+
+// "Adicionar Permissões": sets the permissions of one database user over many families and
+// groups at once. Every listed pair the user checks is granted the six flags chosen here;
+// every listed pair left unchecked loses its permission. Pairs a grid filter hides, and pairs
+// not listed, are never touched. The dialog stays open for the next user.
+class TF_GrupoAdicionaPermissao : public TFilter {
+    Q_OBJECT
+public:
+    // conn is the module's connection ("Data_Base").
+    explicit TF_GrupoAdicionaPermissao(db::Connection& conn, QWidget* parent = nullptr);
+
+    ui::DBEdit* Edit_Usuario;
+    QToolButton* b_usuario;
+    QCheckBox* CBoxTodos;
+    QCheckBox* CBoxAutReq;
+    QCheckBox* CBoxRequisitar;
+    QCheckBox* CBoxPermiteCompraDireta;
+    QCheckBox* CBoxConfCom;
+    QCheckBox* CBoxManut;
+    QCheckBox* CBoxSolicitaCompra;
+    QRadioButton* RDAtivos;
+    QRadioButton* RDInativos;
+    QRadioButton* RDTodosAtivos;
+    QRadioButton* RDMateriais;
+    QRadioButton* RDProdutos;
+    QRadioButton* RDTodosMatProd;
+    ui::DBGrid* CXG_Familias;
+    QPushButton* B_SelecionaTodos;
+    QPushButton* B_DesmarcarTodos;
+    QPushButton* B_InverterSelecao;
+
+    // The list, kept in memory: its check marks are never written back through it.
+    db::Query Q_FamiliaGrupo;
+
+    // While false, a change of "Todos" does not spread to the six permission boxes.
+    bool l_marca = true;
+
+    void B_OKClick() override;
+    void SelecionaRadioGrupo();
+    void PermissaoDefault();
+    void B_SelecionaTodosClick();
+    void B_DesmarcarTodosClick();
+    void B_InverterSelecaoClick();
+
+protected:
+    void formShown() override;
+
+private:
+    QGroupBox* createPermissions();
+    QGroupBox* createFilters();
+    QGroupBox* createList();
+    // Reads the list of the chosen radios for that user, every row not held by the user
+    // carrying the mark `selecionado`.
+    void loadList(const QString& usuario, double selecionado);
+    // A check mark being edited goes into the list.
+    void postMark();
+    void Edit_UsuarioExit();
+    void b_usuarioClick();
+    void CBoxTodosClick();
+    void permissionClick(bool checked);
+    void confirm(const QString& usuario);
+};

@@ -1,0 +1,254 @@
+#include "support/QtPrinters.h"
+#include "TestBrowse.h"
+
+#include "framework/FilterBuilder.h"
+#include "framework/TF_FiltroGlobal.h"
+#include "support/FormDriver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+// The user picks an item of a list of the dialog by its text.
+void pick(testsupport::FormDriver& d, const char* list, const QString& text)
+{
+    auto& l = d.find<QListWidget>(QString::fromLatin1(list));
+    const QList<QListWidgetItem*> found = l.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    d.selectRow(QString::fromLatin1(list), l.row(found.front()));
+}
+
+std::string memo(testsupport::FormDriver& d) { return d.find<QPlainTextEdit>("MemoWhere").toPlainText().toStdString(); }
+
+std::string items(testsupport::FormDriver& d, const char* list)
+{
+    auto& l = d.find<QListWidget>(QString::fromLatin1(list));
+    QStringList out;
+    for (int i = 0; i < l.count(); ++i)
+        out << l.item(i)->text();
+    return out.join(QLatin1Char('|')).toStdString();
+}
+
+// The browse over TestTable with the filter dialog as its builder.
+class FiltroGlobal : public BasesFixture {
+protected:
+    std::unique_ptr<TestBrowse> browse;
+
+    void SetUp() override
+    {
+        BasesFixture::SetUp();
+        framework::FilterBuilder::setFactory(&TF_FiltroGlobal::builder);
+        browse = std::make_unique<TestBrowse>(database());
+        browse->show();
+        QApplication::setActiveWindow(browse.get());
+    }
+    void TearDown() override
+    {
+        browse.reset();
+        framework::FilterBuilder::setFactory({});
+        BasesFixture::TearDown();
+    }
+    db::Query& q() { return browse->table.Q_Teste; }
+    void filtro(testsupport::ScriptedUi::Script script)
+    {
+        user->onForm(std::move(script));
+        testsupport::FormDriver(*browse).click("B_Filtro");
+    }
+    std::string nomes()
+    {
+        QStringList out;
+        for (q().first(); !q().eof(); q().next())
+            out << q().fieldByName("NOME").asString();
+        return out.join(QLatin1Char('|')).toStdString();
+    }
+};
+
+TEST_F(FiltroGlobal, OperatorButtonsWriteTheCriterion)
+{
+    filtro([&](testsupport::FormDriver& d) {
+        EXPECT_EQ(d.form().windowTitle(), "Filtro");
+        EXPECT_EQ(items(d, "ListFieldWhere"), "CODIGO|NOME|VALOR");
+
+        // No field chosen: the comparison asks first, then refuses; a pattern is an error.
+        user->answerInput("1");
+        d.click("B_Igual");
+        d.click("B_Contendo");
+        d.click("B_Periodo");
+        EXPECT_EQ(user->messageTexts(), QStringList({"Selecione um campo disponível!", "Nenhum campo foi selecionado !",
+                                                     "Selecione um campo disponível!"}));
+        EXPECT_EQ(memo(d), "");
+
+        pick(d, "ListFieldWhere", "NOME");
+        user->answerInput("O'K ");
+        d.click("B_Igual");
+        d.click("B_OU");
+        user->answerInput(" ab ");
+        d.click("B_Contendo");
+        d.click("B_E");
+        d.click("B_AbreParenteses");
+        pick(d, "ListFieldWhere", "VALOR");
+        user->answerInput("15");
+        d.click("B_MaiorIgual");
+        user->answerInput("");   // an empty value appends nothing
+        d.click("B_Menor");
+        user->answerInput("10");
+        user->answerInput("30");
+        d.click("B_Periodo");
+        d.click("B_FechaParenteses");
+        EXPECT_EQ(memo(d), " \"NOME\" = 'O''K ' OR  \"NOME\" like '%ab%' AND  (  \"VALOR\" >= 15 \"VALOR\" BETWEEN 10 AND 30 ) ");
+
+        d.click("B_Limpar");
+        EXPECT_EQ(memo(d), "");
+        d.click("B_Restaurar");
+        EXPECT_EQ(memo(d), "") << "the criterion as the dialog started";
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(user->unplanned(), 0);
+    EXPECT_EQ(q().recordCount(), 3);
+}
+
+TEST_F(FiltroGlobal, DatesAreCheckedAndWrittenForTheDatabase)
+{
+    q().setSql({"SELECT CODIGO, NOME, TO_DATE('0' || CODIGO || '/01/2026', 'DD/MM/YYYY') DATA FROM VALNA_MAT.TESTE_BASE",
+                " WHERE VALOR >= :MINIMO"});
+    browse->close();
+    browse->show();
+    filtro([&](testsupport::FormDriver& d) {
+        pick(d, "ListFieldWhere", "DATA");
+        user->answerInput("31/02/2026");
+        d.click("B_Igual");
+        EXPECT_EQ(user->messageTexts(), QStringList{"Data Inválida!\n\rEstilo válido : DD/MM/AAAA"});
+        EXPECT_EQ(memo(d), "");
+        user->answerInput("2/1/2026");
+        d.click("B_MaiorIgual");
+        EXPECT_EQ(memo(d), " \"DATA\" >= TO_DATE('02/01/2026', 'DD-MM-YYYY')");
+        d.click("B_OK");
+    });
+    EXPECT_EQ(nomes(), "DOIS|TRES");
+}
+
+TEST_F(FiltroGlobal, CriterionAndOrderFilterTheBrowseAndComeBackNextTime)
+{
+    q().paramByName("MINIMO").setAsFloat(15);
+    browse->close();
+    browse->show();
+    filtro([&](testsupport::FormDriver& d) {
+        d.type("MemoWhere", "\"NOME\" like '%O%'");
+        d.find<QTabWidget>("PageControl1").setCurrentIndex(1);
+        pick(d, "ListFieldOrder", "VALOR");
+        d.check("ckDesc");
+        d.click("B_Adiciona");
+        d.check("ckDesc", false);
+        pick(d, "ListFieldOrder", "CODIGO");
+        d.click("B_Adiciona");
+        EXPECT_EQ(items(d, "ListFieldOrderSelect"), "VALOR desc|CODIGO");
+        EXPECT_EQ(items(d, "ListFieldOrder"), "NOME");
+        d.click("B_OK");
+    });
+    EXPECT_EQ(user->messageTexts().join('|').toStdString(), "");
+    // The base statement's own parameter still holds: UM (VALOR 10) stays out.
+    EXPECT_EQ(nomes(), "DOIS");
+    EXPECT_EQ(browse->GetCriterioFiltro(), "\"NOME\" like '%O%'");
+
+    filtro([&](testsupport::FormDriver& d) {
+        EXPECT_EQ(memo(d), "\"NOME\" like '%O%'");
+        d.find<QTabWidget>("PageControl1").setCurrentIndex(1);
+        EXPECT_EQ(items(d, "ListFieldOrderSelect"), "VALOR desc|CODIGO");
+        EXPECT_EQ(items(d, "ListFieldOrder"), "NOME");
+        pick(d, "ListFieldOrderSelect", "VALOR desc");
+        d.click("B_Remove");
+        EXPECT_EQ(items(d, "ListFieldOrder"), "NOME|VALOR");
+        d.click("B_Limpar");
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(browse->GetCriterioFiltro(), "\"NOME\" like '%O%'") << "cancelling changes nothing";
+    EXPECT_EQ(nomes(), "DOIS");
+
+    filtro([&](testsupport::FormDriver& d) {
+        d.click("B_Limpar");
+        d.click("B_OK");
+    });
+    EXPECT_EQ(nomes(), "TRES|DOIS");
+    EXPECT_EQ(browse->ULTIMO_ORDER_BY_Filtro, "\"VALOR desc\",CODIGO");
+}
+
+TEST_F(FiltroGlobal, ACriterionTheDatabaseRefusesKeepsTheDialogOpen)
+{
+    const QString sql = q().sqlText();
+    const QStringList criteria = {
+        "NAO_EXISTE = 1",
+        // A second statement never runs: the database takes one statement at a time.
+        "1=1; DELETE FROM valna_mat.teste_base",
+        "1=1); DELETE FROM valna_mat.teste_base; SELECT (1",
+    };
+    for (const QString& criterio : criteria) {
+        SCOPED_TRACE(criterio.toStdString());
+        user->clearMessages();
+        filtro([&](testsupport::FormDriver& d) {
+            d.type("MemoWhere", criterio);
+            d.click("B_OK");
+            EXPECT_TRUE(d.isOpen());
+            d.click("B_Cancela");
+        });
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_TRUE(user->messages()[0].text.startsWith(
+            "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"));
+        EXPECT_GT(user->messages()[0].text.size(), 72) << "with the database's reason";
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(q().sqlText(), sql);
+        EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
+    }
+}
+
+TEST_F(FiltroGlobal, HiddenFilterAppliesTheExtraConditionOrStopsSilently)
+{
+    browse->AplicaFiltro("VALOR > 15");
+    EXPECT_EQ(nomes(), "DOIS|TRES");
+    EXPECT_EQ(browse->ULTIMA_CONDICAO_EXTRA, "VALOR > 15");
+    EXPECT_TRUE(user->formsShown().isEmpty());
+
+    const QString sql = q().sqlText();
+    EXPECT_THROW(browse->AplicaFiltro("NAO_EXISTE > 15"), ui::SilentAbort);
+    ASSERT_EQ(user->messages().size(), 1u);
+    EXPECT_TRUE(user->messages()[0].text.startsWith("Erro no filtro!"));
+    EXPECT_EQ(q().sqlText(), sql);
+    EXPECT_EQ(browse->ULTIMA_CONDICAO_EXTRA, "VALOR > 15");
+}
+
+TEST_F(FiltroGlobal, EnterMovesAlongTheGridColumnsAndTheControls)
+{
+    TFilter dialog;
+    auto* grid = new ui::DBGrid(&dialog);
+    grid->setObjectName("DBGrid1");
+    grid->bind(q());
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName("Edit1");
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setObjectName("Memo1");
+    for (QWidget* w : {static_cast<QWidget*>(grid), static_cast<QWidget*>(edit), static_cast<QWidget*>(text)})
+        dialog.clientLayout()->addWidget(w);
+    user->onForm([&](testsupport::FormDriver& d) {
+        EXPECT_EQ(d.form().windowTitle(), "Filter");
+        d.focus("DBGrid1");
+        grid->setSelectedColumn(1);
+        d.key(Qt::Key_Return);
+        EXPECT_EQ(grid->selectedColumn(), 2);
+        d.key(Qt::Key_Enter);
+        EXPECT_EQ(grid->selectedColumn(), 0) << "from the last column back to the first";
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        d.focus("Edit1");
+        d.key(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        d.key(Qt::Key_Return);
+        EXPECT_EQ(text->toPlainText(), "\n");
+        d.click("B_OK");
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(ui::current().runModal(dialog), QDialog::Accepted);
+}
+
+} // namespace

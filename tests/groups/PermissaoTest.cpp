@@ -1,0 +1,213 @@
+#include "GruposFixture.h"
+
+#include "groups/TF_GrupoAdicionaPermissao.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/QueryModel.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QToolButton>
+
+namespace {
+
+using Wizard = TF_GrupoAdicionaPermissao;
+
+// The permission wizard opened from the browse's "&Permissões"; the test acts on it while open.
+class Permissoes : public Grupos {
+protected:
+    void SetUp() override
+    {
+        Grupos::SetUp();
+        abre();
+    }
+    void wizard(std::function<void(Wizard&, testsupport::FormDriver&)> script)
+    {
+        user->onForm([script](testsupport::FormDriver& d) {
+            auto& w = dynamic_cast<Wizard&>(d.form());
+            script(w, d);
+        });
+        lista().click("b_permissao");
+    }
+    // The listed pairs as "family/group" with a "+" when checked.
+    static QStringList rows(Wizard& w)
+    {
+        QStringList out;
+        db::Query& q = w.Q_FamiliaGrupo;
+        const int n = q.recordCount();
+        for (int row = 0; row < n; ++row)
+            out << QStringLiteral("%1/%2%3")
+                       .arg(q.valueAt(row, 2).toInt())
+                       .arg(q.valueAt(row, 4).toInt())
+                       .arg(q.valueAt(row, 0).toInt() == 1 ? "+" : "");
+        return out;
+    }
+    // A click on the check mark of a row.
+    static void mark(Wizard& w, int row, bool on)
+    {
+        ui::QueryModel& m = w.CXG_Familias->queryModel();
+        ASSERT_TRUE(m.setData(m.index(row, 0), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+        QCoreApplication::processEvents();
+    }
+    // The permission rows of a user: "family/group:flags" in key order.
+    QString permissoes(const char* usuario)
+    {
+        return db.scalar(QStringLiteral(
+                             "SELECT coalesce(string_agg(format('%s/%s:%s%s%s%s%s%s', codigo_familia, codigo_grupo, "
+                             "autoriza_requisicao, confirma_compra, requisitar, manutencao, permite_compra_direta, "
+                             "solicita_compra), ' ' ORDER BY codigo_familia, codigo_grupo), '') "
+                             "FROM valna_mat.grupo_usuario WHERE usuario = '%1'")
+                             .arg(QString::fromLatin1(usuario)));
+    }
+};
+
+TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
+{
+    const QString joao = permissoes("JOAO");
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        EXPECT_EQ(w.windowTitle(), "Adicionar Permissões");
+        EXPECT_EQ(w.B_OK->text(), "&Confirmar");
+        const std::vector<std::pair<QCheckBox*, bool>> defaults = {
+            {w.CBoxTodos, false}, {w.CBoxAutReq, false}, {w.CBoxConfCom, false}, {w.CBoxRequisitar, true},
+            {w.CBoxManut, true}, {w.CBoxPermiteCompraDireta, true}, {w.CBoxSolicitaCompra, true}};
+        for (const auto& [box, on] : defaults)
+            EXPECT_EQ(box->isChecked(), on) << box->objectName().toStdString();
+        EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"})) << "materials and services, active";
+
+        const struct {
+            const char* situacao;
+            const char* relacionados;
+            QStringList rows;
+        } filtros[] = {
+            {"RDAtivos", "RDProdutos", {"3/1", "3/2"}},
+            {"RDInativos", "RDTodosMatProd", {"1/7", "4/2"}},
+            {"RDTodosAtivos", "RDTodosMatProd", {"1/1", "1/2", "1/7", "2/1", "2/2", "3/1", "3/2", "4/1", "4/2"}},
+            {"RDAtivos", "RDMateriais", {"1/1", "1/2", "2/1", "2/2", "4/1"}},
+        };
+        for (const auto& f : filtros) {
+            d.check(f.situacao);
+            d.check(f.relacionados);
+            EXPECT_EQ(rows(w), f.rows) << f.situacao << ' ' << f.relacionados;
+        }
+
+        // A blank user is no user: nothing is granted or removed.
+        mark(w, 0, true);
+        d.click("B_OK");
+        EXPECT_EQ(user->messageTexts(), QStringList{"Atenção! Informe um usuário válido."});
+        EXPECT_EQ(rows(w).front(), "1/1+") << "the list stays as it was";
+        EXPECT_TRUE(d.isOpen());
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(permissoes("JOAO"), joao);
+    EXPECT_EQ(user->unplanned(), 0);
+}
+
+TEST_F(Permissoes, CheckBoxesFollowTodos)
+{
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        QCheckBox* six[] = {w.CBoxAutReq, w.CBoxRequisitar, w.CBoxPermiteCompraDireta, w.CBoxConfCom, w.CBoxManut,
+                            w.CBoxSolicitaCompra};
+        auto states = [&] {
+            QString s;
+            for (QCheckBox* c : six)
+                s += c->isChecked() ? '1' : '0';
+            return s.toStdString();
+        };
+        d.check("CBoxTodos");
+        EXPECT_EQ(states(), "111111");
+        d.check("CBoxManut", false);
+        EXPECT_FALSE(w.CBoxTodos->isChecked());
+        EXPECT_EQ(states(), "111101") << "the other five stay";
+        d.check("CBoxManut");
+        EXPECT_FALSE(w.CBoxTodos->isChecked()) << "all six by hand do not check Todos";
+        d.check("CBoxTodos");
+        d.check("CBoxTodos", false);
+        EXPECT_EQ(states(), "000000");
+        d.click("B_Cancela");
+    });
+}
+
+TEST_F(Permissoes, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
+{
+    const QString joao = permissoes("JOAO");
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        d.enter("Edit_Usuario", "valna_demo");
+        EXPECT_EQ(w.Edit_Usuario->text(), "VALNA_DEMO");
+        EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1", "2/2", "4/1"}));
+        mark(w, 1, false);
+        mark(w, 2, true);
+        d.check("CBoxAutReq");
+        d.click("B_OK");
+        EXPECT_EQ(user->messageTexts(), QStringList{"Permissão concluída!"});
+        EXPECT_EQ(user->messages()[0].title, "Informação");
+        // Ready for the next user.
+        EXPECT_TRUE(w.Edit_Usuario->text().isEmpty());
+        EXPECT_FALSE(w.CBoxAutReq->isChecked());
+        EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"}));
+        EXPECT_TRUE(d.isOpen());
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(permissoes("VALNA_DEMO"), "1/1:101111 2/1:101111");
+    EXPECT_EQ(permissoes("JOAO"), joao);
+}
+
+TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
+{
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        d.enter("Edit_Usuario", "MARIA");
+        d.click("B_SelecionaTodos");
+        EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1+", "2/2+", "4/1+"}));
+        w.CXG_Familias->setColumnFilter(2, "Materiais de limpeza");
+        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({2, 3}));
+        d.click("B_InverterSelecao");
+        EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1", "2/2", "4/1+"}));
+        d.click("B_InverterSelecao");
+        w.CXG_Familias->setColumnFilter(2, "ESCRIT", true);
+        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({0, 1}));
+        d.click("B_OK");
+        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({0, 1})) << "the filter holds over the reload";
+        w.CXG_Familias->clearColumnFilters();
+        EXPECT_EQ(w.CXG_Familias->shownRows().size(), 5u);
+
+        // Deselect all over the same filter removes the shown pairs only.
+        d.enter("Edit_Usuario", "JOAO");
+        d.click("B_DesmarcarTodos");
+        w.CXG_Familias->setColumnFilter(4, "Papelaria");
+        d.click("B_OK");
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(permissoes("MARIA"), "1/1:001111 1/2:001111");
+    EXPECT_EQ(permissoes("JOAO"), "");
+}
+
+TEST_F(Permissoes, AFailureStopsTheWorkAndKeepsWhatWasDone)
+{
+    wizard([&](Wizard&, testsupport::FormDriver& d) {
+        d.enter("Edit_Usuario", "MARIA");
+        d.click("B_SelecionaTodos");
+        // The group goes while it is listed: its grant fails.
+        db.exec("DELETE FROM valna_mat.material WHERE codigo_familia = 2 AND codigo_grupo = 1;"
+                "DELETE FROM valna_mat.grupo WHERE codigo_familia = 2 AND codigo_grupo = 1");
+        d.click("B_OK");
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages()[0].title, "Erro");
+        EXPECT_TRUE(user->messages()[0].text.startsWith("Permissão não concluída !\r"));
+        EXPECT_TRUE(user->messages()[0].text.contains("2/1")) << user->messages()[0].text.toStdString();
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(permissoes("MARIA"), "1/1:001111 1/2:001111");
+}
+
+TEST_F(Permissoes, UserSearchFillsTheUserAndShowsTheirGroups)
+{
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        user->onForm(escolhe("JOAO"));
+        d.key("Edit_Usuario", Qt::Key_F3);
+        EXPECT_EQ(w.Edit_Usuario->text(), "JOAO");
+        EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2", "2/1", "2/2", "4/1"}));
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(user->formsShown(), QStringList({"F_GrupoAdicionaPermissao", "F_PesquisaGlobal2"}));
+}
+
+} // namespace
