@@ -52,7 +52,7 @@ double median(std::vector<double> v)
 }
 
 // Answers the wizard's information box; any other message means the work failed.
-class NoUser : public ui::Ui {
+class WizardUser : public ui::Ui {
 public:
     ui::Answer message(ui::Icon icon, const QString&, const QString& text, ui::Buttons, ui::Answer) override
     {
@@ -61,6 +61,7 @@ public:
         return ui::Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int runModal(QDialog&) override { return QDialog::Rejected; }
 };
 
@@ -182,7 +183,7 @@ void rawRun(PGconn* c, const std::vector<Call>& calls)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    NoUser nobody;
+    WizardUser nobody;
     ui::install(&nobody);
     // The administrator's session lives through the run: the logins' password replaces theirs.
     Session admin(nullptr, PQfinish);

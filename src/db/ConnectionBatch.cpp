@@ -26,7 +26,7 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
         const std::size_t end = std::min(runs.size(), first + perTrip);
         d->finishActive();
         // Inside a transaction each run keeps its own savepoint, as a single statement does.
-        if (m_inTransaction || PQtransactionStatus(d->conn) != PQTRANS_IDLE) {
+        if (m_inTransaction || PQtransactionStatus(d->conn()) != PQTRANS_IDLE) {
             for (std::size_t i = first; i < end; ++i)
                 d->run(t, pointers(runs[i]));
         } else {
@@ -38,7 +38,7 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
                     encoded.push_back(d->encode(s, pointers(runs[i])));
                 }
             try {
-                StatementBatch(d->conn, trip, encoded, false, nullptr).finish();
+                StatementBatch(d->conn(), trip, encoded, false, nullptr).finish();
             } catch (const DbError&) {
                 // The trip was one unit and is undone: run it again one by one, so that the
                 // runs before the failing one stay done and the failure is its own.
