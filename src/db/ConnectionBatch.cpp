@@ -19,36 +19,38 @@ std::vector<const Param*> pointers(const std::vector<Param>& params)
 void Connection::executeEach(const QString& oracleSql, const std::vector<std::vector<Param>>& runs,
                              const std::function<void(std::size_t)>& done, std::size_t perTrip)
 {
-    d->ensureConnected();
-    const Translation t = translateOracle(oracleSql);
-    perTrip = std::max<std::size_t>(perTrip, 1);
-    for (std::size_t first = 0; first < runs.size(); first += perTrip) {
-        const std::size_t end = std::min(runs.size(), first + perTrip);
-        d->finishActive();
-        // Inside a transaction each run keeps its own savepoint, as a single statement does.
-        if (m_inTransaction || PQtransactionStatus(d->conn()) != PQTRANS_IDLE) {
-            for (std::size_t i = first; i < end; ++i)
-                d->run(t, pointers(runs[i]));
-        } else {
-            Translation trip;
-            std::vector<std::vector<EncodedParam>> encoded;
-            for (std::size_t i = first; i < end; ++i)
-                for (const TranslatedStatement& s : t.statements) {
-                    trip.statements.push_back(s);
-                    encoded.push_back(d->encode(s, pointers(runs[i])));
-                }
-            try {
-                StatementBatch(d->conn(), trip, encoded, false, nullptr).finish();
-            } catch (const DbError&) {
-                // The trip was one unit and is undone: run it again one by one, so that the
-                // runs before the failing one stay done and the failure is its own.
+    during(Operation::Execute, [&] {
+        d->ensureConnected();
+        const Translation t = translateOracle(oracleSql);
+        perTrip = std::max<std::size_t>(perTrip, 1);
+        for (std::size_t first = 0; first < runs.size(); first += perTrip) {
+            const std::size_t end = std::min(runs.size(), first + perTrip);
+            d->finishActive();
+            // Inside a transaction each run keeps its own savepoint, as a single statement does.
+            if (m_inTransaction || PQtransactionStatus(d->conn()) != PQTRANS_IDLE) {
                 for (std::size_t i = first; i < end; ++i)
                     d->run(t, pointers(runs[i]));
+            } else {
+                Translation trip;
+                std::vector<std::vector<EncodedParam>> encoded;
+                for (std::size_t i = first; i < end; ++i)
+                    for (const TranslatedStatement& s : t.statements) {
+                        trip.statements.push_back(s);
+                        encoded.push_back(d->encode(s, pointers(runs[i])));
+                    }
+                try {
+                    StatementBatch(d->conn(), trip, encoded, false, nullptr).finish();
+                } catch (const DbError&) {
+                    // The trip was one unit and is undone: run it again one by one, so that the
+                    // runs before the failing one stay done and the failure is its own.
+                    for (std::size_t i = first; i < end; ++i)
+                        d->run(t, pointers(runs[i]));
+                }
             }
+            if (done)
+                done(end);
         }
-        if (done)
-            done(end);
-    }
+    });
 }
 
 } // namespace db

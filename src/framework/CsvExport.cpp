@@ -1,4 +1,5 @@
 #include "framework/CsvExport.h"
+#include "core/Error.h"
 
 #include "framework/GridRows.h"
 #include "ui/DBGrid.h"
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <stdexcept>
 
 namespace framework {
 namespace {
@@ -21,7 +21,7 @@ QString tr(const char* text) { return QCoreApplication::translate("framework::Cs
 void write(QIODevice& out, const QByteArray& bytes)
 {
     if (out.write(bytes) != bytes.size())
-        throw std::runtime_error(tr("Não foi possível gravar o arquivo CSV: %1").arg(out.errorString()).toStdString());
+        throw core::Error(tr("Não foi possível gravar o arquivo CSV: %1").arg(out.errorString()));
 }
 
 QByteArray field(const QString& value)

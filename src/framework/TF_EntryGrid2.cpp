@@ -219,7 +219,7 @@ void TF_EntryGrid2::writeListing(const QString& pdfFile)
     report::PdfFileOutput file(pdfFile);
     B_PrintClick();
     if (file.pages() == 0)
-        throw std::runtime_error(tr("Não há registros para a listagem.").toStdString());
+        throw core::Error(tr("Não há registros para a listagem."));
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)

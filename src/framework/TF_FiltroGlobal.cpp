@@ -1,4 +1,5 @@
 #include "framework/TF_FiltroGlobal.h"
+#include "core/Error.h"
 
 #include "db/Dialect.h"
 #include "framework/FilterStatement.h"
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <stdexcept>
 
 namespace {
 
@@ -333,7 +333,7 @@ void TF_FiltroGlobal::pattern(const QString& prompt, const QString& before, cons
 {
     const QString field = selectedField();
     if (field.isEmpty())
-        throw std::runtime_error(tr("Nenhum campo foi selecionado !").toStdString());
+        throw core::Error(tr("Nenhum campo foi selecionado !"));
     const QString text = ask(prompt).value_or(QString());
     if (text.trimmed().isEmpty())
         return;

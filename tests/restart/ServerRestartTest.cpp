@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QRadioButton>
+#include <QThread>
 #include <optional>
 
 namespace {
@@ -20,15 +21,39 @@ protected:
         if (versao.isEmpty() || qEnvironmentVariableIsEmpty("PG_CLUSTER_CONF_ROOT"))
             return QStringLiteral("the tests do not run in pg_virtualenv's cluster (PGVERSION, "
                                   "PG_CLUSTER_CONF_ROOT unset): there is no cluster of ours to restart");
-        QProcess pg;
-        pg.setProcessChannelMode(QProcess::MergedChannels);
-        pg.start(QStringLiteral("pg_ctlcluster"), {versao, QStringLiteral("regress"), QStringLiteral("restart"),
-                                                   QStringLiteral("-m"), QStringLiteral("fast")});
-        if (!pg.waitForStarted())
-            return QStringLiteral("pg_ctlcluster cannot be run: ") + pg.errorString();
-        pg.waitForFinished(60'000);
-        if (pg.exitStatus() != QProcess::NormalExit || pg.exitCode() != 0)
-            throw std::runtime_error("restarting the cluster failed: " + pg.readAll().toStdString());
+        // Stopped, then started: on a loaded machine a restart in one command can try the
+        // start before the old server has let go of its pid file ("already running").
+        const auto pgCtl = [&](const QString& action, QString& output) -> std::optional<QString> {
+            QProcess pg;
+            pg.setProcessChannelMode(QProcess::MergedChannels);
+            QStringList arguments{versao, QStringLiteral("regress"), action};
+            if (action == QLatin1String("stop"))
+                arguments << QStringLiteral("-m") << QStringLiteral("fast");
+            pg.start(QStringLiteral("pg_ctlcluster"), arguments);
+            if (!pg.waitForStarted())
+                return QStringLiteral("pg_ctlcluster cannot be run: ") + pg.errorString();
+            pg.waitForFinished(60'000);
+            output = QString::fromLocal8Bit(pg.readAll());
+            if (pg.exitStatus() != QProcess::NormalExit)
+                output += QStringLiteral(" (pg_ctlcluster did not end)");
+            else if (pg.exitCode() == 0)
+                output.clear();
+            return std::nullopt;
+        };
+        QString output;
+        if (auto cannot = pgCtl(QStringLiteral("stop"), output))
+            return cannot;
+        if (!output.isEmpty())
+            throw std::runtime_error("stopping the cluster failed: " + output.toStdString());
+        for (int attempt = 0;; ++attempt) {
+            if (auto cannot = pgCtl(QStringLiteral("start"), output))
+                return cannot;
+            if (output.isEmpty())
+                break;
+            if (attempt == 50 || !output.contains(QLatin1String("already running")))
+                throw std::runtime_error("starting the cluster failed: " + output.toStdString());
+            QThread::msleep(200);
+        }
         // The fixture's own superuser session went with the others.
         PQreset(db.admin());
         return std::nullopt;
