@@ -12,7 +12,7 @@
 
 namespace {
 
-db::Query& contas() { return F_Grupo_Detalhe->accountsTab->Q_GrupoConta; }
+db::Query& contas() { return parte<db::Query>("Q_GrupoConta"); }
 
 // The names of one list's controls.
 struct Lista {
