@@ -7,13 +7,18 @@
 
 class QScrollBar;
 class QToolButton;
-class TF_Grupo_Detalhe_Conta;
+
+namespace framework {
+class DetailForm;
+}
 
 namespace ui {
 class DBEdit;
 }
 
 namespace groups {
+
+class CompanyAccounts;
 
 // What tells the two category lists of an account record apart.
 struct CategoryList {
@@ -45,8 +50,9 @@ extern const CategoryList kEntryCategories;
 // account record is saved (and put back into editing) whenever the user starts working here.
 class AccountCategories : public QGroupBox {
 public:
-    AccountCategories(const CategoryList& list, TF_Grupo_Detalhe_Conta& form, db::Connection& connection,
-                    QWidget* parent);
+    // form is the account record's form, accounts the accounts of its company.
+    AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
+                      db::Connection& connection, QWidget* parent);
 
     db::UpdateSql Upd_Categoria;
     db::Query Q_Categoria;
@@ -86,7 +92,8 @@ private:
     QString objectNameOf(const char* prefixo) const;
 
     const CategoryList& m_list;
-    TF_Grupo_Detalhe_Conta& m_form;
+    framework::DetailForm& m_form;
+    CompanyAccounts& m_accounts;
     QScrollBar* m_scrollBar;
     bool m_focusInside = false;   // the focus of the form is in the list
 };

@@ -13,6 +13,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QScopeGuard>
@@ -356,10 +357,8 @@ void ConsumptionTabs::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
     conta.open();
     if (!conta.isEmpty())
         return;
-    ui::error(QStringLiteral("Erro"),
-              QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
-                             "É necessário configurá-la no cadastro de Plano de Contas! "));
-    throw ui::SilentAbort();
+    ui::refuse(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
+                              "É necessário configurá-la no cadastro de Plano de Contas! "));
 }
 
 // Written at once. A second default stops whatever posted the row, after one warning; the row

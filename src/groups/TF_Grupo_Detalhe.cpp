@@ -20,6 +20,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
@@ -292,9 +293,7 @@ void TF_Grupo_Detalhe::DBEdit4Exit()
 {
     if (!editing() || field("INDICE_TOLERANCIA").asFloat() <= 100)
         return;
-    ui::warning(QStringLiteral("Atenção"), QStringLiteral("O valor digitado não pode ser maior que 100%"));
-    DBEdit4->setFocus(Qt::OtherFocusReason);
-    throw ui::SilentAbort();
+    ui::refuse(QStringLiteral("O valor digitado não pode ser maior que 100%"), DBEdit4, ui::Icon::Warning);
 }
 
 void TF_Grupo_Detalhe::publish(bool exclusao)

@@ -10,6 +10,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
@@ -84,13 +85,6 @@ void warnAt(const QString& utf8, QWidget& field)
     field.setFocus(Qt::OtherFocusReason);
 }
 
-// The same, and what caused it stops.
-[[noreturn]] void refuseAt(const QString& utf8, QWidget& field)
-{
-    warnAt(utf8, field);
-    throw ui::SilentAbort();
-}
-
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
@@ -119,7 +113,7 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
 // In the tab order a list follows the last field of its box.
 groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior)
 {
-    auto* lista = new groups::AccountCategories(tipo, *this, m_record.connection(), &painel);
+    auto* lista = new groups::AccountCategories(tipo, *this, *this, m_record.connection(), &painel);
     painel.layout()->addWidget(lista);
     setTabOrder(m_kinds.at(tipoAnterior).history.edit, lista->Categoria);
     setTabOrder(lista->Categoria, lista->Conta);
@@ -309,7 +303,7 @@ void TF_Grupo_Detalhe_Conta::companyExit()
     bindCompany(empresa);
     empresa.open();
     if (empresa.isEmpty())
-        refuseAt(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), *company.edit);
+        ui::refuse(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), company.edit);
     field("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
 }
 
@@ -321,7 +315,7 @@ void TF_Grupo_Detalhe_Conta::accountExit(const groups::AccountKind& tipo)
     const QVariant numero = field(tipo.accountNumber).value();
     if (tipo.expense != groups::ExpenseRule::None && numero.isNull())
         return;
-    const std::optional<Account> conta = companyAccount(numero);
+    const std::optional<groups::CompanyAccount> conta = companyAccount(numero);
     field(tipo.accountName).setValue(conta ? conta->description : QVariant());
     ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
     if (tipo.expense == groups::ExpenseRule::Required) {
@@ -357,14 +351,14 @@ void TF_Grupo_Detalhe_Conta::costObjectExit()
     if (objeto.isEmpty()) {
         codigo.clear();
         descricao.clear();
-        refuseAt(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), *costObject.edit);
+        ui::refuse(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), costObject.edit);
     }
     descricao.setValue(objeto.fieldByName(QStringLiteral("DESCRICAO")).value());
 }
 
 // --- saving
 
-std::optional<TF_Grupo_Detalhe_Conta::Account> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
+std::optional<groups::CompanyAccount> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
 {
     if (numero.isNull())
         return std::nullopt;
@@ -382,7 +376,7 @@ std::optional<TF_Grupo_Detalhe_Conta::Account> TF_Grupo_Detalhe_Conta::companyAc
     conta.open();
     if (conta.isEmpty())
         return std::nullopt;
-    return Account{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
+    return groups::CompanyAccount{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
                  conta.fieldByName(QStringLiteral("DESCRICAO")).value(),
                  conta.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0,
                  conta.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QLatin1String("D")};
@@ -405,13 +399,13 @@ void TF_Grupo_Detalhe_Conta::resolveAccount(const groups::AccountKind& tipo)
         return;
     }
     ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
-    const std::optional<Account> conta = companyAccount(numero);
+    const std::optional<groups::CompanyAccount> conta = companyAccount(numero);
     if (!conta)
-        refuseAt(utf8(tipo.invalidAccount), edit);
+        ui::refuse(utf8(tipo.invalidAccount), &edit);
     if (conta->hasChildren)
-        refuseAt(utf8(tipo.notLastLevel), edit);
+        ui::refuse(utf8(tipo.notLastLevel), &edit);
     if (tipo.expense == groups::ExpenseRule::Required && !conta->isExpense)
-        refuseAt(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), edit);
+        ui::refuse(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), &edit);
     id.setValue(conta->code);
 }
 
@@ -429,6 +423,6 @@ void TF_Grupo_Detalhe_Conta::resolveHistory(const groups::AccountKind& tipo)
     bindNumber(historico, QStringLiteral("CODIGO_HISTORICO"), codigo);
     historico.open();
     if (historico.isEmpty())
-        refuseAt(utf8(tipo.invalidHistory), *m_kinds.at(tipo.number).history.edit);
+        ui::refuse(utf8(tipo.invalidHistory), m_kinds.at(tipo.number).history.edit);
     id.setValue(historico.fieldByName(QStringLiteral("ID_HISTORICO")).value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TF_DetailGrid2.h"
+#include "groups/CompanyAccounts.h"
 
 #include <QVariant>
 #include <functional>
@@ -24,7 +25,7 @@ class DBText;
 // histories the host's postings use for the group's products. The user types account numbers
 // and history codes; saving turns them into the stored ids. The main table is the
 // accounts-by-company list of the group detail form.
-class TF_Grupo_Detalhe_Conta : public TF_DetailGrid2 {
+class TF_Grupo_Detalhe_Conta : public TF_DetailGrid2, public groups::CompanyAccounts {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent = nullptr);
@@ -43,16 +44,9 @@ public:
     groups::AccountCategories* entryCategories;
     groups::AccountCategories* salesCategories;
 
-    // An account of the record's company, or of its head company, that is active.
-    struct Account {
-        QVariant code;
-        QVariant description;
-        bool hasChildren;
-        bool isExpense;
-    };
-    std::optional<Account> companyAccount(const QVariant& numero) const;
-    // The lookup of the record's last-level accounts, into an edit of any query.
-    void lookUpAccount(ui::DBEdit& edit);
+    // The accounts of the record's company.
+    std::optional<groups::CompanyAccount> companyAccount(const QVariant& numero) const override;
+    void lookUpAccount(ui::DBEdit& edit) override;
 
     // Just before the record is posted: every account number and history code becomes its id,
     // kind by kind in resolution order. The first that fails is told and focused, and the save

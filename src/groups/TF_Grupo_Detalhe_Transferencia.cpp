@@ -7,6 +7,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QGridLayout>
@@ -137,7 +138,6 @@ void TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(const QVariant& transpor
                                          QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), transportadora);
     if (!entidade.isNull() && EntidadeAtiva(entidade.toDouble()) != 0)
         return;
-    ui::error(QStringLiteral("Erro"), QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
-                                                     "Verificar o Cadastro de Entidades! "));
-    throw ui::SilentAbort();
+    ui::refuse(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+                              "Verificar o Cadastro de Entidades! "));
 }
