@@ -6,6 +6,7 @@
 #include "groups/Controls.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
+#include "groups/TableWrites.h"
 #include "groups/LookupImage.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -183,21 +184,7 @@ void AccountCategories::createQuery()
 {
     Q_Categoria.setObjectName(objectNameOf("Q_Categoria"));
     Q_Categoria.setSql(selectStatement(m_list));
-    const QString tabela = latin(m_list.table);
-    const QString chave = latin(m_list.key);
-    QStringList valores, atribuicoes;
-    for (const QString& c : storedColumns(m_list)) {
-        valores << QLatin1Char(':') + c;
-        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
-    }
-    Upd_Categoria.insertSql = {QStringLiteral("INSERT INTO %1").arg(tabela),
-                               QStringLiteral("  (%1)").arg(storedColumns(m_list).join(QStringLiteral(", "))),
-                               QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
-    Upd_Categoria.modifySql = {QStringLiteral("UPDATE %1").arg(tabela),
-                               QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
-                               QStringLiteral(" WHERE %1 = :OLD_%1").arg(chave)};
-    Upd_Categoria.deleteSql = {QStringLiteral("DELETE FROM %1").arg(tabela),
-                               QStringLiteral(" WHERE %1 = :OLD_%1").arg(chave)};
+    Upd_Categoria = tableWrites({.table = latin(m_list.table), .columns = storedColumns(m_list), .key = latin(m_list.key)});
     Q_Categoria.setUpdateObject(&Upd_Categoria);
 
     Q_Categoria.afterInsert = [this](db::Query&) {

@@ -4,6 +4,7 @@
 #include "groups/AccountKinds.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
+#include "groups/TableWrites.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/SharedRoutines.h"
 
@@ -55,28 +56,18 @@ QStringList selectStatement()
     return colunas + juncoes;
 }
 
-QStringList insertStatement()
-{
-    QStringList nomes, valores;
-    for (const char* c : kStoredColumns) {
-        nomes << latin(c);
-        valores << QLatin1Char(':') + latin(c);
-    }
-    return {QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-            QStringLiteral("  (%1)").arg(nomes.join(QStringLiteral(", "))),
-            QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
-}
-
-// The company of a stored record is never rewritten: the update leaves out the key and the
+// The company of a stored record is never rewritten: a change leaves out the key and the
 // company.
-QStringList updateStatement()
+TableWrites writes()
 {
-    QStringList atribuicoes;
-    for (const char* c : std::vector<const char*>(std::begin(kStoredColumns) + 4, std::end(kStoredColumns)))
-        atribuicoes << QStringLiteral("%1 = :%1").arg(latin(c));
-    return {QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-            QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
-            QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    QStringList colunas;
+    for (const char* c : kStoredColumns)
+        colunas << latin(c);
+    return {.table = QStringLiteral("VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            .columns = colunas,
+            .key = QStringLiteral("ID_GRUPO_CONTA_CONTABIL"),
+            .updated = colunas.mid(4),
+            .tag = QStringLiteral("/*PRG # 1672*/")};
 }
 
 } // namespace
@@ -93,10 +84,7 @@ void AccountsTab::createQuery()
 {
     Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
     Q_GrupoConta.setSql(selectStatement());
-    Upd_GrupoConta.insertSql = insertStatement();
-    Upd_GrupoConta.modifySql = updateStatement();
-    Upd_GrupoConta.deleteSql = {QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-                                QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    Upd_GrupoConta = tableWrites(writes());
     Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
     Q_GrupoConta.afterOpen = [](db::Query& q) {
         for (const auto& [campo, titulo] : kListColumns)
