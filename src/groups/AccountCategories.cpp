@@ -162,6 +162,12 @@ AccountCategories::AccountCategories(const CategoryList& list, framework::Detail
     connect(qApp, &QApplication::focusChanged, this, &AccountCategories::focusChanged);
 }
 
+void AccountCategories::followInTabOrder(QWidget* previous)
+{
+    setTabOrder(previous, Categoria);
+    setTabOrder(Categoria, Conta);
+}
+
 QString AccountCategories::objectNameOf(const char* prefixo) const { return latin(prefixo) + latin(m_list.name); }
 
 QWidget* AccountCategories::createRow(const char* rotulo, ui::DBEdit*& edit, const char* fieldName, const char* descricao,

@@ -54,6 +54,14 @@ public:
     AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
                       db::Connection& connection, QWidget* parent);
 
+    // The rows of the form's record, read again; only shown when the user may not update.
+    void reopen();
+    // A row in editing is posted and written; a refused one throws and stays in editing.
+    void save();
+    // In the tab order the list's category, then its account, come after previous.
+    void followInTabOrder(QWidget* previous);
+
+private:
     db::UpdateSql Upd_Categoria;
     db::Query Q_Categoria;
     ui::DBEdit* Categoria;
@@ -63,12 +71,6 @@ public:
     QToolButton* Adiciona;
     QToolButton* Exclui;
 
-    // The rows of the form's record, read again; only shown when the user may not update.
-    void reopen();
-    // A row in editing is posted and written; a refused one throws and stays in editing.
-    void save();
-
-private:
     QWidget* createRow(const char* rotulo, ui::DBEdit*& edit, const char* fieldName, const char* descricao,
                        QToolButton*& imagem, const char* prefixo);
     void createQuery();

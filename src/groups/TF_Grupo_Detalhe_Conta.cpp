@@ -89,8 +89,19 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
+struct TF_Grupo_Detalhe_Conta::Ui {
+    LookupField company;
+    LookupField costObject;
+    // Where the category lists of stock entries and of sales orders go.
+    QWidget* pnlCategoriaEntrada;
+    QWidget* pnlCategoriaVenda;
+    groups::AccountCategories* entryCategories;
+    groups::AccountCategories* salesCategories;
+};
+
 TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent)
-    : TF_DetailGrid2(parent), m_record(conta)
+    : TF_DetailGrid2(parent), m_record(conta),
+      m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Conta"));
     setWindowTitle(QStringLiteral("Grupo Conta Contábil"));
@@ -104,28 +115,29 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setFocusPolicy(Qt::NoFocus);
     QWidget* caixas = createBoxes();
-    entryCategories = createCategoryList(groups::kEntryCategories, *pnlCategoriaEntrada, 2);
-    salesCategories = createCategoryList(groups::kSalesCategories, *pnlCategoriaVenda, 8);
+    m_ui->entryCategories = createCategoryList(groups::kEntryCategories, *m_ui->pnlCategoriaEntrada, 2);
+    m_ui->salesCategories = createCategoryList(groups::kSalesCategories, *m_ui->pnlCategoriaVenda, 8);
     rolagem->setWidget(caixas);
     clientLayout()->addWidget(rolagem, 1);
 }
+
+TF_Grupo_Detalhe_Conta::~TF_Grupo_Detalhe_Conta() = default;
 
 // In the tab order a list follows the last field of its box.
 groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior)
 {
     auto* lista = new groups::AccountCategories(tipo, *this, *this, m_record.connection(), &painel);
     painel.layout()->addWidget(lista);
-    setTabOrder(m_kinds.at(tipoAnterior).history.edit, lista->Categoria);
-    setTabOrder(lista->Categoria, lista->Conta);
+    lista->followInTabOrder(m_kinds.at(tipoAnterior).history.edit);
     return lista;
 }
 
 QWidget* TF_Grupo_Detalhe_Conta::createCompanyRow()
 {
     auto* painel = groups::control<QWidget>("Panel1", this);
-    company = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
+    m_ui->company = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
                            [this] { companyExit(); });
-    auto* linha = groups::controlRow({groups::label(QStringLiteral("Empresa"), painel), company.edit, company.button, company.description});
+    auto* linha = groups::controlRow({groups::label(QStringLiteral("Empresa"), painel), m_ui->company.edit, m_ui->company.button, m_ui->company.description});
     linha->setContentsMargins(8, 4, 8, 0);
     painel->setLayout(linha);
     return painel;
@@ -143,11 +155,11 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
         const char* nomeCategorias;
     };
     const Caixa caixas[] = {
-        {"Estoque", {1, 2}, &kExpenseNote, false, &pnlCategoriaEntrada, "pnlCategoriaEntrada"},
+        {"Estoque", {1, 2}, &kExpenseNote, false, &m_ui->pnlCategoriaEntrada, "pnlCategoriaEntrada"},
         {"Balanço", {9, 10}, nullptr, false, nullptr, nullptr},
         {"Transferência", {3, 4}, nullptr, false, nullptr, nullptr},
         {"Devolução", {5, 6}, nullptr, false, nullptr, nullptr},
-        {"Venda", {7, 8}, nullptr, false, &pnlCategoriaVenda, "pnlCategoriaVenda"},
+        {"Venda", {7, 8}, nullptr, false, &m_ui->pnlCategoriaVenda, "pnlCategoriaVenda"},
         {"Ordem Produção", {11, 0}, nullptr, false, nullptr, nullptr},
         {"Ajuste Recepção Física (Saída)", {12, 0}, nullptr, true, nullptr, nullptr},
     };
@@ -169,13 +181,13 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
             grade->addWidget(nota, grade->rowCount(), 1, 1, -1);
         }
         if (c.objetoCusto) {
-            costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
+            m_ui->costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
                                        kCostObjectLookup, false, [this] { costObjectExit(); });
             const int linha = grade->rowCount();
             grade->addWidget(groups::label(QStringLiteral("Objeto De Custo"), caixa), linha, 0);
-            grade->addWidget(costObject.edit, linha, 1);
-            grade->addWidget(costObject.button, linha, 2);
-            grade->addWidget(costObject.description, linha, 3, 1, -1);
+            grade->addWidget(m_ui->costObject.edit, linha, 1);
+            grade->addWidget(m_ui->costObject.button, linha, 2);
+            grade->addWidget(m_ui->costObject.description, linha, 3, 1, -1);
         }
         if (c.categorias) {
             *c.categorias = groups::control<QWidget>(c.nomeCategorias, caixa);
@@ -238,12 +250,12 @@ void TF_Grupo_Detalhe_Conta::lookUp(ui::DBEdit& edit, const QString& sql, bool p
 // The company of a stored record is never rewritten, so it is shown and not changed.
 void TF_Grupo_Detalhe_Conta::FormShow()
 {
-    FirstTabField = company.edit;
+    FirstTabField = m_ui->company.edit;
     const bool alterando = m_record.state() == db::Query::State::Edit;
-    company.edit->setReadOnly(alterando);
-    company.button->setEnabled(!alterando);
-    salesCategories->reopen();
-    entryCategories->reopen();
+    m_ui->company.edit->setReadOnly(alterando);
+    m_ui->company.button->setEnabled(!alterando);
+    m_ui->salesCategories->reopen();
+    m_ui->entryCategories->reopen();
     TF_DetailGrid2::FormShow();
 }
 
@@ -251,8 +263,8 @@ void TF_Grupo_Detalhe_Conta::lookUpAccount(ui::DBEdit& edit) { lookUp(edit, acco
 
 void TF_Grupo_Detalhe_Conta::saveCategoryLists()
 {
-    salesCategories->save();
-    entryCategories->save();
+    m_ui->salesCategories->save();
+    m_ui->entryCategories->save();
 }
 
 void TF_Grupo_Detalhe_Conta::B_NovoClick()
@@ -295,7 +307,7 @@ void TF_Grupo_Detalhe_Conta::bindCompany(db::Query& q) const
 
 void TF_Grupo_Detalhe_Conta::companyExit()
 {
-    if (!editing() || company.edit->isReadOnly())
+    if (!editing() || m_ui->company.edit->isReadOnly())
         return;
     db::Query empresa(m_record.connection());
     empresa.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ E.Codigo_Empresa, E.Razao_Social\n") + kCompaniesWithChart
@@ -303,7 +315,7 @@ void TF_Grupo_Detalhe_Conta::companyExit()
     bindCompany(empresa);
     empresa.open();
     if (empresa.isEmpty())
-        ui::refuse(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), company.edit);
+        ui::refuse(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), m_ui->company.edit);
     field("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
 }
 
@@ -351,7 +363,7 @@ void TF_Grupo_Detalhe_Conta::costObjectExit()
     if (objeto.isEmpty()) {
         codigo.clear();
         descricao.clear();
-        ui::refuse(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), costObject.edit);
+        ui::refuse(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), m_ui->costObject.edit);
     }
     descricao.setValue(objeto.fieldByName(QStringLiteral("DESCRICAO")).value());
 }

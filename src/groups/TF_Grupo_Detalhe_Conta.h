@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <memory>
 
 class QGroupBox;
 
@@ -29,20 +30,7 @@ class TF_Grupo_Detalhe_Conta : public TF_DetailGrid2, public groups::CompanyAcco
     Q_OBJECT
 public:
     TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent = nullptr);
-
-    // A code field with its lookup button and the description it reads.
-    struct LookupField {
-        ui::DBEdit* edit;
-        QToolButton* button;
-        ui::DBText* description;
-    };
-    LookupField company;
-    LookupField costObject;
-    // Where the category lists of stock entries and of sales orders go.
-    QWidget* pnlCategoriaEntrada;
-    QWidget* pnlCategoriaVenda;
-    groups::AccountCategories* entryCategories;
-    groups::AccountCategories* salesCategories;
+    ~TF_Grupo_Detalhe_Conta() override;
 
     // The accounts of the record's company.
     std::optional<groups::CompanyAccount> companyAccount(const QVariant& numero) const override;
@@ -63,6 +51,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A code field with its lookup button and the description it reads.
+    struct LookupField {
+        ui::DBEdit* edit;
+        QToolButton* button;
+        ui::DBText* description;
+    };
     struct KindFields {
         LookupField account;
         LookupField history;
@@ -91,4 +85,8 @@ private:
 
     db::Query& m_record;
     std::map<int, KindFields> m_kinds;   // by kind number
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };
