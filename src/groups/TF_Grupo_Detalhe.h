@@ -4,28 +4,8 @@
 
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QTabWidget;
-
-namespace groups {
-class AccountsTab;
-class ConsumptionTabs;
-class SuppliersTab;
-class TransfersTab;
-class UsersTab;
-}
-
 namespace integration {
 class TGrupo;
-}
-
-namespace ui {
-class DBCheckBox;
-class DBComboBox;
-class DBEdit;
-class DBText;
 }
 
 // The form in which one product group is created and changed: its own fields above, the tabs

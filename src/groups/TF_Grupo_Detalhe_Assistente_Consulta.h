@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace ui {
-class DBGrid;
-}
-
 // The assistant's pick list: every cost object or every commitment, of which the user marks
 // several; "&Ok" hands back their codes as one text.
 class TF_Grupo_Detalhe_Assistente_Consulta : public TF_Single_Form5 {

@@ -4,11 +4,6 @@
 
 #include <memory>
 
-namespace ui {
-class DBEdit;
-class DBText;
-}
-
 // One pair of the group's cost-object commitments: the cost object and the commitment charged
 // when the group's products are consumed for it. Neither code is checked here: the database
 // decides.

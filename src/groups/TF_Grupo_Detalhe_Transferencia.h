@@ -5,11 +5,6 @@
 #include <QVariant>
 #include <memory>
 
-namespace ui {
-class DBEdit;
-class DBText;
-}
-
 // One transfer parameter set of a product group: for a company, the category of the output
 // sales order and the carrier. The main table is the transfer list of the group detail form;
 // a saved row is written at once, whatever becomes of the group's own pending changes.

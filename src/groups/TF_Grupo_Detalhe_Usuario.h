@@ -4,13 +4,6 @@
 
 #include <memory>
 
-class QGroupBox;
-
-namespace ui {
-class DBCheckBox;
-class DBEdit;
-}
-
 // One user of a product group: which database user it is and which of six permissions the
 // user has on the group's products. The main table is the users list of the group detail form.
 class TF_Grupo_Detalhe_Usuario : public TF_DetailGrid2 {
