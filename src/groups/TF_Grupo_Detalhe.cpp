@@ -125,18 +125,18 @@ QWidget* TF_Grupo_Detalhe::createProfitMargin(db::Query& grupo)
 {
     m_ui->pnlMargemLucro = groups::control<QWidget>("pnlMargemLucro", this);
     m_ui->DBEdit7 = groups::fieldEdit("DBEdit7", grupo, "MARGEM_LUCRO", 80, m_ui->pnlMargemLucro);
-    auto* row = groups::controlRow({groups::label(QStringLiteral("Margem de Lucro"), m_ui->pnlMargemLucro), m_ui->DBEdit7,
-                       groups::label(QStringLiteral("%"), m_ui->pnlMargemLucro)});
-    m_ui->pnlMargemLucro->setLayout(row);
-    return m_ui->pnlMargemLucro;
+    QWidget* painel = m_ui->pnlMargemLucro;
+    painel->setLayout(groups::controlRow({groups::label(QStringLiteral("Margem de Lucro"), painel), m_ui->DBEdit7,
+                                          groups::label(QStringLiteral("%"), painel)}));
+    return painel;
 }
 
 QWidget* TF_Grupo_Detalhe::createStatusRow(db::Query& grupo)
 {
     auto* panel = groups::control<QWidget>("Panel3", this);
     m_ui->DBCheckBox1 = groups::fieldCheckBox("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
-    m_ui->DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"), grupo,
-                        "GERA_SOLICITACAO_AUTOMATICA", panel);
+    m_ui->DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"),
+                                              grupo, "GERA_SOLICITACAO_AUTOMATICA", panel);
     m_ui->lblMargem = groups::control<QLabel>("lblMargem", panel);
     m_ui->lblMargem->setText(QStringLiteral("Margem"));
     m_ui->DBEdit9 = groups::fieldEdit("DBEdit9", grupo, "MARGEM", 80, panel);
@@ -147,8 +147,9 @@ QWidget* TF_Grupo_Detalhe::createStatusRow(db::Query& grupo)
     m_ui->GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
     m_ui->DBEdit4 = groups::fieldEdit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, m_ui->GroupBox1);
     m_ui->DBEdit4->onExit = [this] { DBEdit4Exit(); };
-    m_ui->GroupBox1->setLayout(groups::controlRow({groups::label(QStringLiteral("Quantidade"), m_ui->GroupBox1), m_ui->DBEdit4,
-                                groups::label(QStringLiteral("%"), m_ui->GroupBox1)}));
+    QGroupBox* caixa = m_ui->GroupBox1;
+    caixa->setLayout(groups::controlRow({groups::label(QStringLiteral("Quantidade"), caixa), m_ui->DBEdit4,
+                                         groups::label(QStringLiteral("%"), caixa)}));
 
     auto* row = new QHBoxLayout(panel);
     auto* marcas = new QVBoxLayout;

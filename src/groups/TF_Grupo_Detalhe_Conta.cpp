@@ -124,7 +124,8 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
 TF_Grupo_Detalhe_Conta::~TF_Grupo_Detalhe_Conta() = default;
 
 // In the tab order a list follows the last field of its box.
-groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior)
+groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel,
+                                                                      int tipoAnterior)
 {
     auto* lista = new groups::AccountCategories(tipo, *this, *this, m_record.connection(), &painel);
     painel.layout()->addWidget(lista);
@@ -135,9 +136,11 @@ groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const grou
 QWidget* TF_Grupo_Detalhe_Conta::createCompanyRow()
 {
     auto* painel = groups::control<QWidget>("Panel1", this);
-    m_ui->company = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
-                           [this] { companyExit(); });
-    auto* linha = groups::controlRow({groups::label(QStringLiteral("Empresa"), painel), m_ui->company.edit, m_ui->company.button, m_ui->company.description});
+    LookupField& empresa = m_ui->company;
+    empresa = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
+                                [this] { companyExit(); });
+    auto* linha = groups::controlRow(
+        {groups::label(QStringLiteral("Empresa"), painel), empresa.edit, empresa.button, empresa.description});
     linha->setContentsMargins(8, 4, 8, 0);
     painel->setLayout(linha);
     return painel;

@@ -13,18 +13,15 @@
 namespace {
 
 // The selected choice of a tab, by its caption ("" when none).
-QString escolhida(std::initializer_list<QRadioButton*> escolhas)
+QString escolhida(std::initializer_list<const char*> escolhas)
 {
-    for (QRadioButton* r : escolhas)
-        if (r->isChecked())
-            return r->text();
+    for (const char* nome : escolhas)
+        if (const QRadioButton& r = parte<QRadioButton>(nome); r.isChecked())
+            return r.text();
     return {};
 }
-QString escolhaEmpenho()
-{
-    return escolhida({&parte<QRadioButton>("RadioButton1"), &parte<QRadioButton>("RadioButton2"), &parte<QRadioButton>("RadioButton5")});
-}
-QString escolhaConta() { return escolhida({&parte<QRadioButton>("RadioButton3"), &parte<QRadioButton>("RadioButton4"), &parte<QRadioButton>("RadioButton6")}); }
+QString escolhaEmpenho() { return escolhida({"RadioButton1", "RadioButton2", "RadioButton5"}); }
+QString escolhaConta() { return escolhida({"RadioButton3", "RadioButton4", "RadioButton6"}); }
 
 const QString kObjetosCadastrados =
     QStringLiteral("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.\rProcessamento cancelado !");
