@@ -1,16 +1,19 @@
 #include "groups/AccountCategories.h"
 
+#include "framework/DetailForm.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/CompanyAccounts.h"
 #include "groups/Controls.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
+#include "groups/TableWrites.h"
 #include "groups/LookupImage.h"
-#include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -83,14 +86,6 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 bool canTakeFocus(const QWidget* w) { return w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
 
-// Said, with the focus put where the user must act (when given), and what caused it stops.
-[[noreturn]] void refuse(const QString& texto, QWidget* foco)
-{
-    ui::error(QStringLiteral("Erro"), texto);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
-    throw ui::SilentAbort();
-}
 
 QStringList selectStatement(const CategoryList& t)
 {
@@ -119,9 +114,13 @@ void bindRecord(db::Query& q, const QVariant& id)
 
 } // namespace
 
-AccountCategories::AccountCategories(const CategoryList& list, TF_Grupo_Detalhe_Conta& form,
+AccountCategories::AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
                                      db::Connection& connection, QWidget* parent)
-    : QGroupBox(utf8(list.title), parent), Q_Categoria(connection, this), m_list(list), m_form(form)
+    : QGroupBox(utf8(list.title), parent),
+      Q_Categoria(connection, this),
+      m_list(list),
+      m_form(form),
+      m_accounts(accounts)
 {
     setObjectName(objectNameOf("Categorias"));
     createQuery();
@@ -163,6 +162,12 @@ AccountCategories::AccountCategories(const CategoryList& list, TF_Grupo_Detalhe_
     connect(qApp, &QApplication::focusChanged, this, &AccountCategories::focusChanged);
 }
 
+void AccountCategories::followInTabOrder(QWidget* previous)
+{
+    setTabOrder(previous, Categoria);
+    setTabOrder(Categoria, Conta);
+}
+
 QString AccountCategories::objectNameOf(const char* prefixo) const { return latin(prefixo) + latin(m_list.name); }
 
 QWidget* AccountCategories::createRow(const char* rotulo, ui::DBEdit*& edit, const char* fieldName, const char* descricao,
@@ -185,21 +190,7 @@ void AccountCategories::createQuery()
 {
     Q_Categoria.setObjectName(objectNameOf("Q_Categoria"));
     Q_Categoria.setSql(selectStatement(m_list));
-    const QString tabela = latin(m_list.table);
-    const QString chave = latin(m_list.key);
-    QStringList valores, atribuicoes;
-    for (const QString& c : storedColumns(m_list)) {
-        valores << QLatin1Char(':') + c;
-        atribuicoes << QStringLiteral("%1 = :%1").arg(c);
-    }
-    Upd_Categoria.insertSql = {QStringLiteral("INSERT INTO %1").arg(tabela),
-                               QStringLiteral("  (%1)").arg(storedColumns(m_list).join(QStringLiteral(", "))),
-                               QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
-    Upd_Categoria.modifySql = {QStringLiteral("UPDATE %1").arg(tabela),
-                               QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
-                               QStringLiteral(" WHERE %1 = :OLD_%1").arg(chave)};
-    Upd_Categoria.deleteSql = {QStringLiteral("DELETE FROM %1").arg(tabela),
-                               QStringLiteral(" WHERE %1 = :OLD_%1").arg(chave)};
+    Upd_Categoria = tableWrites({.table = latin(m_list.table), .columns = storedColumns(m_list), .key = latin(m_list.key)});
     Q_Categoria.setUpdateObject(&Upd_Categoria);
 
     Q_Categoria.afterInsert = [this](db::Query&) {
@@ -316,7 +307,7 @@ void AccountCategories::lookUpCategory()
 void AccountCategories::lookUpAccount()
 {
     editRow();
-    m_form.lookUpAccount(*Conta);
+    m_accounts.lookUpAccount(*Conta);
 }
 
 void AccountCategories::CategoriaExit()
@@ -328,7 +319,7 @@ void AccountCategories::CategoriaExit()
                                           latin(m_list.categoryColumn), categoria.value(),
                                           latin(m_list.categoryCondition));
     if (descricao.isNull())
-        refuse(utf8(m_list.categoryRefused), Categoria);
+        ui::refuse(utf8(m_list.categoryRefused), Categoria);
     field("DESCRICAO_CATEGORIA").setValue(descricao);
     if (m_list.focusAccountAfterCategory)
         Conta->setFocus(Qt::OtherFocusReason);
@@ -340,7 +331,7 @@ void AccountCategories::ContaExit()
     const QVariant numero = field("CONTA").value();
     if (!editing() || numero.isNull())
         return;
-    const auto conta = m_form.companyAccount(numero);
+    const auto conta = m_accounts.companyAccount(numero);
     field("DESCRICAO_CONTA_CONTABIL").setValue(conta ? conta->description : QVariant(QString()));
     if (conta && conta->hasChildren) {
         ui::error(QStringLiteral("Erro"), QStringLiteral("A conta informada não é do último nível !"));
@@ -353,11 +344,11 @@ void AccountCategories::Q_CategoriaBeforePost()
     const QVariant numero = field("CONTA").value();
     QWidget* focoConta = m_list.focusRefusedAccount ? Conta : nullptr;
     if (!numero.isNull()) {
-        const auto conta = m_form.companyAccount(numero);
+        const auto conta = m_accounts.companyAccount(numero);
         if (!conta)
-            refuse(QStringLiteral("Conta Estoque inválida !"), focoConta);
+            ui::refuse(QStringLiteral("Conta Estoque inválida !"), focoConta);
         if (conta->hasChildren)
-            refuse(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
+            ui::refuse(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
         field("CODIGO_CONTA_CONTABIL").setValue(conta->code);
     }
     db::Field& categoria = field(m_list.categoryColumn);
@@ -368,9 +359,9 @@ void AccountCategories::Q_CategoriaBeforePost()
         throw ui::SilentAbort();
     }
     if (!categoria.isNull() && numero.isNull())
-        refuse(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
+        ui::refuse(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
     if (categoria.isNull() && !numero.isNull())
-        refuse(utf8(m_list.categoryMissing), Categoria);
+        ui::refuse(utf8(m_list.categoryMissing), Categoria);
 }
 
 // A row left empty is never written; any other is written at once.

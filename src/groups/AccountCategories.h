@@ -7,13 +7,18 @@
 
 class QScrollBar;
 class QToolButton;
-class TF_Grupo_Detalhe_Conta;
+
+namespace framework {
+class DetailForm;
+}
 
 namespace ui {
 class DBEdit;
 }
 
 namespace groups {
+
+class CompanyAccounts;
 
 // What tells the two category lists of an account record apart.
 struct CategoryList {
@@ -45,9 +50,18 @@ extern const CategoryList kEntryCategories;
 // account record is saved (and put back into editing) whenever the user starts working here.
 class AccountCategories : public QGroupBox {
 public:
-    AccountCategories(const CategoryList& list, TF_Grupo_Detalhe_Conta& form, db::Connection& connection,
-                    QWidget* parent);
+    // form is the account record's form, accounts the accounts of its company.
+    AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
+                      db::Connection& connection, QWidget* parent);
 
+    // The rows of the form's record, read again; only shown when the user may not update.
+    void reopen();
+    // A row in editing is posted and written; a refused one throws and stays in editing.
+    void save();
+    // In the tab order the list's category, then its account, come after previous.
+    void followInTabOrder(QWidget* previous);
+
+private:
     db::UpdateSql Upd_Categoria;
     db::Query Q_Categoria;
     ui::DBEdit* Categoria;
@@ -57,12 +71,6 @@ public:
     QToolButton* Adiciona;
     QToolButton* Exclui;
 
-    // The rows of the form's record, read again; only shown when the user may not update.
-    void reopen();
-    // A row in editing is posted and written; a refused one throws and stays in editing.
-    void save();
-
-private:
     QWidget* createRow(const char* rotulo, ui::DBEdit*& edit, const char* fieldName, const char* descricao,
                        QToolButton*& imagem, const char* prefixo);
     void createQuery();
@@ -86,7 +94,8 @@ private:
     QString objectNameOf(const char* prefixo) const;
 
     const CategoryList& m_list;
-    TF_Grupo_Detalhe_Conta& m_form;
+    framework::DetailForm& m_form;
+    CompanyAccounts& m_accounts;
     QScrollBar* m_scrollBar;
     bool m_focusInside = false;   // the focus of the form is in the list
 };

@@ -4,14 +4,9 @@
 #include "groups/AccountKinds.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
+#include "groups/TableWrites.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/SharedRoutines.h"
-#include "ui/DBGrid.h"
-#include "ui/Guard.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QToolButton>
 
 namespace groups {
 namespace {
@@ -61,37 +56,27 @@ QStringList selectStatement()
     return colunas + juncoes;
 }
 
-QStringList insertStatement()
-{
-    QStringList nomes, valores;
-    for (const char* c : kStoredColumns) {
-        nomes << latin(c);
-        valores << QLatin1Char(':') + latin(c);
-    }
-    return {QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-            QStringLiteral("  (%1)").arg(nomes.join(QStringLiteral(", "))),
-            QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
-}
-
-// The company of a stored record is never rewritten: the update leaves out the key and the
+// The company of a stored record is never rewritten: a change leaves out the key and the
 // company.
-QStringList updateStatement()
+TableWrites writes()
 {
-    QStringList atribuicoes;
-    for (const char* c : std::vector<const char*>(std::begin(kStoredColumns) + 4, std::end(kStoredColumns)))
-        atribuicoes << QStringLiteral("%1 = :%1").arg(latin(c));
-    return {QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-            QStringLiteral("   SET %1").arg(atribuicoes.join(QStringLiteral(", "))),
-            QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    QStringList colunas;
+    for (const char* c : kStoredColumns)
+        colunas << latin(c);
+    return {.table = QStringLiteral("VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+            .columns = colunas,
+            .key = QStringLiteral("ID_GRUPO_CONTA_CONTABIL"),
+            .updated = colunas.mid(4),
+            .tag = QStringLiteral("/*PRG # 1672*/")};
 }
 
 } // namespace
 
 AccountsTab::AccountsTab(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
-    : QObject(&form), Q_GrupoConta(connection, this), m_form(form)
+    : QObject(&form), m_form(form), Q_GrupoConta(connection, this)
 {
     createQuery();
-    createGrid(painel);
+    m_list = std::make_unique<ListTab>(form, Q_GrupoConta, painel, nullptr, listDescriptor());
     F_Grupo_Detalhe_Conta = new TF_Grupo_Detalhe_Conta(Q_GrupoConta, &form);
 }
 
@@ -99,10 +84,7 @@ void AccountsTab::createQuery()
 {
     Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
     Q_GrupoConta.setSql(selectStatement());
-    Upd_GrupoConta.insertSql = insertStatement();
-    Upd_GrupoConta.modifySql = updateStatement();
-    Upd_GrupoConta.deleteSql = {QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-                                QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL")};
+    Upd_GrupoConta = tableWrites(writes());
     Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
     Q_GrupoConta.afterOpen = [](db::Query& q) {
         for (const auto& [campo, titulo] : kListColumns)
@@ -112,31 +94,21 @@ void AccountsTab::createQuery()
     Q_GrupoConta.beforePost = [this](db::Query&) { F_Grupo_Detalhe_Conta->resolveAccounts(); };
 }
 
-void AccountsTab::createGrid(QWidget& painel)
+ListTabDescriptor AccountsTab::listDescriptor()
 {
-    DBGrid4 = tabGrid("DBGrid4", Q_GrupoConta, painel);
-    std::vector<ui::GridColumn> colunas{ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55)};
+    ListTabDescriptor d{.grid = "DBGrid4", .menu = "PopupMenu4"};
+    d.columns.push_back(ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55));
     for (const auto& [campo, titulo] : kListColumns)
-        colunas.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
-    DBGrid4->setColumns(std::move(colunas));
-    connect(DBGrid4, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
-
-    b_AdicionaConta = tabButton("b_AdicionaConta", QStringLiteral("&Adiciona"), painel, m_form, [this] { add(); });
-    b_ModificaConta = tabButton("b_ModificaConta", QStringLiteral("&Modifica"), painel, m_form, [this] { modify(); });
-    b_ExcluiConta = tabButton("b_ExcluiConta", QStringLiteral("&Exclui"), painel, m_form, [this] { remove(); });
-
-    PopupMenu4 = new QMenu(&painel);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    AdicionaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("AdicionaConta1"), QStringLiteral("&Adiciona"),
-                                        {QKeySequence(Qt::Key_Insert)}, [this] { add(); });
-    ModificaConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ModificaConta1"), QStringLiteral("Modifica"),
-                                        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-                                        [this] { modify(); });
-    ExcluiConta1 = m_form.addMenuItem(PopupMenu4, QStringLiteral("ExcluiConta1"), QStringLiteral("&Exclui"),
-                                      {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { remove(); });
-    m_form.setPopupMenu(DBGrid4, PopupMenu4);
-
-    layOutTab(painel, nullptr, *DBGrid4, {b_AdicionaConta, b_ModificaConta, b_ExcluiConta});
+        d.columns.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
+    d.onDoubleClick = [this] { modify(); };
+    d.actions = {
+        {"b_AdicionaConta", QStringLiteral("&Adiciona"), [this] { add(); }, "AdicionaConta1", QStringLiteral("&Adiciona"),
+         {QKeySequence(Qt::Key_Insert)}},
+        {"b_ModificaConta", QStringLiteral("&Modifica"), [this] { modify(); }, "ModificaConta1",
+         QStringLiteral("Modifica"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {"b_ExcluiConta", QStringLiteral("&Exclui"), [this] { remove(); }, "ExcluiConta1", QStringLiteral("&Exclui"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
+    return d;
 }
 
 void AccountsTab::reopen() { reopenForGroup(Q_GrupoConta, *m_form.MainTable); }

@@ -2,21 +2,16 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
+#include "groups/ListTab.h"
 
 #include <QObject>
+#include <memory>
 
-class QAction;
-class QMenu;
-class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Conta;
 
 namespace framework {
 class DetailForm;
-}
-
-namespace ui {
-class DBGrid;
 }
 
 namespace groups {
@@ -31,31 +26,22 @@ public:
     // subform is created here, owned by form.
     AccountsTab(framework::DetailForm& form, db::Connection& connection, QWidget& painel);
 
-    db::UpdateSql Upd_GrupoConta;
-    db::Query Q_GrupoConta;
-    ui::DBGrid* DBGrid4;
-    QToolButton* b_AdicionaConta;
-    QToolButton* b_ModificaConta;
-    QToolButton* b_ExcluiConta;
-    QMenu* PopupMenu4;
-    QAction* AdicionaConta1;
-    QAction* ModificaConta1;
-    QAction* ExcluiConta1;
-    TF_Grupo_Detalhe_Conta* F_Grupo_Detalhe_Conta;
-
     // The list of the group's current record, read again.
     void reopen();
 
+private:
+    void createQuery();
+    ListTabDescriptor listDescriptor();
+    void Q_GrupoContaAfterInsert(db::Query& q);
     void add();
     void modify();
     void remove();
 
-private:
-    void createQuery();
-    void createGrid(QWidget& painel);
-    void Q_GrupoContaAfterInsert(db::Query& q);
-
     framework::DetailForm& m_form;
+    db::UpdateSql Upd_GrupoConta;
+    db::Query Q_GrupoConta;
+    std::unique_ptr<ListTab> m_list;
+    TF_Grupo_Detalhe_Conta* F_Grupo_Detalhe_Conta;
 };
 
 } // namespace groups

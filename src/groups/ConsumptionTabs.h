@@ -5,11 +5,7 @@
 
 #include <QObject>
 
-class QAction;
-class QMenu;
-class QRadioButton;
 class QTabWidget;
-class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Objeto_Empenho;
 
@@ -17,19 +13,15 @@ namespace framework {
 class DetailForm;
 }
 
-namespace ui {
-class ChoiceGroup;
-class DBEdit;
-class DBGrid;
-class DBText;
-}
-
 namespace groups {
+
+class ConsumptionTab;
 
 // The two "Consumo" tabs of the group detail form: what may be charged when the group's
 // products are consumed. The commitment tab serves a host without a unified chart of accounts,
-// the account tab one with it; only one is shown. Each offers a single code (kept on the group),
-// several (rows of the group's list) or all of them.
+// the account tab one with it; only one is shown. Both edit the group's single code; their lists
+// are rows of the same table: cost-object pairs kept through a subform, consumption accounts
+// edited in the list itself.
 class ConsumptionTabs : public QObject {
     Q_OBJECT
 public:
@@ -37,40 +29,6 @@ public:
     // query, whose single code the tabs edit), abas its tab control (which shares the commitment
     // list's menu).
     ConsumptionTabs(framework::DetailForm& form, db::Query& group, QTabWidget& abas, QWidget& abaEmpenho, QWidget& abaConta);
-
-    // Commitment tab.
-    db::UpdateSql Upd_Objeto_Empenho;
-    db::Query Q_Objeto_Empenho;
-    ui::ChoiceGroup* EscolhasEmpenho;
-    QRadioButton* RadioButton1;   // "Empenho Único"
-    QRadioButton* RadioButton2;   // "Diversos"
-    QRadioButton* RadioButton5;   // "Todas as Contas"
-    ui::DBEdit* DBEdit6;
-    QToolButton* B_Empenho;
-    ui::DBText* DBText2;
-    ui::DBGrid* DBGrid2;
-    QToolButton* B_Adiciona_Objeto_Empenho;
-    QToolButton* B_Exclui_Objeto_Empenho;
-    QToolButton* btnAssistente;
-    QMenu* PopupMenu6;
-    QAction* AdicionaObjeto1;
-    QAction* ExcluiObjeto1;
-    TF_Grupo_Detalhe_Objeto_Empenho* F_Grupo_Detalhe_Objeto_Empenho;
-
-    // Account tab.
-    db::UpdateSql Upd_GrupoObjetoEmpenho;
-    db::Query Q_GrupoObjetoEmpenho;
-    ui::ChoiceGroup* EscolhasConta;
-    QRadioButton* RadioButton3;   // "Conta Contábil Única"
-    QRadioButton* RadioButton4;   // "Diversos"
-    QRadioButton* RadioButton6;   // "Todas as Contas"
-    ui::DBEdit* DBEdit10;
-    QToolButton* SpeedButton4;
-    ui::DBText* DBText5;
-    ui::DBGrid* cxGrid1;
-    QToolButton* SpeedButton5;
-    QToolButton* SpeedButton6;
-    QToolButton* b_modificaconsumo;
 
     // Both lists of the group's current record, read again.
     void reopen();
@@ -83,36 +41,20 @@ public:
 
 private:
     void createQueries();
-    QWidget* createCodeRow(QWidget& aba, ui::DBEdit*& edit, const char* nomeEdit, QToolButton*& botao,
-                        const char* nomeBotao, ui::DBText*& texto, const char* nomeTexto);
+    void createAccountRules();
     void createCommitmentTab(QTabWidget& abas, QWidget& aba);
     void createAccountTab(QWidget& aba);
-
-    // Choice steps.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton5Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton6Click();
-    // Whether the group has cost-object rows (the list read again); false without a warning.
-    bool hasRows(const QString& aviso);
-    void allAccounts(ui::DBEdit& edit, QToolButton& botao);
-    void clearCode();
-    void setAllowAll(int valor);
-    void enableCommitmentList(bool diversos);
-    void enableAccountList(bool diversos);
     // The four settings shared by both passes: "Diversos" when there is no single code.
     void severalWithoutCode();
 
-    // Commitment tab actions.
+    // Commitment list.
     void B_Adiciona_Objeto_EmpenhoClick();
     void B_Exclui_Objeto_EmpenhoClick();
     void addObject();
     void removeObject();
     void btnAssistenteClick();
 
-    // Account tab actions and the account list's rules.
+    // Account list and its rules.
     void SpeedButton5Click();
     void SpeedButton6Click();
     void b_modificaconsumoClick();
@@ -125,19 +67,21 @@ private:
     void Q_GrupoObjetoEmpenhoAfterPost(db::Query& q);
     // Whether at most one row of the list is the default one; warns when not.
     bool singleDefault();
-    bool m_typing = false;
-    bool m_clearingDefault = false;
 
-    void B_EmpenhoClick();
-    void SpeedButton4Click();
-    void codeExit();
-
-    db::Query& group() const;
     bool codeIsNull() const;
     double allowAllAccounts() const;
 
     framework::DetailForm& m_form;
     db::Query& m_group;
+    db::UpdateSql Upd_Objeto_Empenho;
+    db::Query Q_Objeto_Empenho;
+    db::UpdateSql Upd_GrupoObjetoEmpenho;
+    db::Query Q_GrupoObjetoEmpenho;
+    ConsumptionTab* m_commitment;
+    ConsumptionTab* m_account;
+    TF_Grupo_Detalhe_Objeto_Empenho* F_Grupo_Detalhe_Objeto_Empenho;
+    bool m_typing = false;
+    bool m_clearingDefault = false;
 };
 
 } // namespace groups

@@ -3,52 +3,104 @@
 #include "db/Query.h"
 #include "framework/ColumnOrdering.h"
 #include "ui/DBGrid.h"
+#include "ui/Form.h"
 #include "ui/Guard.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace groups {
 
-QToolButton* tabButton(const char* name, const QString& caption, QWidget& tab, QObject& form, std::function<void()> action)
+ListTab::ListTab(ui::Form& form, db::Query& list, QWidget& page, QWidget* top,
+                 ListTabDescriptor descriptor)
 {
-    auto* b = new QToolButton(&tab);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QObject::connect(b, &QToolButton::clicked, &form, ui::guarded(&form, std::move(action)));
-    return b;
+    m_grid = new ui::DBGrid(&page);
+    m_grid->setObjectName(QString::fromLatin1(descriptor.grid));
+    m_grid->bind(list);
+    m_grid->setColumns(std::move(descriptor.columns));
+    if (descriptor.orderByTitle) {
+        ui::DBGrid* grid = m_grid;
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, &form, [grid, &form](int column) {
+            ui::guard(&form, [&] { OrdenaPorColuna(*grid, column); });
+        });
+    }
+    if (descriptor.onDoubleClick)
+        QObject::connect(m_grid, &QAbstractItemView::doubleClicked, &form,
+                         ui::guarded(&form, std::move(descriptor.onDoubleClick)));
+
+    for (const ListAction& a : descriptor.actions) {
+        auto* b = new QToolButton(&page);
+        b->setObjectName(QString::fromLatin1(a.button));
+        b->setText(a.caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        b->setEnabled(a.enabled);
+        QObject::connect(b, &QToolButton::clicked, &form, ui::guarded(&form, a.run));
+        m_buttons.push_back(b);
+    }
+    createMenu(form, descriptor);
+    layOut(page, top);
 }
 
-ui::DBGrid* tabGrid(const char* name, db::Query& list, QWidget& tab)
+void ListTab::createMenu(ui::Form& form, const ListTabDescriptor& d)
 {
-    auto* grid = new ui::DBGrid(&tab);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->bind(list);
-    return grid;
+    if (d.menu) {
+        m_menu = new QMenu(m_grid->parentWidget());
+        m_menu->setObjectName(QString::fromLatin1(d.menu));
+    } else if (d.sharedMenu) {
+        m_menu = d.sharedMenu;
+    } else {
+        return;
+    }
+    for (const ListAction& a : d.actions) {
+        if (!a.menuItem)
+            continue;
+        const QString name = QString::fromLatin1(a.menuItem);
+        std::function<void()> run = a.runFromMenu ? a.runFromMenu : a.run;
+        if (d.menu) {
+            m_menuItems.push_back(form.addMenuItem(m_menu, name, a.menuCaption, a.shortcuts, std::move(run)));
+            m_menuItems.back()->setEnabled(a.enabled);
+            continue;
+        }
+        QAction* item = m_menu->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+        if (!item)
+            throw std::logic_error("no menu item " + name.toStdString());
+        QObject::connect(item, &QAction::triggered, &form, ui::guarded(&form, std::move(run)));
+        m_menuItems.push_back(item);
+    }
+    form.setPopupMenu(m_grid, m_menu);
 }
 
-void orderByTitle(ui::DBGrid& grid, QObject& form)
-{
-    QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionClicked, &form,
-                     [&grid, &form](int column) { ui::guard(&form, [&] { OrdenaPorColuna(grid, column); }); });
-}
-
-void layOutTab(QWidget& tab, QWidget* top, QWidget& list, std::initializer_list<QToolButton*> buttons)
+// The list, and its buttons on the right, top-aligned.
+void ListTab::layOut(QWidget& page, QWidget* top)
 {
     auto* column = new QVBoxLayout;
-    for (QToolButton* b : buttons)
+    for (QToolButton* b : m_buttons)
         column->addWidget(b);
     column->addStretch();
     auto* body = new QHBoxLayout;
-    body->addWidget(&list, 1);
+    body->addWidget(m_grid, 1);
     body->addLayout(column);
-    auto* layout = new QVBoxLayout(&tab);
+    auto* layout = new QVBoxLayout(&page);
     if (top)
         layout->addWidget(top);
     layout->addLayout(body, 1);
+}
+
+void ListTab::enableButtons(bool enabled)
+{
+    for (QToolButton* b : m_buttons)
+        b->setEnabled(enabled);
+}
+
+void ListTab::enableMenu(bool enabled)
+{
+    for (QAction* a : m_menuItems)
+        a->setEnabled(enabled);
 }
 
 void writeListChange(db::Query& list)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ui/GridColumn.h"
+
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
-class QObject;
+class QAction;
+class QMenu;
 class QToolButton;
 class QWidget;
 
@@ -14,21 +19,64 @@ class Query;
 
 namespace ui {
 class DBGrid;
+class Form;
 }
 
 namespace groups {
 
-// The pieces the list tabs of the group detail form are made of.
+// One action of a list tab: a button beside the list and, when the tab has a popup menu, an
+// item of it.
+struct ListAction {
+    const char* button = nullptr;               // the button's object name
+    QString caption{};
+    std::function<void()> run{};
+    const char* menuItem = nullptr;     // the menu item's object name; null: not in the menu
+    QString menuCaption{};
+    QList<QKeySequence> shortcuts{};
+    std::function<void()> runFromMenu{};  // the button's step when empty
+    bool enabled = true;                // the button and its menu item, when the form is created
+};
 
-// A text button of a tab; its action runs inside the guard of form.
-QToolButton* tabButton(const char* name, const QString& caption, QWidget& tab, QObject& form, std::function<void()> action);
-// A read-only grid on a child list.
-ui::DBGrid* tabGrid(const char* name, db::Query& list, QWidget& tab);
-// A title click orders the grid by that column.
-void orderByTitle(ui::DBGrid& grid, QObject& form);
-// The tab's layout: what goes above the list (may be null), the list, and its buttons on the
-// right, top-aligned.
-void layOutTab(QWidget& tab, QWidget* top, QWidget& list, std::initializer_list<QToolButton*> buttons);
+// What a list tab of the group detail form shows: a grid on a child list, its buttons on the
+// right and a popup menu on the grid.
+struct ListTabDescriptor {
+    const char* grid = nullptr;
+    std::vector<ui::GridColumn> columns{};
+    bool orderByTitle = false;             // a click on a title orders the list by that column
+    std::function<void()> onDoubleClick{};   // nothing when empty
+    // The tab's own popup menu (object name), or the detail form's grid menu, whose items are
+    // the actions' menu items already (found by name); null both: no menu.
+    const char* menu = nullptr;
+    QMenu* sharedMenu = nullptr;
+    std::vector<ListAction> actions{};
+};
+
+// A list tab built from its descriptor on a tab page. Every handler runs inside the guard of
+// the form; the widgets belong to the page.
+class ListTab {
+public:
+    // top, when given, goes above the list.
+    ListTab(ui::Form& form, db::Query& list, QWidget& page, QWidget* top, ListTabDescriptor descriptor);
+
+    ui::DBGrid& grid() const { return *m_grid; }
+    QToolButton& button(size_t i) const { return *m_buttons.at(i); }
+    QAction& menuItem(size_t i) const { return *m_menuItems.at(i); }
+    // The popup menu, null without one.
+    QMenu* menu() const { return m_menu; }
+    // Enables or disables every button.
+    void enableButtons(bool enabled);
+    // The same for every menu item.
+    void enableMenu(bool enabled);
+
+private:
+    void createMenu(ui::Form& form, const ListTabDescriptor& d);
+    void layOut(QWidget& page, QWidget* top);
+
+    ui::DBGrid* m_grid;
+    std::vector<QToolButton*> m_buttons;
+    QMenu* m_menu = nullptr;
+    std::vector<QAction*> m_menuItems;
+};
 
 // Writes the list's cached change to the database at once; a change the database refuses is
 // undone in the list and its error goes on.

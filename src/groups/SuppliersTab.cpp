@@ -6,21 +6,15 @@
 #include "groups/ListTab.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
-#include "ui/DBGrid.h"
-#include "ui/Guard.h"
 #include "ui/Ui.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QToolButton>
 
 namespace groups {
 
 SuppliersTab::SuppliersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
-    : QObject(&form), Q_Fornecedor(connection, this), m_form(form)
+    : QObject(&form), m_form(form), Q_Fornecedor(connection, this)
 {
     createQuery();
-    createGrid(aba);
+    m_list = std::make_unique<ListTab>(form, Q_Fornecedor, aba, nullptr, listDescriptor());
 }
 
 void SuppliersTab::createQuery()
@@ -50,25 +44,16 @@ void SuppliersTab::createQuery()
     Q_Fornecedor.afterInsert = [this](db::Query& q) { copyGroupKey(q, group()); };
 }
 
-void SuppliersTab::createGrid(QWidget& aba)
+ListTabDescriptor SuppliersTab::listDescriptor()
 {
-    DBGrid3 = tabGrid("DBGrid3", Q_Fornecedor, aba);
-    DBGrid3->setColumns({ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
-                         ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)});
-    orderByTitle(*DBGrid3, m_form);
-
-    SpeedButton1 = tabButton("SpeedButton1", QStringLiteral("Ad&iciona"), aba, m_form, [this] { SpeedButton1Click(); });
-    SpeedButton3 = tabButton("SpeedButton3", QStringLiteral("Excl&ui"), aba, m_form, [this] { SpeedButton3Click(); });
-
-    PopupMenu3 = new QMenu(&aba);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Adiciona2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"),
-                                   {QKeySequence(Qt::Key_Insert)}, [this] { SpeedButton1Click(); });
-    Exclui2 = m_form.addMenuItem(PopupMenu3, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
-                                 {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { SpeedButton3Click(); });
-    m_form.setPopupMenu(DBGrid3, PopupMenu3);
-
-    layOutTab(aba, nullptr, *DBGrid3, {SpeedButton1, SpeedButton3});
+    ListTabDescriptor d{.grid = "DBGrid3", .orderByTitle = true, .menu = "PopupMenu3"};
+    d.columns = {ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
+                 ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)};
+    d.actions = {{"SpeedButton1", QStringLiteral("Ad&iciona"), [this] { SpeedButton1Click(); }, "Adiciona2",
+                  QStringLiteral("&Adiciona"), {QKeySequence(Qt::Key_Insert)}},
+                 {"SpeedButton3", QStringLiteral("Excl&ui"), [this] { SpeedButton3Click(); }, "Exclui2",
+                  QStringLiteral("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
+    return d;
 }
 
 db::Query& SuppliersTab::group() const { return *m_form.MainTable; }

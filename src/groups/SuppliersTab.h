@@ -2,20 +2,15 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
+#include "groups/ListTab.h"
 
 #include <QObject>
+#include <memory>
 
-class QAction;
-class QMenu;
-class QToolButton;
 class QWidget;
 
 namespace framework {
 class DetailForm;
-}
-
-namespace ui {
-class DBGrid;
 }
 
 namespace groups {
@@ -29,29 +24,22 @@ public:
     // Fills the tab page; form is the group detail form, whose main table is the group.
     SuppliersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
-    db::UpdateSql Upd_Fornecedor;
-    db::Query Q_Fornecedor;
-    ui::DBGrid* DBGrid3;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton3;
-    QMenu* PopupMenu3;
-    QAction* Adiciona2;
-    QAction* Exclui2;
-
     // The list of the group's current record, read again.
     void reopen();
 
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-
 private:
     void createQuery();
-    void createGrid(QWidget& aba);
+    ListTabDescriptor listDescriptor();
+    void SpeedButton1Click();
+    void SpeedButton3Click();
     db::Query& group() const;
     // The supplier chosen in the search among those not linked yet; null when cancelled.
     QVariant lookUpSupplier();
 
     framework::DetailForm& m_form;
+    db::UpdateSql Upd_Fornecedor;
+    db::Query Q_Fornecedor;
+    std::unique_ptr<ListTab> m_list;
 };
 
 } // namespace groups

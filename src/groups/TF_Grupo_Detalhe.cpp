@@ -20,6 +20,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
@@ -33,7 +34,50 @@
 
 TF_Grupo_Detalhe* F_Grupo_Detalhe = nullptr;
 
-TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_DetailGrid2(parent)
+struct TF_Grupo_Detalhe::Ui {
+    // Header.
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Familia;
+    ui::DBText* DBText1;
+    ui::DBEdit* DBEdit2;
+    ui::DBEdit* DBEdit3;
+    ui::DBComboBox* DBComboBox1;
+    QWidget* pnlMargemLucro;
+    ui::DBEdit* DBEdit7;
+    ui::DBCheckBox* DBCheckBox1;
+    ui::DBCheckBox* DBCheckBox2;
+    QLabel* lblMargem;
+    ui::DBEdit* DBEdit9;
+    QLabel* lblMargemPercentual;
+    QGroupBox* GroupBox1;
+    ui::DBEdit* DBEdit4;
+    // Tabs.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet5;
+    QWidget* TabSheet2;
+    QWidget* TabSheet1;
+    QWidget* TabSheet6;
+    QWidget* Panel6;
+    ui::DBEdit* DBEdit5;
+    QToolButton* SpeedButton2;
+    ui::DBText* DBText3;
+    ui::DBEdit* DBEdit8;
+    QToolButton* b_historico;
+    ui::DBText* DBText4;
+    QWidget* Panel5;
+    ui::DBCheckBox* DBCheckBox3;
+    // The lists of the tabs.
+    groups::AccountsTab* accountsTab;
+    groups::ConsumptionTabs* consumptionTabs;
+    groups::SuppliersTab* suppliersTab;
+    groups::UsersTab* usersTab;
+    groups::TransfersTab* transfersTab;
+};
+
+TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent)
+    : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhe Grupo"));
@@ -43,131 +87,134 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent) : TF_Detai
     clientLayout()->addWidget(createProfitMargin(grupo));
     clientLayout()->addWidget(createStatusRow(grupo));
     createTabs(grupo);
-    clientLayout()->addWidget(PageControl1, 1);
+    clientLayout()->addWidget(m_ui->PageControl1, 1);
 }
+
+TF_Grupo_Detalhe::~TF_Grupo_Detalhe() = default;
 
 QWidget* TF_Grupo_Detalhe::createHeader(db::Query& grupo)
 {
     auto* panel = groups::control<QWidget>("Panel1", this);
     auto* grid = new QGridLayout(panel);
-    DBEdit1 = groups::fieldEdit("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
-    DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    b_Familia = groups::lookupButton("b_Familia", panel);
-    groups::connectLookup(*DBEdit1, *b_Familia, *this, [this] { b_FamiliaClick(); });
-    DBText1 = groups::fieldText("DBText1", grupo, "NOME_FAMILIA", panel);
-    DBEdit2 = groups::fieldEdit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
-    DBEdit3 = groups::fieldEdit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
-    DBComboBox1 = groups::control<ui::DBComboBox>("DBComboBox1", panel);
-    DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
+    m_ui->DBEdit1 = groups::fieldEdit("DBEdit1", grupo, "CODIGO_FAMILIA", 60, panel);
+    m_ui->DBEdit1->onExit = [this] { DBEdit1Exit(); };
+    m_ui->b_Familia = groups::lookupButton("b_Familia", panel);
+    groups::connectLookup(*m_ui->DBEdit1, *m_ui->b_Familia, *this, [this] { b_FamiliaClick(); });
+    m_ui->DBText1 = groups::fieldText("DBText1", grupo, "NOME_FAMILIA", panel);
+    m_ui->DBEdit2 = groups::fieldEdit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
+    m_ui->DBEdit3 = groups::fieldEdit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
+    m_ui->DBComboBox1 = groups::control<ui::DBComboBox>("DBComboBox1", panel);
+    m_ui->DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
                             QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
                             QStringLiteral("Sabado")});
-    DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
+    m_ui->DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
 
     grid->addWidget(groups::label(QStringLiteral("Família"), panel), 0, 0);
-    grid->addLayout(groups::controlRow({DBEdit1, b_Familia, DBText1}), 0, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit1, m_ui->b_Familia, m_ui->DBText1}), 0, 1);
     grid->addWidget(groups::label(QStringLiteral("Grupo"), panel), 1, 0);
-    grid->addLayout(groups::controlRow({DBEdit2}), 1, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit2}), 1, 1);
     grid->addWidget(groups::label(QStringLiteral("Descrição"), panel), 2, 0);
-    grid->addLayout(groups::controlRow({DBEdit3}), 2, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit3}), 2, 1);
     grid->addWidget(groups::label(QStringLiteral("Semana"), panel), 3, 0);
-    grid->addLayout(groups::controlRow({DBComboBox1}), 3, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBComboBox1}), 3, 1);
     grid->setColumnStretch(1, 1);
     return panel;
 }
 
 QWidget* TF_Grupo_Detalhe::createProfitMargin(db::Query& grupo)
 {
-    pnlMargemLucro = groups::control<QWidget>("pnlMargemLucro", this);
-    DBEdit7 = groups::fieldEdit("DBEdit7", grupo, "MARGEM_LUCRO", 80, pnlMargemLucro);
-    auto* row = groups::controlRow({groups::label(QStringLiteral("Margem de Lucro"), pnlMargemLucro), DBEdit7,
-                       groups::label(QStringLiteral("%"), pnlMargemLucro)});
-    pnlMargemLucro->setLayout(row);
-    return pnlMargemLucro;
+    m_ui->pnlMargemLucro = groups::control<QWidget>("pnlMargemLucro", this);
+    m_ui->DBEdit7 = groups::fieldEdit("DBEdit7", grupo, "MARGEM_LUCRO", 80, m_ui->pnlMargemLucro);
+    QWidget* painel = m_ui->pnlMargemLucro;
+    painel->setLayout(groups::controlRow({groups::label(QStringLiteral("Margem de Lucro"), painel), m_ui->DBEdit7,
+                                          groups::label(QStringLiteral("%"), painel)}));
+    return painel;
 }
 
 QWidget* TF_Grupo_Detalhe::createStatusRow(db::Query& grupo)
 {
     auto* panel = groups::control<QWidget>("Panel3", this);
-    DBCheckBox1 = groups::fieldCheckBox("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
-    DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"), grupo,
-                        "GERA_SOLICITACAO_AUTOMATICA", panel);
-    lblMargem = groups::control<QLabel>("lblMargem", panel);
-    lblMargem->setText(QStringLiteral("Margem"));
-    DBEdit9 = groups::fieldEdit("DBEdit9", grupo, "MARGEM", 80, panel);
-    lblMargemPercentual = groups::control<QLabel>("lblMargemPercentual", panel);
-    lblMargemPercentual->setText(QStringLiteral("%"));
+    m_ui->DBCheckBox1 = groups::fieldCheckBox("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
+    m_ui->DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"),
+                                              grupo, "GERA_SOLICITACAO_AUTOMATICA", panel);
+    m_ui->lblMargem = groups::control<QLabel>("lblMargem", panel);
+    m_ui->lblMargem->setText(QStringLiteral("Margem"));
+    m_ui->DBEdit9 = groups::fieldEdit("DBEdit9", grupo, "MARGEM", 80, panel);
+    m_ui->lblMargemPercentual = groups::control<QLabel>("lblMargemPercentual", panel);
+    m_ui->lblMargemPercentual->setText(QStringLiteral("%"));
 
-    GroupBox1 = groups::control<QGroupBox>("GroupBox1", panel);
-    GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
-    DBEdit4 = groups::fieldEdit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, GroupBox1);
-    DBEdit4->onExit = [this] { DBEdit4Exit(); };
-    GroupBox1->setLayout(groups::controlRow({groups::label(QStringLiteral("Quantidade"), GroupBox1), DBEdit4,
-                                groups::label(QStringLiteral("%"), GroupBox1)}));
+    m_ui->GroupBox1 = groups::control<QGroupBox>("GroupBox1", panel);
+    m_ui->GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
+    m_ui->DBEdit4 = groups::fieldEdit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, m_ui->GroupBox1);
+    m_ui->DBEdit4->onExit = [this] { DBEdit4Exit(); };
+    QGroupBox* caixa = m_ui->GroupBox1;
+    caixa->setLayout(groups::controlRow({groups::label(QStringLiteral("Quantidade"), caixa), m_ui->DBEdit4,
+                                         groups::label(QStringLiteral("%"), caixa)}));
 
     auto* row = new QHBoxLayout(panel);
     auto* marcas = new QVBoxLayout;
-    marcas->addWidget(DBCheckBox1);
-    marcas->addWidget(DBCheckBox2);
-    marcas->addLayout(groups::controlRow({lblMargem, DBEdit9, lblMargemPercentual}));
+    marcas->addWidget(m_ui->DBCheckBox1);
+    marcas->addWidget(m_ui->DBCheckBox2);
+    marcas->addLayout(groups::controlRow({m_ui->lblMargem, m_ui->DBEdit9, m_ui->lblMargemPercentual}));
     row->addLayout(marcas);
-    row->addWidget(GroupBox1);
+    row->addWidget(m_ui->GroupBox1);
     row->addStretch();
     return panel;
 }
 
 void TF_Grupo_Detalhe::createTabs(db::Query& grupo)
 {
-    PageControl1 = groups::control<QTabWidget>("PageControl1", this);
-    TabSheet3 = groups::control<QWidget>("TabSheet3", PageControl1);
-    auto* contabilidade = new QVBoxLayout(TabSheet3);
+    m_ui->PageControl1 = groups::control<QTabWidget>("PageControl1", this);
+    m_ui->TabSheet3 = groups::control<QWidget>("TabSheet3", m_ui->PageControl1);
+    auto* contabilidade = new QVBoxLayout(m_ui->TabSheet3);
     contabilidade->addWidget(createStockAccount(grupo));
-    Panel5 = groups::control<QWidget>("Panel5", TabSheet3);
-    accountsTab = new groups::AccountsTab(*this, grupo.connection(), *Panel5);
-    contabilidade->addWidget(Panel5, 1);
-    DBCheckBox3 = groups::fieldCheckBox("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
-                        "UTILIZA_CUSTO_VENDA_PRODUTO", TabSheet3);
-    contabilidade->addWidget(DBCheckBox3);
+    m_ui->Panel5 = groups::control<QWidget>("Panel5", m_ui->TabSheet3);
+    m_ui->accountsTab = new groups::AccountsTab(*this, grupo.connection(), *m_ui->Panel5);
+    contabilidade->addWidget(m_ui->Panel5, 1);
+    m_ui->DBCheckBox3 = groups::fieldCheckBox("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
+                        "UTILIZA_CUSTO_VENDA_PRODUTO", m_ui->TabSheet3);
+    contabilidade->addWidget(m_ui->DBCheckBox3);
     contabilidade->addStretch();
-    PageControl1->addTab(TabSheet3, QStringLiteral("Contabilidade"));
+    m_ui->PageControl1->addTab(m_ui->TabSheet3, QStringLiteral("Contabilidade"));
 
     const std::pair<QWidget**, const char*> abas[] = {
-        {&TabSheet4, "TabSheet4"}, {&TabSheet5, "TabSheet5"}, {&TabSheet2, "TabSheet2"},
-        {&TabSheet1, "TabSheet1"}, {&TabSheet6, "TabSheet6"}};
+        {&m_ui->TabSheet4, "TabSheet4"}, {&m_ui->TabSheet5, "TabSheet5"}, {&m_ui->TabSheet2, "TabSheet2"},
+        {&m_ui->TabSheet1, "TabSheet1"}, {&m_ui->TabSheet6, "TabSheet6"}};
     const char* legendas[] = {"Consumo", "Consumo", "Fornecedores", "Usuários", "Transferência"};
     for (size_t i = 0; i < std::size(abas); ++i) {
-        *abas[i].first = groups::control<QWidget>(abas[i].second, PageControl1);
-        PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
+        *abas[i].first = groups::control<QWidget>(abas[i].second, m_ui->PageControl1);
+        m_ui->PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
     }
-    consumptionTabs = new groups::ConsumptionTabs(*this, grupo, *PageControl1, *TabSheet4, *TabSheet5);
-    suppliersTab = new groups::SuppliersTab(*this, grupo.connection(), *TabSheet2);
-    usersTab = new groups::UsersTab(*this, grupo.connection(), *TabSheet1);
-    transfersTab = new groups::TransfersTab(*this, grupo.connection(), *TabSheet6);
+    m_ui->consumptionTabs = new groups::ConsumptionTabs(*this, grupo, *m_ui->PageControl1, *m_ui->TabSheet4, *m_ui->TabSheet5);
+    m_ui->suppliersTab = new groups::SuppliersTab(*this, grupo.connection(), *m_ui->TabSheet2);
+    m_ui->usersTab = new groups::UsersTab(*this, grupo.connection(), *m_ui->TabSheet1);
+    m_ui->transfersTab = new groups::TransfersTab(*this, grupo.connection(), *m_ui->TabSheet6);
 }
 
 QWidget* TF_Grupo_Detalhe::createStockAccount(db::Query& grupo)
 {
-    Panel6 = groups::control<QWidget>("Panel6", TabSheet3);
-    auto* grid = new QGridLayout(Panel6);
+    m_ui->Panel6 = groups::control<QWidget>("Panel6", m_ui->TabSheet3);
+    auto* grid = new QGridLayout(m_ui->Panel6);
     grid->setContentsMargins(0, 0, 0, 0);
-    DBEdit5 = groups::fieldEdit("DBEdit5", grupo, "NUMERO_CONTA", 100, Panel6);
-    DBEdit5->onExit = [this] { DBEdit5Exit(); };
-    DBEdit5->onLookup = [this] { SpeedButton2Click(); };
-    SpeedButton2 = groups::lookupButton("SpeedButton2", Panel6);
-    connect(SpeedButton2, &QToolButton::clicked, this, ui::guarded(this, [this] { SpeedButton2Click(); }));
-    DBText3 = groups::fieldText("DBText3", grupo, "CONTA_DESCRICAO", Panel6);
-    DBEdit8 = groups::fieldEdit("DBEdit8", grupo, "CODIGO_HISTORICO", 100, Panel6);
-    DBEdit8->onExit = [this] { DBEdit8Exit(); };
-    DBEdit8->onLookup = [this] { b_historicoClick(); };
-    b_historico = groups::lookupButton("b_historico", Panel6);
-    connect(b_historico, &QToolButton::clicked, this, ui::guarded(this, [this] { b_historicoClick(); }));
-    DBText4 = groups::fieldText("DBText4", grupo, "DESCRICAO_HISTORICO", Panel6);
+    m_ui->DBEdit5 = groups::fieldEdit("DBEdit5", grupo, "NUMERO_CONTA", 100, m_ui->Panel6);
+    m_ui->DBEdit5->onExit = [this] { DBEdit5Exit(); };
+    m_ui->DBEdit5->onLookup = [this] { SpeedButton2Click(); };
+    m_ui->SpeedButton2 = groups::lookupButton("SpeedButton2", m_ui->Panel6);
+    connect(m_ui->SpeedButton2, &QToolButton::clicked, this, ui::guarded(this, [this] { SpeedButton2Click(); }));
+    m_ui->DBText3 = groups::fieldText("DBText3", grupo, "CONTA_DESCRICAO", m_ui->Panel6);
+    m_ui->DBEdit8 = groups::fieldEdit("DBEdit8", grupo, "CODIGO_HISTORICO", 100, m_ui->Panel6);
+    m_ui->DBEdit8->onExit = [this] { DBEdit8Exit(); };
+    m_ui->DBEdit8->onLookup = [this] { b_historicoClick(); };
+    m_ui->b_historico = groups::lookupButton("b_historico", m_ui->Panel6);
+    connect(m_ui->b_historico, &QToolButton::clicked, this, ui::guarded(this, [this] { b_historicoClick(); }));
+    m_ui->DBText4 = groups::fieldText("DBText4", grupo, "DESCRICAO_HISTORICO", m_ui->Panel6);
 
-    grid->addWidget(groups::label(QStringLiteral("Conta Estoque"), Panel6), 0, 0);
-    grid->addLayout(groups::controlRow({DBEdit5, SpeedButton2, DBText3}), 0, 1);
-    grid->addWidget(groups::label(QStringLiteral("Histórico"), Panel6), 1, 0);
-    grid->addLayout(groups::controlRow({DBEdit8, b_historico, DBText4}), 1, 1);
+    grid->addWidget(groups::label(QStringLiteral("Conta Estoque"), m_ui->Panel6), 0, 0);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit5, m_ui->SpeedButton2, m_ui->DBText3}), 0, 1);
+    grid->addWidget(groups::label(QStringLiteral("Histórico"), m_ui->Panel6), 1, 0);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit8, m_ui->b_historico, m_ui->DBText4}), 1, 1);
     grid->setColumnStretch(1, 1);
-    return Panel6;
+    return m_ui->Panel6;
 }
 
 db::Field& TF_Grupo_Detalhe::field(const char* nome) const
@@ -182,50 +229,49 @@ bool TF_Grupo_Detalhe::editing() const
 
 void TF_Grupo_Detalhe::FormShow()
 {
-    FirstTabField = DBEdit1;
-    PageControl1->setCurrentWidget(TabSheet3);
+    FirstTabField = m_ui->DBEdit1;
+    m_ui->PageControl1->setCurrentWidget(m_ui->TabSheet3);
     TF_DetailGrid2::FormShow();
-    transfersTab->reopen();
-    usersTab->reopen();
-    suppliersTab->reopen();
-    consumptionTabs->reopen();
+    m_ui->transfersTab->reopen();
+    m_ui->usersTab->reopen();
+    m_ui->suppliersTab->reopen();
+    m_ui->consumptionTabs->reopen();
 
     // The family of a stored group stays; so does the way its sales cost is kept.
     const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;
-    DBCheckBox3->setEnabled(!alterando);
-    DBEdit1->setReadOnly(alterando);
-    b_Familia->setEnabled(!alterando);
-    consumptionTabs->firstPass();
+    m_ui->DBCheckBox3->setEnabled(!alterando);
+    m_ui->DBEdit1->setReadOnly(alterando);
+    m_ui->b_Familia->setEnabled(!alterando);
+    m_ui->consumptionTabs->firstPass();
 
     const bool agricola = RetornaRamoAtividade(RetornaEmpresaAtual()) == QLatin1String("AGRI");
-    for (QWidget* w : std::initializer_list<QWidget*>{lblMargem, DBEdit9, lblMargemPercentual})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->lblMargem, m_ui->DBEdit9, m_ui->lblMargemPercentual})
         w->setVisible(agricola);
 
-    accountsTab->reopen();
+    m_ui->accountsTab->reopen();
     const bool contaUnica = groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 0);
-    Panel6->setVisible(contaUnica);
-    Panel5->setVisible(!contaUnica);
+    m_ui->Panel6->setVisible(contaUnica);
+    m_ui->Panel5->setVisible(!contaUnica);
 
     const bool planoUnificado = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !planoUnificado);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), planoUnificado);
-    consumptionTabs->secondPass(planoUnificado);
+    m_ui->PageControl1->setTabVisible(m_ui->PageControl1->indexOf(m_ui->TabSheet4), !planoUnificado);
+    m_ui->PageControl1->setTabVisible(m_ui->PageControl1->indexOf(m_ui->TabSheet5), planoUnificado);
+    m_ui->consumptionTabs->secondPass(planoUnificado);
 
     db::Query pdv(MainTable->connection());
     pdv.setSql({QStringLiteral(" SELECT 1 FROM VALNA_PDV.PARAMETRO_EMPRESA ")});
     pdv.open();
-    pnlMargemLucro->setVisible(!pdv.isEmpty());
+    m_ui->pnlMargemLucro->setVisible(!pdv.isEmpty());
 
     OnCommit = [this](bool exclusao) { publish(exclusao); };
     AfterTransaction = [this](bool, const std::exception* falha) { endPublication(falha); };
 }
 
-TF_Grupo_Detalhe::~TF_Grupo_Detalhe() = default;
 
 void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 {
     TF_DetailGrid2::closeEvent(event);
-    ui::guard(this, [this] { consumptionTabs->postAccount(); });
+    ui::guard(this, [this] { m_ui->consumptionTabs->postAccount(); });
     // A close the user called off keeps the showing as it was.
     if (!event->isAccepted())
         return;
@@ -235,7 +281,7 @@ void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 
 void TF_Grupo_Detalhe::b_FamiliaClick()
 {
-    DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ CODIGO_FAMILIA \"Código\", NOME \"Família\" from VALNA_MAT.FAMILIA"),
         1, 2, 1, pgWordSearch));
 }
@@ -258,8 +304,8 @@ void TF_Grupo_Detalhe::DBEdit1Exit()
 
 void TF_Grupo_Detalhe::SpeedButton2Click()
 {
-    DBEdit5->setFocus(Qt::OtherFocusReason);
-    DBEdit5->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit5->setFocus(Qt::OtherFocusReason);
+    m_ui->DBEdit5->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ CONTA \"Conta\", DESCRICAO \"Descrição\", CLASSIFICACAO \"Classificação\" "
                        "from VALNA_FIS.CONTA_CONTABIL "
                        "where valna_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0"),
@@ -274,8 +320,8 @@ void TF_Grupo_Detalhe::DBEdit5Exit()
 
 void TF_Grupo_Detalhe::b_historicoClick()
 {
-    DBEdit8->setFocus(Qt::OtherFocusReason);
-    DBEdit8->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit8->setFocus(Qt::OtherFocusReason);
+    m_ui->DBEdit8->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("select /*PRG # 1672*/ codigo_historico \"Código\", descricao \"Descrição\" "
                        "from VALNA_FIS.historico"),
         1, 2, 1, pgWordSearch));
@@ -292,9 +338,7 @@ void TF_Grupo_Detalhe::DBEdit4Exit()
 {
     if (!editing() || field("INDICE_TOLERANCIA").asFloat() <= 100)
         return;
-    ui::warning(QStringLiteral("Atenção"), QStringLiteral("O valor digitado não pode ser maior que 100%"));
-    DBEdit4->setFocus(Qt::OtherFocusReason);
-    throw ui::SilentAbort();
+    ui::refuse(QStringLiteral("O valor digitado não pode ser maior que 100%"), m_ui->DBEdit4, ui::Icon::Warning);
 }
 
 void TF_Grupo_Detalhe::publish(bool exclusao)

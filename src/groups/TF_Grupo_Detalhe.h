@@ -4,28 +4,8 @@
 
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QTabWidget;
-
-namespace groups {
-class AccountsTab;
-class ConsumptionTabs;
-class SuppliersTab;
-class TransfersTab;
-class UsersTab;
-}
-
 namespace integration {
 class TGrupo;
-}
-
-namespace ui {
-class DBCheckBox;
-class DBComboBox;
-class DBEdit;
-class DBText;
 }
 
 // The form in which one product group is created and changed: its own fields above, the tabs
@@ -42,47 +22,6 @@ public:
     QString Tipo_Operacao = QStringLiteral("N");
     // "S" when the group is published at the next save.
     QString EnviaWebHooks;
-
-    // Header.
-    ui::DBEdit* DBEdit1;
-    QToolButton* b_Familia;
-    ui::DBText* DBText1;
-    ui::DBEdit* DBEdit2;
-    ui::DBEdit* DBEdit3;
-    ui::DBComboBox* DBComboBox1;
-    QWidget* pnlMargemLucro;
-    ui::DBEdit* DBEdit7;
-    ui::DBCheckBox* DBCheckBox1;
-    ui::DBCheckBox* DBCheckBox2;
-    QLabel* lblMargem;
-    ui::DBEdit* DBEdit9;
-    QLabel* lblMargemPercentual;
-    QGroupBox* GroupBox1;
-    ui::DBEdit* DBEdit4;
-
-    // Tabs.
-    QTabWidget* PageControl1;
-    QWidget* TabSheet3;
-    QWidget* TabSheet4;
-    QWidget* TabSheet5;
-    QWidget* TabSheet2;
-    QWidget* TabSheet1;
-    QWidget* TabSheet6;
-    QWidget* Panel6;
-    ui::DBEdit* DBEdit5;
-    QToolButton* SpeedButton2;
-    ui::DBText* DBText3;
-    ui::DBEdit* DBEdit8;
-    QToolButton* b_historico;
-    ui::DBText* DBText4;
-    QWidget* Panel5;
-    ui::DBCheckBox* DBCheckBox3;
-    // The lists of the tabs.
-    groups::AccountsTab* accountsTab;
-    groups::ConsumptionTabs* consumptionTabs;
-    groups::SuppliersTab* suppliersTab;
-    groups::UsersTab* usersTab;
-    groups::TransfersTab* transfersTab;
 
 protected:
     void FormShow() override;
@@ -111,6 +50,10 @@ private:
 
     // The publication of the save in progress, until the save ends.
     std::unique_ptr<integration::TGrupo> m_publication;
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };
 
 // The detail form of the latest group browse.

@@ -42,14 +42,23 @@ void storeCodes(int chave, const QString& texto)
 
 } // namespace
 
+struct TF_Grupo_Detalhe_Assistente::Ui {
+    QToolButton* B_Gerar;
+    QLineEdit* edtObjetoCusto;
+    QToolButton* b_ObjetoCusto;
+    QLineEdit* edtEmpenho;
+    QToolButton* b_Empenho;
+};
+
 TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Query& objetosEmpenho,
                                                          QWidget* parent)
-    : TF_Single_Form(parent), m_grupo(grupo), m_objetosEmpenho(objetosEmpenho)
+    : TF_Single_Form(parent), m_grupo(grupo), m_objetosEmpenho(objetosEmpenho),
+      m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente"));
     setWindowTitle(QStringLiteral("Assistente"));
     resize(480, 200);
-    B_Gerar = addToolButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"), {}, [this] { B_GerarClick(); });
+    m_ui->B_Gerar = addToolButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"), {}, [this] { B_GerarClick(); });
 
     auto* explicacao = new QLabel(QStringLiteral("Este programa permite gerar os registros combinando cada objeto de "
                                                  "custo informado com os empenhos.\n"
@@ -57,26 +66,28 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
                                   this);
     explicacao->setWordWrap(true);
 
-    edtObjetoCusto = groups::control<QLineEdit>("edtObjetoCusto", this);
-    b_ObjetoCusto = groups::lookupButton("b_ObjetoCusto", this);
-    connect(b_ObjetoCusto, &QToolButton::clicked, this,
-            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opObjetoCusto, *edtObjetoCusto); }));
-    edtEmpenho = groups::control<QLineEdit>("edtEmpenho", this);
-    b_Empenho = groups::lookupButton("b_Empenho", this);
-    connect(b_Empenho, &QToolButton::clicked, this,
-            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *edtEmpenho); }));
+    m_ui->edtObjetoCusto = groups::control<QLineEdit>("edtObjetoCusto", this);
+    m_ui->b_ObjetoCusto = groups::lookupButton("b_ObjetoCusto", this);
+    connect(m_ui->b_ObjetoCusto, &QToolButton::clicked, this,
+            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opObjetoCusto, *m_ui->edtObjetoCusto); }));
+    m_ui->edtEmpenho = groups::control<QLineEdit>("edtEmpenho", this);
+    m_ui->b_Empenho = groups::lookupButton("b_Empenho", this);
+    connect(m_ui->b_Empenho, &QToolButton::clicked, this,
+            ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *m_ui->edtEmpenho); }));
 
     auto* grid = new QGridLayout;
     grid->addWidget(groups::label(QStringLiteral("Objetos de Custos"), this), 0, 0);
-    grid->addWidget(edtObjetoCusto, 0, 1);
-    grid->addWidget(b_ObjetoCusto, 0, 2);
+    grid->addWidget(m_ui->edtObjetoCusto, 0, 1);
+    grid->addWidget(m_ui->b_ObjetoCusto, 0, 2);
     grid->addWidget(groups::label(QStringLiteral("Empenhos"), this), 1, 0);
-    grid->addWidget(edtEmpenho, 1, 1);
-    grid->addWidget(b_Empenho, 1, 2);
+    grid->addWidget(m_ui->edtEmpenho, 1, 1);
+    grid->addWidget(m_ui->b_Empenho, 1, 2);
     clientLayout()->addWidget(explicacao);
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch();
 }
+
+TF_Grupo_Detalhe_Assistente::~TF_Grupo_Detalhe_Assistente() = default;
 
 void TF_Grupo_Detalhe_Assistente::pick(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
 {
@@ -88,8 +99,8 @@ void TF_Grupo_Detalhe_Assistente::pick(TF_Grupo_Detalhe_Assistente_Consulta::TOp
 
 void TF_Grupo_Detalhe_Assistente::B_GerarClick()
 {
-    storeCodes(kCostObjects, edtObjetoCusto->text());
-    storeCodes(kCommitments, edtEmpenho->text());
+    storeCodes(kCostObjects, m_ui->edtObjetoCusto->text());
+    storeCodes(kCommitments, m_ui->edtEmpenho->text());
 
     db::Query gera(m_grupo.connection());
     gera.setSql({QStringLiteral("begin"),

@@ -3,6 +3,8 @@
 #include "framework/TF_Single_Form.h"
 #include "groups/TF_Grupo_Detalhe_Assistente_Consulta.h"
 
+#include <memory>
+
 class QLineEdit;
 
 // Fills a group's cost-object commitment list in one step: the host's procedure adds a row for
@@ -13,12 +15,7 @@ public:
     // grupo is the group being edited; objetosEmpenho its list of pairs, read again once the
     // rows are generated.
     TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Query& objetosEmpenho, QWidget* parent);
-
-    QToolButton* B_Gerar;
-    QLineEdit* edtObjetoCusto;
-    QToolButton* b_ObjetoCusto;
-    QLineEdit* edtEmpenho;
-    QToolButton* b_Empenho;
+    ~TF_Grupo_Detalhe_Assistente() override;
 
 private:
     // The codes marked in the pick list replace the edit's text.
@@ -27,4 +24,8 @@ private:
 
     db::Query& m_grupo;
     db::Query& m_objetosEmpenho;
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

@@ -10,25 +10,33 @@
 #include <QToolButton>
 #include <algorithm>
 
+struct TF_Grupo_Detalhe_Assistente_Consulta::Ui {
+    QToolButton* B_SelecionarTudo;
+    QToolButton* B_Ok;
+    ui::DBGrid* DBGrid1;
+};
+
 TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::Connection& conn, QWidget* parent)
-    : TF_Single_Form5(parent), Q_Consulta(conn, this)
+    : TF_Single_Form5(parent), Q_Consulta(conn, this), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente_Consulta"));
     resize(460, 380);
-    B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), QStringLiteral("Selecionar &Tudo"), {},
+    m_ui->B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), QStringLiteral("Selecionar &Tudo"), {},
                                      [this] { B_SelecionarTudoClick(); }, 110);
-    B_Ok = addToolButton(QStringLiteral("B_Ok"), QStringLiteral("&Ok"), {}, [this] { B_OkClick(); });
+    m_ui->B_Ok = addToolButton(QStringLiteral("B_Ok"), QStringLiteral("&Ok"), {}, [this] { B_OkClick(); });
 
     Q_Consulta.setObjectName(QStringLiteral("Q_Consulta"));
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->bind(Q_Consulta);
+    m_ui->DBGrid1 = new ui::DBGrid(this);
+    m_ui->DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_ui->DBGrid1->bind(Q_Consulta);
     // Ctrl and Shift add rows to the selection, as in the host's grids.
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_ui->DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The description takes the rest of the width.
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    clientLayout()->addWidget(DBGrid1);
+    m_ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    clientLayout()->addWidget(m_ui->DBGrid1);
 }
+
+TF_Grupo_Detalhe_Assistente_Consulta::~TF_Grupo_Detalhe_Assistente_Consulta() = default;
 
 // Restoring the window is no new showing: the marks stay.
 void TF_Grupo_Detalhe_Assistente_Consulta::formShown() { FormShow(); }
@@ -51,12 +59,12 @@ void TF_Grupo_Detalhe_Assistente_Consulta::B_SelecionarTudoClick()
 {
     // Reaching the end reads every row into the list, so that all of them can be marked.
     Q_Consulta.last();
-    DBGrid1->selectAll();
+    m_ui->DBGrid1->selectAll();
 }
 
 void TF_Grupo_Detalhe_Assistente_Consulta::B_OkClick()
 {
-    QModelIndexList linhas = DBGrid1->selectionModel()->selectedRows();
+    QModelIndexList linhas = m_ui->DBGrid1->selectionModel()->selectedRows();
     std::sort(linhas.begin(), linhas.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     const int codigo = Q_Consulta.fieldByName(QStringLiteral("Código")).index();

@@ -3,9 +3,7 @@
 #include "db/Query.h"
 #include "framework/TF_Single_Form5.h"
 
-namespace ui {
-class DBGrid;
-}
+#include <memory>
 
 // The assistant's pick list: every cost object or every commitment, of which the user marks
 // several; "&Ok" hands back their codes as one text.
@@ -15,16 +13,12 @@ public:
     enum TOperState { opEmpenho, opObjetoCusto };
 
     TF_Grupo_Detalhe_Assistente_Consulta(db::Connection& conn, QWidget* parent);
+    ~TF_Grupo_Detalhe_Assistente_Consulta() override;
 
     // Which list to show; set before showing.
     TOperState OperState = opEmpenho;
     // The codes marked, joined by "," in the list's order; empty unless "&Ok" was pressed.
     QString _Seq_Consulta;
-
-    QToolButton* B_SelecionarTudo;
-    QToolButton* B_Ok;
-    db::Query Q_Consulta;
-    ui::DBGrid* DBGrid1;
 
 protected:
     void formShown() override;
@@ -33,4 +27,9 @@ private:
     void FormShow();
     void B_SelecionarTudoClick();
     void B_OkClick();
+
+    db::Query Q_Consulta;
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

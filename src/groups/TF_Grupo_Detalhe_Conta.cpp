@@ -10,6 +10,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
@@ -84,19 +85,23 @@ void warnAt(const QString& utf8, QWidget& field)
     field.setFocus(Qt::OtherFocusReason);
 }
 
-// The same, and what caused it stops.
-[[noreturn]] void refuseAt(const QString& utf8, QWidget& field)
-{
-    warnAt(utf8, field);
-    throw ui::SilentAbort();
-}
-
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
+struct TF_Grupo_Detalhe_Conta::Ui {
+    LookupField company;
+    LookupField costObject;
+    // Where the category lists of stock entries and of sales orders go.
+    QWidget* pnlCategoriaEntrada;
+    QWidget* pnlCategoriaVenda;
+    groups::AccountCategories* entryCategories;
+    groups::AccountCategories* salesCategories;
+};
+
 TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent)
-    : TF_DetailGrid2(parent), m_record(conta)
+    : TF_DetailGrid2(parent), m_record(conta),
+      m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Conta"));
     setWindowTitle(QStringLiteral("Grupo Conta Contábil"));
@@ -110,28 +115,32 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setFocusPolicy(Qt::NoFocus);
     QWidget* caixas = createBoxes();
-    entryCategories = createCategoryList(groups::kEntryCategories, *pnlCategoriaEntrada, 2);
-    salesCategories = createCategoryList(groups::kSalesCategories, *pnlCategoriaVenda, 8);
+    m_ui->entryCategories = createCategoryList(groups::kEntryCategories, *m_ui->pnlCategoriaEntrada, 2);
+    m_ui->salesCategories = createCategoryList(groups::kSalesCategories, *m_ui->pnlCategoriaVenda, 8);
     rolagem->setWidget(caixas);
     clientLayout()->addWidget(rolagem, 1);
 }
 
+TF_Grupo_Detalhe_Conta::~TF_Grupo_Detalhe_Conta() = default;
+
 // In the tab order a list follows the last field of its box.
-groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel, int tipoAnterior)
+groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel,
+                                                                      int tipoAnterior)
 {
-    auto* lista = new groups::AccountCategories(tipo, *this, m_record.connection(), &painel);
+    auto* lista = new groups::AccountCategories(tipo, *this, *this, m_record.connection(), &painel);
     painel.layout()->addWidget(lista);
-    setTabOrder(m_kinds.at(tipoAnterior).history.edit, lista->Categoria);
-    setTabOrder(lista->Categoria, lista->Conta);
+    lista->followInTabOrder(m_kinds.at(tipoAnterior).history.edit);
     return lista;
 }
 
 QWidget* TF_Grupo_Detalhe_Conta::createCompanyRow()
 {
     auto* painel = groups::control<QWidget>("Panel1", this);
-    company = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
-                           [this] { companyExit(); });
-    auto* linha = groups::controlRow({groups::label(QStringLiteral("Empresa"), painel), company.edit, company.button, company.description});
+    LookupField& empresa = m_ui->company;
+    empresa = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
+                                [this] { companyExit(); });
+    auto* linha = groups::controlRow(
+        {groups::label(QStringLiteral("Empresa"), painel), empresa.edit, empresa.button, empresa.description});
     linha->setContentsMargins(8, 4, 8, 0);
     painel->setLayout(linha);
     return painel;
@@ -149,11 +158,11 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
         const char* nomeCategorias;
     };
     const Caixa caixas[] = {
-        {"Estoque", {1, 2}, &kExpenseNote, false, &pnlCategoriaEntrada, "pnlCategoriaEntrada"},
+        {"Estoque", {1, 2}, &kExpenseNote, false, &m_ui->pnlCategoriaEntrada, "pnlCategoriaEntrada"},
         {"Balanço", {9, 10}, nullptr, false, nullptr, nullptr},
         {"Transferência", {3, 4}, nullptr, false, nullptr, nullptr},
         {"Devolução", {5, 6}, nullptr, false, nullptr, nullptr},
-        {"Venda", {7, 8}, nullptr, false, &pnlCategoriaVenda, "pnlCategoriaVenda"},
+        {"Venda", {7, 8}, nullptr, false, &m_ui->pnlCategoriaVenda, "pnlCategoriaVenda"},
         {"Ordem Produção", {11, 0}, nullptr, false, nullptr, nullptr},
         {"Ajuste Recepção Física (Saída)", {12, 0}, nullptr, true, nullptr, nullptr},
     };
@@ -175,13 +184,13 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
             grade->addWidget(nota, grade->rowCount(), 1, 1, -1);
         }
         if (c.objetoCusto) {
-            costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
+            m_ui->costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
                                        kCostObjectLookup, false, [this] { costObjectExit(); });
             const int linha = grade->rowCount();
             grade->addWidget(groups::label(QStringLiteral("Objeto De Custo"), caixa), linha, 0);
-            grade->addWidget(costObject.edit, linha, 1);
-            grade->addWidget(costObject.button, linha, 2);
-            grade->addWidget(costObject.description, linha, 3, 1, -1);
+            grade->addWidget(m_ui->costObject.edit, linha, 1);
+            grade->addWidget(m_ui->costObject.button, linha, 2);
+            grade->addWidget(m_ui->costObject.description, linha, 3, 1, -1);
         }
         if (c.categorias) {
             *c.categorias = groups::control<QWidget>(c.nomeCategorias, caixa);
@@ -244,12 +253,12 @@ void TF_Grupo_Detalhe_Conta::lookUp(ui::DBEdit& edit, const QString& sql, bool p
 // The company of a stored record is never rewritten, so it is shown and not changed.
 void TF_Grupo_Detalhe_Conta::FormShow()
 {
-    FirstTabField = company.edit;
+    FirstTabField = m_ui->company.edit;
     const bool alterando = m_record.state() == db::Query::State::Edit;
-    company.edit->setReadOnly(alterando);
-    company.button->setEnabled(!alterando);
-    salesCategories->reopen();
-    entryCategories->reopen();
+    m_ui->company.edit->setReadOnly(alterando);
+    m_ui->company.button->setEnabled(!alterando);
+    m_ui->salesCategories->reopen();
+    m_ui->entryCategories->reopen();
     TF_DetailGrid2::FormShow();
 }
 
@@ -257,8 +266,8 @@ void TF_Grupo_Detalhe_Conta::lookUpAccount(ui::DBEdit& edit) { lookUp(edit, acco
 
 void TF_Grupo_Detalhe_Conta::saveCategoryLists()
 {
-    salesCategories->save();
-    entryCategories->save();
+    m_ui->salesCategories->save();
+    m_ui->entryCategories->save();
 }
 
 void TF_Grupo_Detalhe_Conta::B_NovoClick()
@@ -301,7 +310,7 @@ void TF_Grupo_Detalhe_Conta::bindCompany(db::Query& q) const
 
 void TF_Grupo_Detalhe_Conta::companyExit()
 {
-    if (!editing() || company.edit->isReadOnly())
+    if (!editing() || m_ui->company.edit->isReadOnly())
         return;
     db::Query empresa(m_record.connection());
     empresa.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ E.Codigo_Empresa, E.Razao_Social\n") + kCompaniesWithChart
@@ -309,7 +318,7 @@ void TF_Grupo_Detalhe_Conta::companyExit()
     bindCompany(empresa);
     empresa.open();
     if (empresa.isEmpty())
-        refuseAt(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), *company.edit);
+        ui::refuse(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), m_ui->company.edit);
     field("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
 }
 
@@ -321,7 +330,7 @@ void TF_Grupo_Detalhe_Conta::accountExit(const groups::AccountKind& tipo)
     const QVariant numero = field(tipo.accountNumber).value();
     if (tipo.expense != groups::ExpenseRule::None && numero.isNull())
         return;
-    const std::optional<Account> conta = companyAccount(numero);
+    const std::optional<groups::CompanyAccount> conta = companyAccount(numero);
     field(tipo.accountName).setValue(conta ? conta->description : QVariant());
     ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
     if (tipo.expense == groups::ExpenseRule::Required) {
@@ -357,14 +366,14 @@ void TF_Grupo_Detalhe_Conta::costObjectExit()
     if (objeto.isEmpty()) {
         codigo.clear();
         descricao.clear();
-        refuseAt(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), *costObject.edit);
+        ui::refuse(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), m_ui->costObject.edit);
     }
     descricao.setValue(objeto.fieldByName(QStringLiteral("DESCRICAO")).value());
 }
 
 // --- saving
 
-std::optional<TF_Grupo_Detalhe_Conta::Account> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
+std::optional<groups::CompanyAccount> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
 {
     if (numero.isNull())
         return std::nullopt;
@@ -382,7 +391,7 @@ std::optional<TF_Grupo_Detalhe_Conta::Account> TF_Grupo_Detalhe_Conta::companyAc
     conta.open();
     if (conta.isEmpty())
         return std::nullopt;
-    return Account{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
+    return groups::CompanyAccount{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
                  conta.fieldByName(QStringLiteral("DESCRICAO")).value(),
                  conta.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0,
                  conta.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QLatin1String("D")};
@@ -405,13 +414,13 @@ void TF_Grupo_Detalhe_Conta::resolveAccount(const groups::AccountKind& tipo)
         return;
     }
     ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
-    const std::optional<Account> conta = companyAccount(numero);
+    const std::optional<groups::CompanyAccount> conta = companyAccount(numero);
     if (!conta)
-        refuseAt(utf8(tipo.invalidAccount), edit);
+        ui::refuse(utf8(tipo.invalidAccount), &edit);
     if (conta->hasChildren)
-        refuseAt(utf8(tipo.notLastLevel), edit);
+        ui::refuse(utf8(tipo.notLastLevel), &edit);
     if (tipo.expense == groups::ExpenseRule::Required && !conta->isExpense)
-        refuseAt(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), edit);
+        ui::refuse(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), &edit);
     id.setValue(conta->code);
 }
 
@@ -429,6 +438,6 @@ void TF_Grupo_Detalhe_Conta::resolveHistory(const groups::AccountKind& tipo)
     bindNumber(historico, QStringLiteral("CODIGO_HISTORICO"), codigo);
     historico.open();
     if (historico.isEmpty())
-        refuseAt(utf8(tipo.invalidHistory), *m_kinds.at(tipo.number).history.edit);
+        ui::refuse(utf8(tipo.invalidHistory), m_kinds.at(tipo.number).history.edit);
     id.setValue(historico.fieldByName(QStringLiteral("ID_HISTORICO")).value());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "framework/TF_DetailGrid2.h"
+#include "groups/CompanyAccounts.h"
 
 #include <QVariant>
 #include <functional>
 #include <map>
 #include <optional>
+#include <memory>
 
 class QGroupBox;
 
@@ -24,35 +26,15 @@ class DBText;
 // histories the host's postings use for the group's products. The user types account numbers
 // and history codes; saving turns them into the stored ids. The main table is the
 // accounts-by-company list of the group detail form.
-class TF_Grupo_Detalhe_Conta : public TF_DetailGrid2 {
+class TF_Grupo_Detalhe_Conta : public TF_DetailGrid2, public groups::CompanyAccounts {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent = nullptr);
+    ~TF_Grupo_Detalhe_Conta() override;
 
-    // A code field with its lookup button and the description it reads.
-    struct LookupField {
-        ui::DBEdit* edit;
-        QToolButton* button;
-        ui::DBText* description;
-    };
-    LookupField company;
-    LookupField costObject;
-    // Where the category lists of stock entries and of sales orders go.
-    QWidget* pnlCategoriaEntrada;
-    QWidget* pnlCategoriaVenda;
-    groups::AccountCategories* entryCategories;
-    groups::AccountCategories* salesCategories;
-
-    // An account of the record's company, or of its head company, that is active.
-    struct Account {
-        QVariant code;
-        QVariant description;
-        bool hasChildren;
-        bool isExpense;
-    };
-    std::optional<Account> companyAccount(const QVariant& numero) const;
-    // The lookup of the record's last-level accounts, into an edit of any query.
-    void lookUpAccount(ui::DBEdit& edit);
+    // The accounts of the record's company.
+    std::optional<groups::CompanyAccount> companyAccount(const QVariant& numero) const override;
+    void lookUpAccount(ui::DBEdit& edit) override;
 
     // Just before the record is posted: every account number and history code becomes its id,
     // kind by kind in resolution order. The first that fails is told and focused, and the save
@@ -69,6 +51,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A code field with its lookup button and the description it reads.
+    struct LookupField {
+        ui::DBEdit* edit;
+        QToolButton* button;
+        ui::DBText* description;
+    };
     struct KindFields {
         LookupField account;
         LookupField history;
@@ -97,4 +85,8 @@ private:
 
     db::Query& m_record;
     std::map<int, KindFields> m_kinds;   // by kind number
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

@@ -12,44 +12,55 @@
 #include <QLabel>
 #include <QToolButton>
 
+struct TF_Grupo_Detalhe_Objeto_Empenho::Ui {
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Objeto_Custo;
+    ui::DBText* DBText1;
+    ui::DBEdit* DBEdit2;
+    QToolButton* B_Empenho;
+    ui::DBText* DBText2;
+};
+
 TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& lista, QWidget* parent)
-    : TF_DetailGrid2(parent)
+    : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Objeto_Empenho"));
     setWindowTitle(QStringLiteral("Detalhe Contabilidade"));
     resize(520, 160);
 
-    DBEdit1 = groups::fieldEdit("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
-    DBEdit1->onExit = [this] { DBEdit1Exit(); };
-    b_Objeto_Custo = groups::lookupButton("b_Objeto_Custo", this);
-    groups::connectLookup(*DBEdit1, *b_Objeto_Custo, *this, [this] { b_Objeto_CustoClick(); });
-    DBText1 = groups::fieldText("DBText1", lista, "DESCRICAO", this);
+    m_ui->DBEdit1 = groups::fieldEdit("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
+    m_ui->DBEdit1->onExit = [this] { DBEdit1Exit(); };
+    m_ui->b_Objeto_Custo = groups::lookupButton("b_Objeto_Custo", this);
+    groups::connectLookup(*m_ui->DBEdit1, *m_ui->b_Objeto_Custo, *this, [this] { b_Objeto_CustoClick(); });
+    m_ui->DBText1 = groups::fieldText("DBText1", lista, "DESCRICAO", this);
 
-    DBEdit2 = groups::fieldEdit("DBEdit2", lista, "CODIGO_EMPENHO", 80, this);
-    DBEdit2->onExit = [this] { DBEdit2Exit(); };
-    B_Empenho = groups::lookupButton("B_Empenho", this);
-    groups::connectLookup(*DBEdit2, *B_Empenho, *this, [this] { B_EmpenhoClick(); });
-    DBText2 = groups::fieldText("DBText2", lista, "DESCRICAO_EMPENHO", this);
+    m_ui->DBEdit2 = groups::fieldEdit("DBEdit2", lista, "CODIGO_EMPENHO", 80, this);
+    m_ui->DBEdit2->onExit = [this] { DBEdit2Exit(); };
+    m_ui->B_Empenho = groups::lookupButton("B_Empenho", this);
+    groups::connectLookup(*m_ui->DBEdit2, *m_ui->B_Empenho, *this, [this] { B_EmpenhoClick(); });
+    m_ui->DBText2 = groups::fieldText("DBText2", lista, "DESCRICAO_EMPENHO", this);
 
     auto* grid = new QGridLayout;
     grid->addWidget(groups::label(QStringLiteral("Objeto de Custo"), this), 0, 0);
-    grid->addLayout(groups::controlRow({DBEdit1, b_Objeto_Custo, DBText1}), 0, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit1, m_ui->b_Objeto_Custo, m_ui->DBText1}), 0, 1);
     grid->addWidget(groups::label(QStringLiteral("Empenho"), this), 1, 0);
-    grid->addLayout(groups::controlRow({DBEdit2, B_Empenho, DBText2}), 1, 1);
+    grid->addLayout(groups::controlRow({m_ui->DBEdit2, m_ui->B_Empenho, m_ui->DBText2}), 1, 1);
     grid->setColumnStretch(1, 1);
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch();
 }
 
+TF_Grupo_Detalhe_Objeto_Empenho::~TF_Grupo_Detalhe_Objeto_Empenho() = default;
+
 void TF_Grupo_Detalhe_Objeto_Empenho::FormShow()
 {
-    FirstTabField = DBEdit1;
+    FirstTabField = m_ui->DBEdit1;
     TF_DetailGrid2::FormShow();
 }
 
 void TF_Grupo_Detalhe_Objeto_Empenho::b_Objeto_CustoClick()
 {
-    DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("Select CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" from VALNA_GER.OBJETO_CUSTO"), 1,
         2, 1, pgWordSearch));
 }
@@ -64,7 +75,7 @@ void TF_Grupo_Detalhe_Objeto_Empenho::DBEdit1Exit()
 
 void TF_Grupo_Detalhe_Objeto_Empenho::B_EmpenhoClick()
 {
-    DBEdit2->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit2->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("Select CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" from VALNA_GER.EMPENHO"), 1, 2, 1,
         pgWordSearch));
 }

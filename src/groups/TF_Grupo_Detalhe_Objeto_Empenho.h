@@ -2,10 +2,7 @@
 
 #include "framework/TF_DetailGrid2.h"
 
-namespace ui {
-class DBEdit;
-class DBText;
-}
+#include <memory>
 
 // One pair of the group's cost-object commitments: the cost object and the commitment charged
 // when the group's products are consumed for it. Neither code is checked here: the database
@@ -15,13 +12,7 @@ class TF_Grupo_Detalhe_Objeto_Empenho : public TF_DetailGrid2 {
 public:
     // lista is the group's list of pairs, whose current row the form edits.
     TF_Grupo_Detalhe_Objeto_Empenho(db::Query& lista, QWidget* parent);
-
-    ui::DBEdit* DBEdit1;
-    QToolButton* b_Objeto_Custo;
-    ui::DBText* DBText1;
-    ui::DBEdit* DBEdit2;
-    QToolButton* B_Empenho;
-    ui::DBText* DBText2;
+    ~TF_Grupo_Detalhe_Objeto_Empenho() override;
 
 protected:
     void FormShow() override;
@@ -31,4 +22,8 @@ private:
     void DBEdit1Exit();
     void B_EmpenhoClick();
     void DBEdit2Exit();
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

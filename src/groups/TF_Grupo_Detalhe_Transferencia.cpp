@@ -7,6 +7,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QGridLayout>
@@ -89,8 +90,21 @@ void describe(db::Query& q, const CodeField& c)
 
 } // namespace
 
+struct TF_Grupo_Detalhe_Transferencia::Ui {
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Empresa;
+    ui::DBText* DBText1;
+    ui::DBEdit* DBEdit2;
+    QToolButton* b_Categoria;
+    ui::DBText* DBText2;
+    ui::DBEdit* DBEdit3;
+    QToolButton* b_Transportadora;
+    ui::DBText* DBText3;
+};
+
 TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transferencia, QWidget* parent)
-    : TF_DetailGrid5(parent), m_record(transferencia)
+    : TF_DetailGrid5(parent), m_record(transferencia),
+      m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Transferencia"));
     setWindowTitle(QStringLiteral("Transferências  Detalhe"));
@@ -109,18 +123,20 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
         grade->addLayout(groups::controlRow({e, b, d}), posicao, 1);
         return std::tuple{e, b, d};
     };
-    std::tie(DBEdit1, b_Empresa, DBText1) = linha(QStringLiteral("Empresa"), kCompany, "DBEdit1", "b_Empresa",
+    std::tie(m_ui->DBEdit1, m_ui->b_Empresa, m_ui->DBText1) = linha(QStringLiteral("Empresa"), kCompany, "DBEdit1", "b_Empresa",
                                                   "DBText1", [this] { describe(m_record, kCompany); });
-    std::tie(DBEdit2, b_Categoria, DBText2) = linha(QStringLiteral("Categoria"), kCategory, "DBEdit2", "b_Categoria",
+    std::tie(m_ui->DBEdit2, m_ui->b_Categoria, m_ui->DBText2) = linha(QStringLiteral("Categoria"), kCategory, "DBEdit2", "b_Categoria",
                                                     "DBText2", [this] { describe(m_record, kCategory); });
-    std::tie(DBEdit3, b_Transportadora, DBText3) = linha(QStringLiteral("Transportadora"), kCarrier, "DBEdit3",
+    std::tie(m_ui->DBEdit3, m_ui->b_Transportadora, m_ui->DBText3) = linha(QStringLiteral("Transportadora"), kCarrier, "DBEdit3",
                                                          "b_Transportadora", "DBText3", [this] { DBEdit3Exit(); });
     grade->setColumnStretch(1, 1);
     clientLayout()->addLayout(grade);
     clientLayout()->addStretch();
 
-    FirstTabField = DBEdit1;
+    FirstTabField = m_ui->DBEdit1;
 }
+
+TF_Grupo_Detalhe_Transferencia::~TF_Grupo_Detalhe_Transferencia() = default;
 
 // A carrier not on file is let through here; the save refuses it.
 void TF_Grupo_Detalhe_Transferencia::DBEdit3Exit()
@@ -137,7 +153,6 @@ void TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(const QVariant& transpor
                                          QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), transportadora);
     if (!entidade.isNull() && EntidadeAtiva(entidade.toDouble()) != 0)
         return;
-    ui::error(QStringLiteral("Erro"), QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
-                                                     "Verificar o Cadastro de Entidades! "));
-    throw ui::SilentAbort();
+    ui::refuse(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+                              "Verificar o Cadastro de Entidades! "));
 }

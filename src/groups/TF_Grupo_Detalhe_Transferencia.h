@@ -3,11 +3,7 @@
 #include "framework/TF_DetailGrid5.h"
 
 #include <QVariant>
-
-namespace ui {
-class DBEdit;
-class DBText;
-}
+#include <memory>
 
 // One transfer parameter set of a product group: for a company, the category of the output
 // sales order and the carrier. The main table is the transfer list of the group detail form;
@@ -16,16 +12,7 @@ class TF_Grupo_Detalhe_Transferencia : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe_Transferencia(db::Query& transferencia, QWidget* parent = nullptr);
-
-    ui::DBEdit* DBEdit1;
-    QToolButton* b_Empresa;
-    ui::DBText* DBText1;
-    ui::DBEdit* DBEdit2;
-    QToolButton* b_Categoria;
-    ui::DBText* DBText2;
-    ui::DBEdit* DBEdit3;
-    QToolButton* b_Transportadora;
-    ui::DBText* DBText3;
+    ~TF_Grupo_Detalhe_Transferencia() override;
 
     // A carrier is used only while its entity is active. One whose entity cannot be found (no
     // entity reference, or no such carrier) is refused the same way: the user is told and the
@@ -36,4 +23,8 @@ private:
     void DBEdit3Exit();
 
     db::Query& m_record;
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

@@ -12,33 +12,46 @@
 #include <QLabel>
 #include <QToolButton>
 
-TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* parent) : TF_DetailGrid2(parent)
+struct TF_Grupo_Detalhe_Usuario::Ui {
+    ui::DBEdit* DBEdit1;
+    QToolButton* b_Usuario;
+    QGroupBox* GroupBox1;
+    ui::DBCheckBox* DBCheckBox1;
+    ui::DBCheckBox* DBCheckBox2;
+    ui::DBCheckBox* DBCheckBox3;
+    ui::DBCheckBox* DBCheckBox4;
+    ui::DBCheckBox* DBCheckBox5;
+    ui::DBCheckBox* DBCheckBox6;
+};
+
+TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* parent)
+    : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Usuario"));
     setWindowTitle(QStringLiteral("Detalhe Grupo Usuário"));
     resize(420, 240);
 
-    DBEdit1 = groups::fieldEdit("DBEdit1", usuario, "USUARIO", 200, this);
-    DBEdit1->setUpperCase(true);
-    b_Usuario = groups::lookupButton("b_Usuario", this);
-    groups::connectLookup(*DBEdit1, *b_Usuario, *this, [this] { b_UsuarioClick(); });
+    m_ui->DBEdit1 = groups::fieldEdit("DBEdit1", usuario, "USUARIO", 200, this);
+    m_ui->DBEdit1->setUpperCase(true);
+    m_ui->b_Usuario = groups::lookupButton("b_Usuario", this);
+    groups::connectLookup(*m_ui->DBEdit1, *m_ui->b_Usuario, *this, [this] { b_UsuarioClick(); });
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Opções:"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* opcoes = new QGridLayout(GroupBox1);
+    m_ui->GroupBox1 = new QGroupBox(QStringLiteral("Opções:"), this);
+    m_ui->GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* opcoes = new QGridLayout(m_ui->GroupBox1);
     const struct {
         ui::DBCheckBox** marca;
         const char* legenda;
         const char* campo;
-    } opcoesUsuario[] = {{&DBCheckBox1, "Autoriza Requisição", "AUTORIZA_REQUISICAO"},
-                         {&DBCheckBox2, "Requisitar", "REQUISITAR"},
-                         {&DBCheckBox3, "Autoriza Solicitação", "CONFIRMA_COMPRA"},
-                         {&DBCheckBox4, "Manutenção", "MANUTENCAO"},
-                         {&DBCheckBox5, "Permite Compra Direta", "PERMITE_COMPRA_DIRETA"},
-                         {&DBCheckBox6, "Solicita Compra", "SOLICITA_COMPRA"}};
+    } opcoesUsuario[] = {{&m_ui->DBCheckBox1, "Autoriza Requisição", "AUTORIZA_REQUISICAO"},
+                         {&m_ui->DBCheckBox2, "Requisitar", "REQUISITAR"},
+                         {&m_ui->DBCheckBox3, "Autoriza Solicitação", "CONFIRMA_COMPRA"},
+                         {&m_ui->DBCheckBox4, "Manutenção", "MANUTENCAO"},
+                         {&m_ui->DBCheckBox5, "Permite Compra Direta", "PERMITE_COMPRA_DIRETA"},
+                         {&m_ui->DBCheckBox6, "Solicita Compra", "SOLICITA_COMPRA"}};
     int i = 0;
     for (const auto& o : opcoesUsuario) {
-        auto* c = new ui::DBCheckBox(GroupBox1);
+        auto* c = new ui::DBCheckBox(m_ui->GroupBox1);
         c->setObjectName(QStringLiteral("DBCheckBox%1").arg(i + 1));
         c->setText(QString::fromUtf8(o.legenda));
         c->bind(usuario, QString::fromLatin1(o.campo));
@@ -49,26 +62,28 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
 
     auto* linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Usuário"), this));
-    linha->addWidget(DBEdit1);
-    linha->addWidget(b_Usuario);
+    linha->addWidget(m_ui->DBEdit1);
+    linha->addWidget(m_ui->b_Usuario);
     linha->addStretch();
     clientLayout()->addLayout(linha);
-    clientLayout()->addWidget(GroupBox1);
+    clientLayout()->addWidget(m_ui->GroupBox1);
     clientLayout()->addStretch();
 }
+
+TF_Grupo_Detalhe_Usuario::~TF_Grupo_Detalhe_Usuario() = default;
 
 // The user of a stored row stays; only the permissions change.
 void TF_Grupo_Detalhe_Usuario::FormShow()
 {
-    FirstTabField = DBEdit1;
+    FirstTabField = m_ui->DBEdit1;
     const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;
-    DBEdit1->setReadOnly(alterando);
-    b_Usuario->setEnabled(!alterando);
+    m_ui->DBEdit1->setReadOnly(alterando);
+    m_ui->b_Usuario->setEnabled(!alterando);
     TF_DetailGrid2::FormShow();
 }
 
 void TF_Grupo_Detalhe_Usuario::b_UsuarioClick()
 {
-    DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
+    m_ui->DBEdit1->setFromLookup(F_PesquisaGlobal2->Open(
         QStringLiteral("SELECT user_id \"Código\", USERNAME \"Usuário\" FROM ALL_USERS"), 2, 1, 1, pgWordSearch));
 }

@@ -2,12 +2,7 @@
 
 #include "framework/TF_DetailGrid2.h"
 
-class QGroupBox;
-
-namespace ui {
-class DBCheckBox;
-class DBEdit;
-}
+#include <memory>
 
 // One user of a product group: which database user it is and which of six permissions the
 // user has on the group's products. The main table is the users list of the group detail form.
@@ -15,20 +10,15 @@ class TF_Grupo_Detalhe_Usuario : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* parent = nullptr);
-
-    ui::DBEdit* DBEdit1;
-    QToolButton* b_Usuario;
-    QGroupBox* GroupBox1;
-    ui::DBCheckBox* DBCheckBox1;
-    ui::DBCheckBox* DBCheckBox2;
-    ui::DBCheckBox* DBCheckBox3;
-    ui::DBCheckBox* DBCheckBox4;
-    ui::DBCheckBox* DBCheckBox5;
-    ui::DBCheckBox* DBCheckBox6;
+    ~TF_Grupo_Detalhe_Usuario() override;
 
 protected:
     void FormShow() override;
 
 private:
     void b_UsuarioClick();
+
+    // The controls, as the form lays them out.
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };

@@ -5,20 +5,14 @@
 #include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Transferencia.h"
 #include "runtime/SharedRoutines.h"
-#include "ui/DBGrid.h"
-#include "ui/Guard.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QToolButton>
 
 namespace groups {
 
 TransfersTab::TransfersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
-    : QObject(&form), Q_Transferencia(connection, this), m_form(form)
+    : QObject(&form), m_form(form), Q_Transferencia(connection, this)
 {
     createQuery();
-    createGrid(aba);
+    m_list = std::make_unique<ListTab>(form, Q_Transferencia, aba, nullptr, listDescriptor());
     F_Grupo_Detalhe_Transferencia = new TF_Grupo_Detalhe_Transferencia(Q_Transferencia, &form);
 }
 
@@ -65,30 +59,21 @@ void TransfersTab::createQuery()
     };
 }
 
-void TransfersTab::createGrid(QWidget& aba)
+ListTabDescriptor TransfersTab::listDescriptor()
 {
-    DBGrid5 = tabGrid("DBGrid5", Q_Transferencia, aba);
-    DBGrid5->setColumns({ui::column("CODIGO_EMPRESA", QStringLiteral("Código Empresa"), 86),
-                         ui::column("DESCRICAO_EMPRESA", QStringLiteral("Empresa"), 195),
-                         ui::column("DESCRICAO_CATEGORIA", QStringLiteral("Categoria Saida"), 186),
-                         ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)});
-    connect(DBGrid5, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
-
-    b_AdicionaTransferencia = tabButton("b_AdicionaTransferencia", QStringLiteral("Adiciona"), aba, m_form, [this] { add(); });
-    b_ModificaTransferencia = tabButton("b_ModificaTransferencia", QStringLiteral("Modifica"), aba, m_form, [this] { modify(); });
-    b_ExcluiTransferencia = tabButton("b_ExcluiTransferencia", QStringLiteral("Excluir"), aba, m_form, [this] { remove(); });
-
-    PopupMenu5 = new QMenu(&aba);
-    PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
-    Adicionar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Adicionar1"), QStringLiteral("Adicionar"), {},
-                                    [this] { add(); });
-    Modificar1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Modificar1"), QStringLiteral("Modificar"), {},
-                                    [this] { modify(); });
-    Excluir1 = m_form.addMenuItem(PopupMenu5, QStringLiteral("Excluir1"), QStringLiteral("Excluir"), {},
-                                  [this] { remove(); });
-    m_form.setPopupMenu(DBGrid5, PopupMenu5);
-
-    layOutTab(aba, nullptr, *DBGrid5, {b_AdicionaTransferencia, b_ModificaTransferencia, b_ExcluiTransferencia});
+    ListTabDescriptor d{.grid = "DBGrid5", .menu = "PopupMenu5"};
+    d.columns = {ui::column("CODIGO_EMPRESA", QStringLiteral("Código Empresa"), 86),
+                 ui::column("DESCRICAO_EMPRESA", QStringLiteral("Empresa"), 195),
+                 ui::column("DESCRICAO_CATEGORIA", QStringLiteral("Categoria Saida"), 186),
+                 ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)};
+    d.onDoubleClick = [this] { modify(); };
+    d.actions = {{"b_AdicionaTransferencia", QStringLiteral("Adiciona"), [this] { add(); }, "Adicionar1",
+                  QStringLiteral("Adicionar")},
+                 {"b_ModificaTransferencia", QStringLiteral("Modifica"), [this] { modify(); }, "Modificar1",
+                  QStringLiteral("Modificar")},
+                 {"b_ExcluiTransferencia", QStringLiteral("Excluir"), [this] { remove(); }, "Excluir1",
+                  QStringLiteral("Excluir")}};
+    return d;
 }
 
 void TransfersTab::reopen() { reopenForGroup(Q_Transferencia, *m_form.MainTable); }

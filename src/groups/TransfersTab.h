@@ -2,21 +2,16 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
+#include "groups/ListTab.h"
 
 #include <QObject>
+#include <memory>
 
-class QAction;
-class QMenu;
-class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Transferencia;
 
 namespace framework {
 class DetailForm;
-}
-
-namespace ui {
-class DBGrid;
 }
 
 namespace groups {
@@ -31,32 +26,23 @@ public:
     // dialog is created here, owned by form.
     TransfersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
-    db::UpdateSql Upd_Transferencia;
-    db::Query Q_Transferencia;
-    ui::DBGrid* DBGrid5;
-    QToolButton* b_AdicionaTransferencia;
-    QToolButton* b_ModificaTransferencia;
-    QToolButton* b_ExcluiTransferencia;
-    QMenu* PopupMenu5;
-    QAction* Adicionar1;
-    QAction* Modificar1;
-    QAction* Excluir1;
-    TF_Grupo_Detalhe_Transferencia* F_Grupo_Detalhe_Transferencia;
-
     // The list of the group's current record, read again.
     void reopen();
 
+private:
+    void createQuery();
+    ListTabDescriptor listDescriptor();
     void add();
     void modify();
     void remove();
-
-private:
-    void createQuery();
-    void createGrid(QWidget& aba);
     void Q_TransferenciaAfterInsert(db::Query& q);
     void prepareGroup();
 
     framework::DetailForm& m_form;
+    db::UpdateSql Upd_Transferencia;
+    db::Query Q_Transferencia;
+    std::unique_ptr<ListTab> m_list;
+    TF_Grupo_Detalhe_Transferencia* F_Grupo_Detalhe_Transferencia;
 };
 
 } // namespace groups

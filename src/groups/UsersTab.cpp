@@ -4,11 +4,6 @@
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
-#include "ui/DBGrid.h"
-#include "ui/Guard.h"
-
-#include <QAction>
-#include <QToolButton>
 
 namespace groups {
 namespace {
@@ -22,10 +17,10 @@ const std::pair<const char*, const char*> kPermissions[] = {
 } // namespace
 
 UsersTab::UsersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba)
-    : QObject(&form), Q_Usuario(connection, this), m_form(form)
+    : QObject(&form), m_form(form), Q_Usuario(connection, this)
 {
     createQuery();
-    createGrid(aba);
+    m_list = std::make_unique<ListTab>(form, Q_Usuario, aba, nullptr, listDescriptor());
     F_Grupo_Detalhe_Usuario = new TF_Grupo_Detalhe_Usuario(Q_Usuario, &form);
 }
 
@@ -76,33 +71,22 @@ void UsersTab::createQuery()
     Q_Usuario.beforePost = [this](db::Query& q) { Q_UsuarioBeforePost(q); };
 }
 
-void UsersTab::createGrid(QWidget& aba)
+// The detail form's grid menu belongs to this list.
+ListTabDescriptor UsersTab::listDescriptor()
 {
-    DBGrid1 = tabGrid("DBGrid1", Q_Usuario, aba);
-    DBGrid1->setColumns({ui::column("USUARIO", "Usuário", 140),
-                         ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
-                         ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
-                         ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
-                         ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
-                         ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
-                         ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)});
-    orderByTitle(*DBGrid1, m_form);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(&m_form, [this] { modify(); }));
-
-    b_adiciona = tabButton("b_adiciona", QStringLiteral("Ad&iciona"), aba, m_form, [this] { b_adicionaClick(); });
-    b_modifica = tabButton("b_modifica", QStringLiteral("Modi&fica"), aba, m_form, [this] { modify(); });
-    b_exclui = tabButton("b_exclui", QStringLiteral("Excl&ui"), aba, m_form, [this] { remove(); });
-
-    // The detail form's grid menu belongs to this list.
-    const std::pair<QAction*, void (UsersTab::*)()> menu[] = {
-        {m_form.Adiciona1, &UsersTab::add},
-        {m_form.Modifica1, &UsersTab::modify},
-        {m_form.Exclui1, &UsersTab::remove}};
-    for (const auto& [acao, passo] : menu)
-        connect(acao, &QAction::triggered, this, ui::guarded(&m_form, [this, passo] { (this->*passo)(); }));
-    m_form.setPopupMenu(DBGrid1, m_form.PopupMenu2);
-
-    layOutTab(aba, nullptr, *DBGrid1, {b_adiciona, b_modifica, b_exclui});
+    ListTabDescriptor d{.grid = "DBGrid1", .orderByTitle = true, .sharedMenu = m_form.PopupMenu2};
+    d.columns = {ui::column("USUARIO", "Usuário", 140), ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
+                 ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
+                 ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
+                 ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
+                 ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
+                 ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)};
+    d.onDoubleClick = [this] { modify(); };
+    d.actions = {{"b_adiciona", QStringLiteral("Ad&iciona"), [this] { b_adicionaClick(); }, "Adiciona1", {}, {},
+                  [this] { add(); }},
+                 {"b_modifica", QStringLiteral("Modi&fica"), [this] { modify(); }, "Modifica1"},
+                 {"b_exclui", QStringLiteral("Excl&ui"), [this] { remove(); }, "Exclui1"}};
+    return d;
 }
 
 void UsersTab::reopen() { reopenForGroup(Q_Usuario, *m_form.MainTable); }

@@ -2,19 +2,16 @@
 
 #include "db/Query.h"
 #include "db/UpdateSql.h"
+#include "groups/ListTab.h"
 
 #include <QObject>
+#include <memory>
 
-class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Usuario;
 
 namespace framework {
 class DetailForm;
-}
-
-namespace ui {
-class DBGrid;
 }
 
 namespace groups {
@@ -29,29 +26,24 @@ public:
     // form, whose main table is the group. The subform is created here, owned by form.
     UsersTab(framework::DetailForm& form, db::Connection& connection, QWidget& aba);
 
-    db::UpdateSql Upd_Usuario;
-    db::Query Q_Usuario;
-    ui::DBGrid* DBGrid1;
-    QToolButton* b_adiciona;
-    QToolButton* b_modifica;
-    QToolButton* b_exclui;
-    TF_Grupo_Detalhe_Usuario* F_Grupo_Detalhe_Usuario;
-
     // The list of the group's current record, read again.
     void reopen();
 
+private:
+    void createQuery();
+    ListTabDescriptor listDescriptor();
     void b_adicionaClick();
     void add();
     void modify();
     void remove();
-
-private:
-    void createQuery();
-    void createGrid(QWidget& aba);
     void Q_UsuarioAfterInsert(db::Query& q);
     void Q_UsuarioBeforePost(db::Query& q);
 
     framework::DetailForm& m_form;
+    db::UpdateSql Upd_Usuario;
+    db::Query Q_Usuario;
+    std::unique_ptr<ListTab> m_list;
+    TF_Grupo_Detalhe_Usuario* F_Grupo_Detalhe_Usuario;
 };
 
 } // namespace groups

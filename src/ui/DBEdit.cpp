@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "ui/FieldLink.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "db/ValueCodec.h"
 #include "ui/Ui.h"
 
@@ -51,9 +52,7 @@ void DBEdit::writeText()
         const std::optional<double> number = db::parseNumber(trimmed);
         if (!number) {
             setText(typed);
-            error(QStringLiteral("Erro"),
-                  QStringLiteral("'%1' não é um número válido.").arg(trimmed));
-            throw SilentAbort();
+            refuse(QStringLiteral("'%1' não é um número válido.").arg(trimmed));
         }
         f->setValue(*number);
     } else {

@@ -1,6 +1,5 @@
 #include "GruposFixture.h"
 
-#include "groups/ConsumptionTabs.h"
 #include "ui/DBGrid.h"
 
 #include <QItemSelectionModel>
@@ -9,8 +8,6 @@
 #include <vector>
 
 namespace {
-
-groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
 
 // The codes handed over under a key of the work list, as the module's own session sees it.
 QString listaDeTrabalho(int chave)
@@ -53,7 +50,7 @@ protected:
     void assistente(testsupport::ScriptedUi::Script script)
     {
         altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
-            F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
+            mostraAba("TabSheet4");
             user->onForm(std::move(script));
             d.click(QStringLiteral("btnAssistente"));
             user->answer(ui::Answer::No);
@@ -99,7 +96,7 @@ TEST_F(Assistente, GeneratesEveryCombination)
             EXPECT_FALSE(d.isOpen());
             EXPECT_EQ(listaDeTrabalho(0), c.chave0);
             EXPECT_EQ(listaDeTrabalho(1), c.chave1);
-            EXPECT_EQ(consumo().DBGrid2->model()->rowCount(), QString::fromLatin1(c.pares).count(QLatin1Char('/')));
+            EXPECT_EQ(parte<ui::DBGrid>("DBGrid2").model()->rowCount(), QString::fromLatin1(c.pares).count(QLatin1Char('/')));
         });
         EXPECT_EQ(pares(), c.pares);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-db::Query& contas() { return F_Grupo_Detalhe->accountsTab->Q_GrupoConta; }
+db::Query& contas() { return parte<db::Query>("Q_GrupoConta"); }
 
 // The names of one list's controls.
 struct Lista {
@@ -183,7 +183,7 @@ TEST_F(Categorias, RefusedRowsStopWhatPostedThem)
                 EXPECT_EQ(focado(), QString::fromLatin1(c.foco));
             }
             EXPECT_TRUE(s.isOpen());
-            EXPECT_EQ(s.find<groups::AccountCategories>(l.controle("Categorias")).Q_Categoria.state(), db::Query::State::Insert);
+            EXPECT_EQ(s.form().findChild<db::Query*>(l.controle("Q_Categoria"))->state(), db::Query::State::Insert);
             EXPECT_EQ(s.find<ui::DBEdit>(l.edCategoria()).text(), c.desativa ? "" : c.categoria);
             if (c.desativa)
                 db.exec(QStringLiteral("UPDATE valna_ven.categoria_pedido SET ativa = 1 WHERE sequencial_categoria_pedido = 2"));

@@ -1,6 +1,5 @@
 #include "GruposFixture.h"
 
-#include "groups/ConsumptionTabs.h"
 #include "support/QtPrinters.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -13,21 +12,16 @@
 
 namespace {
 
-groups::ConsumptionTabs& consumo() { return *F_Grupo_Detalhe->consumptionTabs; }
-
 // The selected choice of a tab, by its caption ("" when none).
-QString escolhida(std::initializer_list<QRadioButton*> escolhas)
+QString escolhida(std::initializer_list<const char*> escolhas)
 {
-    for (QRadioButton* r : escolhas)
-        if (r->isChecked())
-            return r->text();
+    for (const char* nome : escolhas)
+        if (const QRadioButton& r = parte<QRadioButton>(nome); r.isChecked())
+            return r.text();
     return {};
 }
-QString escolhaEmpenho()
-{
-    return escolhida({consumo().RadioButton1, consumo().RadioButton2, consumo().RadioButton5});
-}
-QString escolhaConta() { return escolhida({consumo().RadioButton3, consumo().RadioButton4, consumo().RadioButton6}); }
+QString escolhaEmpenho() { return escolhida({"RadioButton1", "RadioButton2", "RadioButton5"}); }
+QString escolhaConta() { return escolhida({"RadioButton3", "RadioButton4", "RadioButton6"}); }
 
 const QString kObjetosCadastrados =
     QStringLiteral("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.\rProcessamento cancelado !");
@@ -77,10 +71,10 @@ TEST_F(Consumo, StoredGroupOpensInItsMode)
             SCOPED_TRACE(std::string(c.grupo) + (unificado ? " (conta)" : " (empenho)"));
             altera(QString::fromUtf8(c.grupo), [&](testsupport::FormDriver& d) {
                 EXPECT_EQ(unificado ? escolhaConta() : escolhaEmpenho(), QString::fromUtf8(c.escolha));
-                const ui::DBEdit& codigo = unificado ? *consumo().DBEdit10 : *consumo().DBEdit6;
+                const ui::DBEdit& codigo = unificado ? parte<ui::DBEdit>("DBEdit10") : parte<ui::DBEdit>("DBEdit6");
                 EXPECT_EQ(codigo.isEnabled(), c.codigoEditavel);
                 EXPECT_EQ(codigo.text().isEmpty(), !c.codigoEditavel);
-                const ui::DBGrid& lista = unificado ? *consumo().cxGrid1 : *consumo().DBGrid2;
+                const ui::DBGrid& lista = unificado ? parte<ui::DBGrid>("cxGrid1") : parte<ui::DBGrid>("DBGrid2");
                 EXPECT_EQ(lista.isEnabled(), c.listaHabilitada);
                 EXPECT_EQ(lista.model()->rowCount(), c.linhas);
                 sai(d);
@@ -97,9 +91,9 @@ TEST_F(Consumo, NewGroupStartsWithSeveral)
     user->onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(escolhaEmpenho(), "Diversos");
         EXPECT_EQ(escolhaConta(), "Diversos");
-        EXPECT_TRUE(consumo().B_Adiciona_Objeto_Empenho->isEnabled());
-        EXPECT_TRUE(consumo().AdicionaObjeto1->isEnabled());
-        EXPECT_FALSE(consumo().DBEdit6->isEnabled());
+        EXPECT_TRUE(parte<QToolButton>("B_Adiciona_Objeto_Empenho").isEnabled());
+        EXPECT_TRUE(parte<QAction>("AdicionaObjeto1").isEnabled());
+        EXPECT_FALSE(parte<ui::DBEdit>("DBEdit6").isEnabled());
         sai(d);
     });
     lista().click(QStringLiteral("B_Novo"));
@@ -133,22 +127,22 @@ TEST_F(Consumo, ChoicesChangeTheGroup)
 {
     abre();
     altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
-        F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
+        mostraAba("TabSheet4");
         d.click(QStringLiteral("RadioButton1"));
         EXPECT_EQ(user->messageTexts(), QStringList{kObjetosCadastrados});
         EXPECT_EQ(escolhaEmpenho(), "Diversos");
         EXPECT_EQ(escolhaConta(), "Diversos");
-        EXPECT_TRUE(consumo().B_Adiciona_Objeto_Empenho->isEnabled());
+        EXPECT_TRUE(parte<QToolButton>("B_Adiciona_Objeto_Empenho").isEnabled());
         sai(d);
     });
     user->clearMessages();
     altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-        F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
+        mostraAba("TabSheet4");
         d.click(QStringLiteral("RadioButton1"));   // already selected: nothing runs
         d.click(QStringLiteral("RadioButton5"));
-        EXPECT_FALSE(consumo().DBEdit6->isEnabled());
-        EXPECT_FALSE(consumo().DBGrid2->isEnabled());
-        EXPECT_EQ(consumo().DBEdit6->text(), "");
+        EXPECT_FALSE(parte<ui::DBEdit>("DBEdit6").isEnabled());
+        EXPECT_FALSE(parte<ui::DBGrid>("DBGrid2").isEnabled());
+        EXPECT_EQ(parte<ui::DBEdit>("DBEdit6").text(), "");
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
@@ -162,7 +156,7 @@ TEST_F(Consumo, CostObjectPairsAreStoredAtOnce)
 {
     abre();
     altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
-        F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet4);
+        mostraAba("TabSheet4");
         user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Detalhe Contabilidade");
             s.enter(QStringLiteral("DBEdit2"), QStringLiteral("51101"));
@@ -171,9 +165,9 @@ TEST_F(Consumo, CostObjectPairsAreStoredAtOnce)
         });
         d.click(QStringLiteral("B_Adiciona_Objeto_Empenho"));
         EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0 -/51101/0");
-        EXPECT_EQ(consumo().DBGrid2->model()->rowCount(), 3);
+        EXPECT_EQ(parte<ui::DBGrid>("DBGrid2").model()->rowCount(), 3);
 
-        ASSERT_TRUE(consumo().Q_Objeto_Empenho.locate(QStringLiteral("CODIGO_EMPENHO"), 51101.0));
+        ASSERT_TRUE(parte<db::Query>("Q_Objeto_Empenho").locate(QStringLiteral("CODIGO_EMPENHO"), 51101.0));
         user->answer(ui::Answer::Yes);
         d.click(QStringLiteral("B_Exclui_Objeto_Empenho"));
         EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0");
@@ -194,16 +188,16 @@ TEST_F(Consumo, ConsumptionAccountsAreCheckedAndWrittenAtOnce)
     db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_objeto_empenho"));
     abre();
     altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
-        F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5);
-        QAbstractItemModel& modelo = *consumo().cxGrid1->model();
-        db::Query& contas = consumo().Q_GrupoObjetoEmpenho;
+        mostraAba("TabSheet5");
+        QAbstractItemModel& modelo = *parte<ui::DBGrid>("cxGrid1").model();
+        db::Query& contas = parte<db::Query>("Q_GrupoObjetoEmpenho");
         // A code typed into the current row's cell.
         auto digita = [&](const char* codigo) {
             modelo.setData(modelo.index(contas.recNo(), 0), QString::fromLatin1(codigo), Qt::EditRole);
         };
 
         d.click(QStringLiteral("SpeedButton5"));
-        EXPECT_TRUE(consumo().cxGrid1->isEnabled());
+        EXPECT_TRUE(parte<ui::DBGrid>("cxGrid1").isEnabled());
         digita("101");   // not a financial commitment
         EXPECT_EQ(user->messageTexts(), QStringList{invalida});
         EXPECT_EQ(contas.state(), db::Query::State::Insert);
@@ -244,8 +238,8 @@ protected:
         config("plano_contas_unificado", "1");
         abre();
     }
-    void naAba(testsupport::FormDriver&) { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet5); }
-    db::Query& contas() { return consumo().Q_GrupoObjetoEmpenho; }
+    void naAba(testsupport::FormDriver&) { mostraAba("TabSheet5"); }
+    db::Query& contas() { return parte<db::Query>("Q_GrupoObjetoEmpenho"); }
     QString doisPadroes() const
     {
         return QStringLiteral("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba "
@@ -263,7 +257,7 @@ TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
         user->answer(ui::Answer::Yes);
         d.click(QStringLiteral("SpeedButton6"));
         EXPECT_EQ(contas().state(), db::Query::State::Browse);
-        EXPECT_EQ(consumo().cxGrid1->model()->rowCount(), 2);
+        EXPECT_EQ(parte<ui::DBGrid>("cxGrid1").model()->rowCount(), 2);
         sai(d);
     });
     EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0");
@@ -282,7 +276,7 @@ TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
         altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
             naAba(d);
             d.click(QStringLiteral("SpeedButton5"));
-            QAbstractItemModel& modelo = *consumo().cxGrid1->model();
+            QAbstractItemModel& modelo = *parte<ui::DBGrid>("cxGrid1").model();
             const int linha = contas().recNo();
             if (marcada)
                 modelo.setData(modelo.index(linha, 2), Qt::Checked, Qt::CheckStateRole);
@@ -300,14 +294,14 @@ TEST_F(ContasConsumo, CodeCellSearchButtonChoosesTheAccount)
 {
     altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
         naAba(d);
-        EXPECT_TRUE(consumo().cxGrid1->cellButtonRect(contas().recNo()).isEmpty()) << "the list is still disabled";
+        EXPECT_TRUE(parte<ui::DBGrid>("cxGrid1").cellButtonRect(contas().recNo()).isEmpty()) << "the list is still disabled";
         d.click(QStringLiteral("SpeedButton5"));
         user->onForm(escolhe(QStringLiteral("consumo")));
         d.clickCellButton(QStringLiteral("cxGrid1"), contas().recNo());
         EXPECT_EQ(contas().fieldByName("DESCRICAO_EMPENHO").asString(), "Despesas com materiais de consumo");
 
         // F3 while a code is being typed in the cell: the search's choice wins.
-        ui::DBGrid& grade = *consumo().cxGrid1;
+        ui::DBGrid& grade = parte<ui::DBGrid>("cxGrid1");
         const QModelIndex celula = grade.model()->index(contas().recNo(), 0);
         grade.setCurrentIndex(celula);
         grade.edit(celula);

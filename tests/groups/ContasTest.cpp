@@ -13,7 +13,7 @@ namespace {
 
 using State = db::Query::State;
 
-db::Query& contas() { return F_Grupo_Detalhe->accountsTab->Q_GrupoConta; }
+db::Query& contas() { return parte<db::Query>("Q_GrupoConta"); }
 
 QString texto(testsupport::FormDriver& d, const char* nome)
 {
@@ -432,8 +432,8 @@ TEST_F(Contas, ViewOnlyGroupIsNotStoredByItsAccounts)
             EXPECT_FALSE(s.find<QToolButton>(QStringLiteral("B_Grava")).isEnabled());
             s.click(QStringLiteral("B_Sair"));
         });
-        ASSERT_TRUE(F_Grupo_Detalhe->accountsTab->Q_GrupoConta.locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
-        d.doubleClick(QStringLiteral("DBGrid4"), F_Grupo_Detalhe->accountsTab->Q_GrupoConta.recNo());
+        ASSERT_TRUE(parte<db::Query>("Q_GrupoConta").locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
+        d.doubleClick(QStringLiteral("DBGrid4"), parte<db::Query>("Q_GrupoConta").recNo());
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe_Conta"}));

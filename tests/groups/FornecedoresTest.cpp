@@ -17,7 +17,7 @@ QStringList codigos(db::Query& q, int coluna = 0)
     return result;
 }
 
-db::Query& fornecedores() { return F_Grupo_Detalhe->suppliersTab->Q_Fornecedor; }
+db::Query& fornecedores() { return parte<db::Query>("Q_Fornecedor"); }
 
 // The codes of the suppliers the detail form lists.
 QStringList listados()
@@ -26,7 +26,7 @@ QStringList listados()
 }
 
 // The detail form's "Fornecedores" tab in front.
-void abaFornecedores() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet2); }
+void abaFornecedores() { mostraAba("TabSheet2"); }
 
 } // namespace
 

@@ -25,7 +25,7 @@ TEST_F(Grupos, NewGroupFromTheListIsStoredWithItsDefaults)
     abre();
     user->onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(d.form().windowTitle(), "Detalhe Grupo");
-        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit1);
+        EXPECT_EQ(QApplication::focusWidget(), &parte<ui::DBEdit>("DBEdit1"));
         d.click(QStringLiteral("b_Familia"));
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit1")).text(), "1");
         EXPECT_EQ(d.find<ui::DBText>(QStringLiteral("DBText1")).text(), "Materiais de escritório");
@@ -83,13 +83,13 @@ TEST_F(Grupos, HeaderFollowsTheRecordState)
     abre();
     auto confere = [&](bool novo) {
         return [&, novo](testsupport::FormDriver& d) {
-            EXPECT_EQ(F_Grupo_Detalhe->DBEdit1->isReadOnly(), !novo);
-            EXPECT_EQ(F_Grupo_Detalhe->b_Familia->isEnabled(), novo);
-            EXPECT_EQ(F_Grupo_Detalhe->DBCheckBox3->isEnabled(), novo);
+            EXPECT_EQ(parte<ui::DBEdit>("DBEdit1").isReadOnly(), !novo);
+            EXPECT_EQ(parte<QToolButton>("b_Familia").isEnabled(), novo);
+            EXPECT_EQ(parte<ui::DBCheckBox>("DBCheckBox3").isEnabled(), novo);
             // Company 1 is not in the agricultural line of business and has point-of-sale parameters.
-            EXPECT_FALSE(F_Grupo_Detalhe->DBEdit9->isVisible());
-            EXPECT_TRUE(F_Grupo_Detalhe->pnlMargemLucro->isVisible());
-            EXPECT_EQ(F_Grupo_Detalhe->PageControl1->currentWidget(), F_Grupo_Detalhe->TabSheet3);
+            EXPECT_FALSE(parte<ui::DBEdit>("DBEdit9").isVisible());
+            EXPECT_TRUE(parte<QWidget>("pnlMargemLucro").isVisible());
+            EXPECT_EQ(parte<QTabWidget>("PageControl1").currentWidget(), &parte<QWidget>("TabSheet3"));
             d.key(QStringLiteral("DBEdit1"), Qt::Key_F3);   // no lookup on a stored group
             user->answer(ui::Answer::No);
             d.click(QStringLiteral("B_Sair"));
@@ -119,8 +119,8 @@ TEST_F(Grupos, StockAccountIsResolvedWhenTheGroupIsPosted)
         user->clearMessages();
         db.exec(QStringLiteral("UPDATE valna_mat.grupo SET conta_contabil = 4 WHERE codigo_familia = 1 AND codigo_grupo = 1"));
         altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-            EXPECT_TRUE(F_Grupo_Detalhe->Panel6->isVisible());
-            EXPECT_FALSE(F_Grupo_Detalhe->Panel5->isVisible());
+            EXPECT_TRUE(parte<QWidget>("Panel6").isVisible());
+            EXPECT_FALSE(parte<QWidget>("Panel5").isVisible());
             d.enter(QStringLiteral("DBEdit5"), QString::fromLatin1(c.numero));
             d.click(QStringLiteral("B_Grava"));
             EXPECT_EQ(d.isOpen(), c.recusada);
@@ -200,12 +200,12 @@ TEST_F(Grupos, ToleranceAboveAHundredIsRefused)
 
         d.enter(QStringLiteral("DBEdit4"), QStringLiteral("100,5"));
         EXPECT_EQ(user->messageTexts(), QStringList{aviso});
-        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit4);
+        EXPECT_EQ(QApplication::focusWidget(), &parte<ui::DBEdit>("DBEdit4"));
 
         d.click(QStringLiteral("B_Grava"));
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(user->messageTexts(), QStringList({aviso, aviso}));
-        EXPECT_EQ(QApplication::focusWidget(), F_Grupo_Detalhe->DBEdit4);
+        EXPECT_EQ(QApplication::focusWidget(), &parte<ui::DBEdit>("DBEdit4"));
 
         d.type(QStringLiteral("DBEdit4"), QStringLiteral("100"));
         d.click(QStringLiteral("B_Grava"));
@@ -226,7 +226,7 @@ TEST_F(Grupos, NovoInsideAChangeStartsAnInsert)
         EXPECT_EQ(q().state(), State::Insert);
         EXPECT_EQ(F_Grupo_Detalhe->Tipo_Operacao, "I");
         EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "S");
-        EXPECT_FALSE(F_Grupo_Detalhe->DBEdit1->isReadOnly());
+        EXPECT_FALSE(parte<ui::DBEdit>("DBEdit1").isReadOnly());
         user->answer(ui::Answer::No);
         d.click(QStringLiteral("B_Sair"));
     });
@@ -277,11 +277,11 @@ TEST_F(Grupos, ConfigurationShapesTheListAndTheForm)
         EXPECT_EQ(grid.columnWidth(7) > 0, c.contasNaLista);
         EXPECT_EQ(grid.model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8(c.quintoTitulo));
         altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver&) {
-            EXPECT_EQ(F_Grupo_Detalhe->Panel6->isVisible(), c.contaUnica);
-            EXPECT_EQ(F_Grupo_Detalhe->Panel5->isVisible(), !c.contaUnica);
-            const QTabWidget& abas = *F_Grupo_Detalhe->PageControl1;
-            EXPECT_EQ(abas.isTabVisible(abas.indexOf(F_Grupo_Detalhe->TabSheet4)), !c.consumoUnificado);
-            EXPECT_EQ(abas.isTabVisible(abas.indexOf(F_Grupo_Detalhe->TabSheet5)), c.consumoUnificado);
+            EXPECT_EQ(parte<QWidget>("Panel6").isVisible(), c.contaUnica);
+            EXPECT_EQ(parte<QWidget>("Panel5").isVisible(), !c.contaUnica);
+            const QTabWidget& abas = parte<QTabWidget>("PageControl1");
+            EXPECT_EQ(abas.isTabVisible(abas.indexOf(&parte<QWidget>("TabSheet4"))), !c.consumoUnificado);
+            EXPECT_EQ(abas.isTabVisible(abas.indexOf(&parte<QWidget>("TabSheet5"))), c.consumoUnificado);
         });
     }
 }

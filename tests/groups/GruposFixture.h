@@ -12,8 +12,11 @@
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 // The lookup dialog: searches a word and takes the row found.
 inline testsupport::ScriptedUi::Script escolhe(const QString& palavra)
@@ -35,6 +38,24 @@ inline testsupport::ScriptedUi::Script ofertas(QStringList& valores)
         d.click(QStringLiteral("B_Cancela"));
     };
 }
+
+// A part of the open group detail form, by object name: a control (found by the form driver), a
+// menu item or a list.
+template <class T>
+T& parte(const char* nome)
+{
+    const QString name = QString::fromLatin1(nome);
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        return testsupport::FormDriver(*F_Grupo_Detalhe).find<T>(name);
+    } else {
+        if (T* t = F_Grupo_Detalhe->findChild<T*>(name))
+            return *t;
+        throw std::logic_error("no part named " + name.toStdString());
+    }
+}
+
+// Brings a tab page of the group detail form to the front.
+inline void mostraAba(const char* aba) { parte<QTabWidget>("PageControl1").setCurrentWidget(&parte<QWidget>(aba)); }
 
 // The module loaded and attached to a login session of a fresh copy of the demo database; a
 // scripted user answers and drives the forms. abre() shows the group browse.

@@ -9,9 +9,9 @@
 
 namespace {
 
-db::Query& transferencias() { return F_Grupo_Detalhe->transfersTab->Q_Transferencia; }
+db::Query& transferencias() { return parte<db::Query>("Q_Transferencia"); }
 
-void abaTransferencia() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet6); }
+void abaTransferencia() { mostraAba("TabSheet6"); }
 
 // Every row of the list: company code, company, category and carrier.
 QStringList listadas()

@@ -10,9 +10,9 @@
 
 namespace {
 
-db::Query& usuarios() { return F_Grupo_Detalhe->usersTab->Q_Usuario; }
+db::Query& usuarios() { return parte<db::Query>("Q_Usuario"); }
 
-void abaUsuarios() { F_Grupo_Detalhe->PageControl1->setCurrentWidget(F_Grupo_Detalhe->TabSheet1); }
+void abaUsuarios() { mostraAba("TabSheet1"); }
 
 // The six permissions of the current row as the list shows them.
 QString descricoes()
