@@ -11,6 +11,7 @@
 //
 // Environment as for the tests: PGHOST, PGPORT (the cluster), VALNA_USER_PASSWORD (the demo
 // logins), VALNA_ROLE_PASSWORD; database VALNA_BENCH_DB (default valna_bench).
+#include "support/Timing.h"
 #include "HostSession.h"
 #include "support/NoUser.h"
 
@@ -33,18 +34,9 @@ namespace {
 constexpr int kRuns = 7;
 constexpr int kRows = 20;
 
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::ms;
 
 // Watches the browse that executa_grupo shows: when its query starts to open and when its grid
 // holds the first rows.

@@ -11,6 +11,7 @@
 // (VALNA_DEMO_DB, default valna) with 9,991 groups added, and dropped at the end. Environment as
 // for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's administrator, who copies
 // the database), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD.
+#include "support/Timing.h"
 #include "HostSession.h"
 
 #include "db/Dialect.h"
@@ -38,18 +39,9 @@ constexpr int kPairs = 10000;
 const char* const kDatabase = "valna_grant_bench";
 const char* const kUser = "MARIA";
 
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::Clock;
+using bench::median;
+using bench::ms;
 
 // Answers the wizard's information box; any other message means the work failed.
 class WizardUser : public ui::Ui {

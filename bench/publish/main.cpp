@@ -15,6 +15,7 @@
 //
 // Environment as for the tests: PGHOST, PGPORT, PGUSER, PGPASSWORD (a superuser of the
 // cluster), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD; database valna_bench.
+#include "support/Timing.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/ServiceLink.h"
@@ -47,7 +48,7 @@ constexpr int kHugeRuns = 5;
 constexpr std::size_t kHugeAnswer = 200u * 1000 * 1000;
 const char* const kDatabase = "valna_bench";
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 QString env(const char* name)
 {
@@ -131,11 +132,7 @@ private:
     std::string m_last;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 template <typename F>
 double medianMs(F&& once, int runs = kRuns, int warmUp = kWarmUp)
