@@ -9,6 +9,7 @@
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
+#include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QAction>
@@ -302,10 +303,8 @@ void TF_Grupo::resolveStockAccount(db::Query& q)
         contaContabil.clear();
         return;
     }
-    if (conta.fieldByName(QStringLiteral("possui_filhos")).asFloat() > 0) {
-        ui::error(QStringLiteral("Erro"), QStringLiteral("A conta de estoque não é do último nível !"));
-        throw ui::SilentAbort();
-    }
+    if (conta.fieldByName(QStringLiteral("possui_filhos")).asFloat() > 0)
+        ui::refuse(QStringLiteral("A conta de estoque não é do último nível !"));
     contaContabil.setValue(conta.fieldByName(QStringLiteral("codigo_conta_contabil")).value());
 }
 
