@@ -97,6 +97,13 @@ void Form::showEvent(QShowEvent* event)
         guard(this, [this] { formShown(); });
 }
 
+void Form::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        guard(this, [this] { retranslateUi(); });
+}
+
 void Form::hideEvent(QHideEvent* event)
 {
     if (m_previewing) {

@@ -38,11 +38,16 @@ protected:
     // before the window appears. The spontaneous one of a window the window system maps again
     // (restored from minimised) runs nothing.
     virtual void formShown() {}
+    // Sets every text the form shows in the active language. A form calls its own at the end of
+    // its constructor; an override calls its base's first. Installing or removing a translator
+    // (QEvent::LanguageChange) runs it again, inside the guard, on every open form.
+    virtual void retranslateUi() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool menuShortcut(QWidget* receiver, QKeyEvent& event);
