@@ -378,7 +378,7 @@ std::optional<QString> TF_FiltroGlobal::valueLiteral(const QString& field, const
     return date;
 }
 
-void TF_FiltroGlobal::append(const QString& text) { m_ui->MemoWhere->setPlainText(m_ui->MemoWhere->toPlainText() + text); }
+void TF_FiltroGlobal::append(const QString& text) { setCriterion(criterion() + text); }
 
 void TF_FiltroGlobal::compare(const QString& prompt, const QString& op)
 {

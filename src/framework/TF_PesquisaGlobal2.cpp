@@ -27,7 +27,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent)
     m_row->addWidget(m_ui->B_Pesquisa);
     connect(m_ui->B_Pesquisa, &QPushButton::clicked, this, ui::guarded(this, [this] { search(); }));
 
-    m_ui->Localizar1 = addMenuItem(panelMenu(), QStringLiteral("Localizar1"), {}, ui::enterKeys(), [this] { searchAndGoToGrid(); });
+    m_ui->Localizar1 = addMenuItem(panelMenu(), QStringLiteral("Localizar1"), {}, ui::enterKeys(),
+                                   [this] { searchAndGoToGrid(); });
     setPopupMenu(searchPanel(), panelMenu());
     TF_PesquisaGlobal2::retranslateUi();
 }

@@ -30,7 +30,8 @@ const TF_Relatorio_Default::Edition TF_Relatorio_Default::First{
     .emissao = 435, .dataHora = 496, .pagina = 624, .numero = 676, .numeroWidth = 42};
 
 const TF_Relatorio_Default::Edition TF_Relatorio_Default::Fifth{
-    .printWhenEmpty = true, .reportTitle = QT_TRANSLATE_NOOP("TF_Relatorio_Default", "Visualização"), .titleFont = "Arial", .logoBox = {145, 61},
+    .printWhenEmpty = true, .reportTitle = QT_TRANSLATE_NOOP("TF_Relatorio_Default", "Visualização"),
+    .titleFont = "Arial", .logoBox = {145, 61},
     .detailPointSize = 10, .productLabel = " VALNA - Sistemas Corporativos",
     .emissao = 393, .dataHora = 451, .pagina = 624, .numero = 672, .numeroWidth = 46};
 

@@ -5,7 +5,8 @@
 namespace {
 
 const framework::SingleFormFrame::Style kStyle{
-    QT_TRANSLATE_NOOP("SingleFormFrame", "Cerra la pantalla"), 80, false, QT_TRANSLATE_NOOP("SingleFormFrame", "&Salir"), false};
+    QT_TRANSLATE_NOOP("SingleFormFrame", "Cerra la pantalla"), 80, false,
+    QT_TRANSLATE_NOOP("SingleFormFrame", "&Salir"), false};
 
 } // namespace
 

@@ -5,7 +5,8 @@
 namespace {
 
 const framework::SingleFormFrame::Style kStyle{
-    QT_TRANSLATE_NOOP("SingleFormFrame", "Fechar a tela"), 65, true, QT_TRANSLATE_NOOP("SingleFormFrame", "&Sair"), true};
+    QT_TRANSLATE_NOOP("SingleFormFrame", "Fechar a tela"), 65, true,
+    QT_TRANSLATE_NOOP("SingleFormFrame", "&Sair"), true};
 
 } // namespace
 

@@ -86,7 +86,8 @@ void WordSearchDialog::addLocateButton()
     QToolButton* b = m_ui->B_Localiza = addToolButton(QStringLiteral("B_Localiza"), {}, {}, [this] { search(); });
     makeBoldNavy(b);
     b->setEnabled(false);
-    connect(m_ui->Word_Search, &QLineEdit::textChanged, b, [b](const QString& text) { b->setEnabled(!text.isEmpty()); });
+    connect(m_ui->Word_Search, &QLineEdit::textChanged, b,
+            [b](const QString& text) { b->setEnabled(!text.isEmpty()); });
     m_ui->Localizar1 = addMenuItem(panelMenu(), QStringLiteral("Localizar1"), {}, ui::enterKeys(),
                                    [this] { searchAndGoToGrid(); });
     setPopupMenu(m_ui->Word_Search, panelMenu());

@@ -161,11 +161,12 @@ QGroupBox* TF_GrupoAdicionaPermissao::createPermissions()
     m_ui->CBoxSolicitaCompra = groups::control<QCheckBox>("CBoxSolicitaCompra", box);
     auto* grid = new QGridLayout(box);
     QCheckBox* order[] = {m_ui->CBoxTodos, m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta,
-                                m_ui->CBoxConfCom, m_ui->CBoxManut, m_ui->CBoxSolicitaCompra};
+                          m_ui->CBoxConfCom, m_ui->CBoxManut, m_ui->CBoxSolicitaCompra};
     for (int i = 0; i < 7; ++i)
         grid->addWidget(order[i], i < 4 ? i : i - 3, i < 4 ? 0 : 1);
     connect(m_ui->CBoxTodos, &QCheckBox::toggled, this, [this] { CBoxTodosClick(); });
-    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom, m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
+    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom,
+                         m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
         connect(c, &QCheckBox::toggled, this, [this](bool checked) { permissionClick(checked); });
     return box;
 }
@@ -184,7 +185,8 @@ QGroupBox* TF_GrupoAdicionaPermissao::createFilters()
     m_ui->relacionados = groups::label({}, box);
     grid->addWidget(m_ui->situacao, 0, 0);
     grid->addWidget(m_ui->relacionados, 1, 0);
-    QRadioButton* rows[2][3] = {{m_ui->RDAtivos, m_ui->RDInativos, m_ui->RDTodosAtivos}, {m_ui->RDMateriais, m_ui->RDProdutos, m_ui->RDTodosMatProd}};
+    QRadioButton* rows[2][3] = {{m_ui->RDAtivos, m_ui->RDInativos, m_ui->RDTodosAtivos},
+                                {m_ui->RDMateriais, m_ui->RDProdutos, m_ui->RDTodosMatProd}};
     for (int r = 0; r < 2; ++r) {
         auto* group = new QButtonGroup(box);
         for (int c = 0; c < 3; ++c) {
@@ -298,7 +300,8 @@ void TF_GrupoAdicionaPermissao::CBoxTodosClick()
         return;
     }
     const bool on = m_ui->CBoxTodos->isChecked();
-    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom, m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
+    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom,
+                         m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
         c->setChecked(on);
 }
 
@@ -388,9 +391,10 @@ void TF_GrupoAdicionaPermissao::confirm(const QString& usuario)
                                      Q_FamiliaGrupo.valueAt(row, grupo).toDouble()};
         (Q_FamiliaGrupo.valueAt(row, marca).toDouble() == 1 ? grant : remove).push_back(pair);
     }
-    const groups::PermissionFlags flags{m_ui->CBoxAutReq->isChecked(), m_ui->CBoxConfCom->isChecked(),
-                                        m_ui->CBoxRequisitar->isChecked(), m_ui->CBoxManut->isChecked(),
-                                        m_ui->CBoxPermiteCompraDireta->isChecked(), m_ui->CBoxSolicitaCompra->isChecked()};
+    const Ui& u = *m_ui;
+    const groups::PermissionFlags flags{u.CBoxAutReq->isChecked(), u.CBoxConfCom->isChecked(),
+                                        u.CBoxRequisitar->isChecked(), u.CBoxManut->isChecked(),
+                                        u.CBoxPermiteCompraDireta->isChecked(), u.CBoxSolicitaCompra->isChecked()};
 
     const int total = int(grant.size() + remove.size());
     ui::WaitCursor wait;

@@ -275,7 +275,8 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
         this->u().onForm([&](testsupport::FormDriver& d) {
             for (QToolButton* b : {button(f, "B_Novo"), button(f, "B_Grava")})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            for (QAction* a : {item(f, "Novo1"), item(f, "Grava1"), item(f, "Adiciona1"), item(f, "Modifica1"), item(f, "Exclui1")})
+            for (QAction* a :
+                 {item(f, "Novo1"), item(f, "Grava1"), item(f, "Adiciona1"), item(f, "Modifica1"), item(f, "Exclui1")})
                 EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
             EXPECT_TRUE(button(f, "B_Sair")->isEnabled());
             EXPECT_TRUE(item(f, "Sair1")->isEnabled());

@@ -73,7 +73,8 @@ TEST_F(PesquisaGlobal5Report, SingleSelectionReturnsTheCurrentRowAndResetsTheRec
         EXPECT_FALSE(d.isOpen());
     });
     EXPECT_EQ(text(dialog.Open()), "2");
-    testsupport::FormDriver(dialog).find<QLineEdit>(QStringLiteral("Word_Search")).clear();   // the word stays from one use to the next
+    // The word stays from one use to the next.
+    testsupport::FormDriver(dialog).find<QLineEdit>(QStringLiteral("Word_Search")).clear();
     dialog.parametrosPesquisa.SQL = kFamilies;
     user.onForm([&](testsupport::FormDriver& d) { d.click("B_Cancela"); });
     EXPECT_EQ(text(dialog.Open()), "<nothing>");

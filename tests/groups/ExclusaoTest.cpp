@@ -55,7 +55,9 @@ TEST_F(Exclusao, AGroupMaterialsUseIsRefusedAndComesBack)
 {
     const int listados = q().recordCount();
     QString mensagem;
-    user->onForm([&](testsupport::FormDriver& d) { mensagem = d.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText(); });
+    user->onForm([&](testsupport::FormDriver& d) {
+        mensagem = d.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
+    });
     exclui(QStringLiteral("Informática"));
     EXPECT_EQ(mensagem, "O registro não pode ser excluído nem ter a chave alterada: existem registros dependentes "
                         "em VALNA_MAT.MATERIAL.");

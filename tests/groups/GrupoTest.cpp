@@ -294,7 +294,8 @@ TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
         const ui::QueryModel& model = lista().find<ui::DBGrid>(QStringLiteral("DBGrid1")).queryModel();
         for (int row = 0; row < model.rowCount(); ++row) {
             nomes << model.index(row, 3).data().toString();
-            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)), lista().find<QRadioButton>(QStringLiteral("RB_Inativo")).isChecked());
+            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)),
+                      lista().find<QRadioButton>(QStringLiteral("RB_Inativo")).isChecked());
         }
         return nomes;
     };

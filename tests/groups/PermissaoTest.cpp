@@ -73,11 +73,11 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         EXPECT_EQ(w.windowTitle(), "Adicionar Permissões");
         EXPECT_EQ(part<QToolButton>(w, "B_OK").text(), "&Confirmar");
-        const std::vector<std::pair<QCheckBox*, bool>> defaults = {
-            {&part<QCheckBox>(w, "CBoxTodos"), false}, {&part<QCheckBox>(w, "CBoxAutReq"), false}, {&part<QCheckBox>(w, "CBoxConfCom"), false}, {&part<QCheckBox>(w, "CBoxRequisitar"), true},
-            {&part<QCheckBox>(w, "CBoxManut"), true}, {&part<QCheckBox>(w, "CBoxPermiteCompraDireta"), true}, {&part<QCheckBox>(w, "CBoxSolicitaCompra"), true}};
+        const std::vector<std::pair<const char*, bool>> defaults = {
+            {"CBoxTodos", false}, {"CBoxAutReq", false}, {"CBoxConfCom", false}, {"CBoxRequisitar", true},
+            {"CBoxManut", true}, {"CBoxPermiteCompraDireta", true}, {"CBoxSolicitaCompra", true}};
         for (const auto& [box, on] : defaults)
-            EXPECT_EQ(box->isChecked(), on) << box->objectName().toStdString();
+            EXPECT_EQ(part<QCheckBox>(w, box).isChecked(), on) << box;
         EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"})) << "materials and services, active";
 
         const struct {
@@ -111,8 +111,9 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
 TEST_F(Permissoes, CheckBoxesFollowTodos)
 {
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
-        QCheckBox* six[] = {&part<QCheckBox>(w, "CBoxAutReq"), &part<QCheckBox>(w, "CBoxRequisitar"), &part<QCheckBox>(w, "CBoxPermiteCompraDireta"), &part<QCheckBox>(w, "CBoxConfCom"), &part<QCheckBox>(w, "CBoxManut"),
-                            &part<QCheckBox>(w, "CBoxSolicitaCompra")};
+        QCheckBox* six[] = {&part<QCheckBox>(w, "CBoxAutReq"), &part<QCheckBox>(w, "CBoxRequisitar"),
+                            &part<QCheckBox>(w, "CBoxPermiteCompraDireta"), &part<QCheckBox>(w, "CBoxConfCom"),
+                            &part<QCheckBox>(w, "CBoxManut"), &part<QCheckBox>(w, "CBoxSolicitaCompra")};
         auto states = [&] {
             QString s;
             for (QCheckBox* c : six)
@@ -171,7 +172,8 @@ TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
         part<ui::DBGrid>(w, "CXG_Familias").setColumnFilter(2, "ESCRIT", true);
         EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({0, 1}));
         d.click("B_OK");
-        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({0, 1})) << "the filter holds over the reload";
+        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({0, 1}))
+            << "the filter holds over the reload";
         part<ui::DBGrid>(w, "CXG_Familias").clearColumnFilters();
         EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows().size(), 5u);
 
