@@ -74,7 +74,7 @@ void UsersTab::createQuery()
 // The detail form's grid menu belongs to this list.
 ListTabDescriptor UsersTab::listDescriptor()
 {
-    ListTabDescriptor d{.grid = "DBGrid1", .orderByTitle = true, .sharedMenu = m_form.PopupMenu2};
+    ListTabDescriptor d{.grid = "DBGrid1", .orderByTitle = true, .sharedMenu = m_form.gridMenu()};
     d.columns = {ui::column("USUARIO", "Usuário", 140), ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
                  ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
                  ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
