@@ -12,6 +12,15 @@ QString translated(const char* text) { return QCoreApplication::translate("group
 
 } // namespace
 
+QString companiesWithChart()
+{
+    return QStringLiteral(
+        "  FROM VALNA_FIS.EMPRESA E\n"
+        " WHERE E.CODIGO_EMPRESA NOT IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VALNA_FIS.FILIAL F\n"
+        "                                 WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL AND F.COLIGADA = 0)\n"
+        "   AND E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VALNA.EMPRESAS_PERMITIDAS P)\n");
+}
+
 CompanyChart::CompanyChart(db::Connection& connection, const QVariant& company)
     : m_connection(connection), m_company(company)
 {

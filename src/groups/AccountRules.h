@@ -14,6 +14,10 @@ namespace groups {
 
 struct AccountKind;
 
+// The FROM and WHERE of the companies an account record may be for: those the user may work
+// with that own a chart of accounts (not plain branches of another company), as E.
+QString companiesWithChart();
+
 // A value of an account record that its rules refuse; the message is the one the user reads.
 class AccountRefused : public core::Error {
 public:

@@ -26,13 +26,7 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Erro");
 
-// Companies that own a chart of accounts (not plain branches of another company) and that the
-// user may work with.
-const QString kCompaniesWithChart = QStringLiteral(
-    "  FROM VALNA_FIS.EMPRESA E\n"
-    " WHERE E.CODIGO_EMPRESA NOT IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VALNA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL AND F.COLIGADA = 0)\n"
-    "   AND E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VALNA.EMPRESAS_PERMITIDAS P)\n");
+const QString kCompaniesWithChart = groups::companiesWithChart();
 
 // A branch uses the chart of accounts of its head company as well as its own.
 const QString kCompanyAccounts = QStringLiteral(

@@ -2,6 +2,11 @@
 
 #include "groups/AccountCopy.h"
 
+#include <QAction>
+#include <QListWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
 namespace {
 
 using groups::CopyResult;
@@ -96,4 +101,74 @@ TEST_F(CopiaContas, AStopKeepsWhatWasDoneAndReportsTheRest)
     EXPECT_EQ(r[2].result, CopyResult::NotReached);
     EXPECT_EQ(contas(1, 2, 1), kOrigem);
     EXPECT_EQ(contas(2, 1, 1), QStringLiteral("<none>"));
+}
+
+namespace {
+
+// Ticks the items of a check list whose text starts with one of the prefixes.
+void marca(testsupport::FormDriver& d, const char* lista, QStringList prefixos)
+{
+    auto& l = d.find<QListWidget>(QString::fromLatin1(lista));
+    for (int i = 0; i < l.count(); ++i)
+        for (const QString& p : prefixos)
+            if (l.item(i)->text().startsWith(p))
+                l.item(i)->setCheckState(Qt::Checked);
+}
+
+QStringList resultados(testsupport::FormDriver& d)
+{
+    auto& lv = d.find<QTreeWidget>(QStringLiteral("LV_Resultado"));
+    QStringList out;
+    for (int i = 0; i < lv.topLevelItemCount(); ++i)
+        out << lv.topLevelItem(i)->text(0) + QStringLiteral(": ") + lv.topLevelItem(i)->text(1);
+    return out;
+}
+
+} // namespace
+
+// The command and its menu item need both the insert and the update right.
+TEST_F(CopiaContas, CommandNeedsTheInsertAndUpdateRights)
+{
+    const struct {
+        int noInsert, noUpdate;
+        bool enabled;
+    } casos[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : casos) {
+        db.exec(QStringLiteral("UPDATE valna.restricao_usuario SET no_insert = %1, no_update = %2 "
+                               "WHERE usuario = 'VALNA_DEMO'").arg(c.noInsert).arg(c.noUpdate));
+        abre();
+        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+            EXPECT_EQ(d.find<QToolButton>(QStringLiteral("b_CopiaConta")).isEnabled(), c.enabled)
+                << c.noInsert << c.noUpdate;
+            EXPECT_EQ(parte<QAction>("CopiaConta1").isEnabled(), c.enabled);
+            d.click(QStringLiteral("B_Sair"));
+        });
+    }
+}
+
+// The dialog copies to the ticked companies and groups and lists what became of each.
+TEST_F(CopiaContas, DialogListsTheOutcomeOfEveryTarget)
+{
+    abre();
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        ASSERT_TRUE(parte<db::Query>("Q_GrupoConta").locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
+        user->onForm([&](testsupport::FormDriver& c) {
+            marca(c, "LB_Empresas", {QStringLiteral("3 - "), QStringLiteral("4 - ")});
+            c.click(QStringLiteral("B_SelecionaTodosGrupos"));
+            c.click(QStringLiteral("B_InverterSelecaoGrupos"));
+            marca(c, "LB_Grupos", {QStringLiteral("1/1 "), QStringLiteral("1/2 ")});
+            c.click(QStringLiteral("B_OK"));
+            EXPECT_EQ(resultados(c),
+                      QStringList({"Empresa 3 - Grupo 1/1 Materiais de escritório - Papelaria: Conta Estoque inválida !",
+                                   "Empresa 3 - Grupo 1/2 Materiais de escritório - Informática: Conta Estoque inválida !",
+                                   "Empresa 4 - Grupo 1/1 Materiais de escritório - Papelaria: Copiado",
+                                   "Empresa 4 - Grupo 1/2 Materiais de escritório - Informática: Copiado"}));
+            c.click(QStringLiteral("B_Cancela"));
+        });
+        d.click(QStringLiteral("b_CopiaConta"));
+        d.click(QStringLiteral("B_Sair"));
+    });
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_CopiaConta"}));
+    EXPECT_EQ(contas(1, 2, 4), kOrigem);
+    EXPECT_EQ(contas(1, 2, 3), QStringLiteral("<none>"));
 }
