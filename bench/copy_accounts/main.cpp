@@ -13,6 +13,7 @@
 // administrator, who copies the database), VALNA_USER_PASSWORD (the demo logins),
 // VALNA_ROLE_PASSWORD.
 #include "support/NoUser.h"
+#include "support/Postgres.h"
 #include "support/Timing.h"
 #include "HostSession.h"
 
@@ -37,34 +38,16 @@ using bench::Clock;
 using bench::median;
 using bench::ms;
 
-void exec(PGconn* c, const std::string& sql)
-{
-    PGresult* r = PQexec(c, sql.c_str());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string error = ok ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok)
-        throw std::runtime_error("bench_copy_accounts: " + error);
-}
+const std::string kProgram = "bench_copy_accounts";
 
-using Session = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-Session administrator(const char* database)
-{
-    Session c(PQconnectdb((std::string("dbname=") + database).c_str()), PQfinish);
-    if (PQstatus(c.get()) != CONNECTION_OK)
-        throw std::runtime_error(std::string("bench_copy_accounts: ") + PQerrorMessage(c.get()));
-    return c;
-}
+void exec(PGconn* c, const std::string& sql) { bench::exec(c, sql, kProgram); }
+bench::Session administrator(const char* database) { return bench::administrator(database, kProgram); }
 
 // The demo database with 1,000 groups in ten families more, and the record of group 1/1 for
 // company 1 with five rows in each category list.
 void createDatabase(PGconn* admin)
 {
-    const std::string demo = qEnvironmentVariable("VALNA_DEMO_DB", QStringLiteral("valna")).toStdString();
-    exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase);
-    exec(admin, std::string("CREATE DATABASE ") + kDatabase + " TEMPLATE \"" + demo + "\"");
-    auto c = administrator(kDatabase);
+    auto c = bench::demoCopy(admin, kDatabase, kProgram);
     exec(c.get(),
          "SET ROLE valna_owner;"
          "INSERT INTO valna_mat.familia (codigo_familia, nome)"
@@ -149,28 +132,13 @@ std::vector<Statement> rawStatements(PGconn* c)
 
 void rawRun(PGconn* c, const std::vector<Statement>& statements)
 {
-    PQenterPipelineMode(c);
+    std::vector<bench::PipelinedStatement> pipelined;
     for (const Statement& s : statements) {
-        std::vector<const char*> values;
+        pipelined.push_back({s.sql.c_str(), {}});
         for (const std::string& v : s.values)
-            values.push_back(v.empty() ? nullptr : v.c_str());
-        if (!PQsendQueryParams(c, s.sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0))
-            throw std::runtime_error(std::string("bench_copy_accounts: ") + PQerrorMessage(c));
+            pipelined.back().values.push_back(v.empty() ? nullptr : v.c_str());
     }
-    PQpipelineSync(c);
-    for (std::size_t done = 0; done < statements.size();) {
-        PGresult* r = PQgetResult(c);
-        if (!r) {
-            ++done;
-            continue;
-        }
-        const std::string error = PQresultStatus(r) == PGRES_FATAL_ERROR ? PQresultErrorMessage(r) : "";
-        PQclear(r);
-        if (!error.empty())
-            throw std::runtime_error("bench_copy_accounts: " + error);
-    }
-    PQclear(PQgetResult(c));   // the end of the pipeline
-    PQexitPipelineMode(c);
+    bench::pipeline(c, pipelined, kProgram);
 }
 
 } // namespace
@@ -180,7 +148,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::NoUser nobody("bench_copy_accounts");
     ui::install(&nobody);
-    Session admin(nullptr, PQfinish);
+    bench::Session admin(nullptr, PQfinish);
     try {
         admin = administrator("postgres");
         createDatabase(admin.get());
@@ -200,7 +168,7 @@ int main(int argc, char** argv)
                 groups::AccountCopy copia(DataModule_Library->Database1, 1);
                 for (const groups::CopyOutcome& o : copia.run(targets(), false))
                     if (o.result != groups::CopyResult::Copied)
-                        throw std::runtime_error("bench_copy_accounts: " + o.message.toStdString());
+                        throw std::runtime_error(kProgram + ": " + o.message.toStdString());
                 if (run > 0)
                     ours.push_back(ms(start, Clock::now()));
             }

@@ -1,5 +1,12 @@
 #include "groups/GroupFilter.h"
 
+#include "groups/Controls.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+
 namespace groups {
 
 QString familyGroupList(GroupMaterial material)
@@ -27,6 +34,60 @@ double activityParam(GroupActivity activity)
         break;
     }
     return 2;
+}
+
+GroupFilterBox::GroupFilterBox(QWidget* parent) : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("GB_Filtros"));
+    RDAtivos = control<QRadioButton>("RDAtivos", this);
+    RDInativos = control<QRadioButton>("RDInativos", this);
+    RDTodosAtivos = control<QRadioButton>("RDTodosAtivos", this);
+    RDMateriais = control<QRadioButton>("RDMateriais", this);
+    RDProdutos = control<QRadioButton>("RDProdutos", this);
+    RDTodosMatProd = control<QRadioButton>("RDTodosMatProd", this);
+    m_statusLabel = new QLabel(this);
+    m_materialLabel = new QLabel(this);
+    auto* grade = new QGridLayout(this);
+    grade->addWidget(m_statusLabel, 0, 0);
+    grade->addWidget(m_materialLabel, 1, 0);
+    QRadioButton* linhas[2][3] = {{RDAtivos, RDInativos, RDTodosAtivos}, {RDMateriais, RDProdutos, RDTodosMatProd}};
+    for (int r = 0; r < 2; ++r) {
+        auto* grupo = new QButtonGroup(this);
+        for (int c = 0; c < 3; ++c) {
+            grupo->addButton(linhas[r][c]);
+            grade->addWidget(linhas[r][c], r, c + 1);
+            connect(linhas[r][c], &QRadioButton::clicked, this, &GroupFilterBox::changed);
+        }
+    }
+    RDAtivos->setChecked(true);
+    RDTodosMatProd->setChecked(true);
+    retranslate();
+}
+
+GroupActivity GroupFilterBox::activity() const
+{
+    return RDInativos->isChecked() ? GroupActivity::Inactive : RDTodosAtivos->isChecked() ? GroupActivity::All
+                                                                                          : GroupActivity::Active;
+}
+
+GroupMaterial GroupFilterBox::material() const
+{
+    return RDProdutos->isChecked()    ? GroupMaterial::Products
+           : RDMateriais->isChecked() ? GroupMaterial::MaterialsAndServices
+                                      : GroupMaterial::All;
+}
+
+void GroupFilterBox::retranslate()
+{
+    setTitle(tr("Filtrar Grupos"));
+    m_statusLabel->setText(tr("Situação"));
+    m_materialLabel->setText(tr("Relacionados à: "));
+    RDAtivos->setText(tr("Ativos"));
+    RDInativos->setText(tr("Inativos"));
+    RDTodosAtivos->setText(tr("Todos"));
+    RDMateriais->setText(tr("Materiais/Serviços"));
+    RDProdutos->setText(tr("Produtos"));
+    RDTodosMatProd->setText(tr("Todos"));
 }
 
 } // namespace groups

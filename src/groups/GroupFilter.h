@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QString>
+
+class QLabel;
+class QRadioButton;
 
 namespace groups {
 
@@ -13,5 +17,32 @@ enum class GroupMaterial { MaterialsAndServices, Products, All };
 // counts as active.
 QString familyGroupList(GroupMaterial material);
 double activityParam(GroupActivity activity);
+
+// The two rows of radios that choose the filters, "Filtrar Grupos"; active groups of every
+// kind at first.
+class GroupFilterBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupFilterBox(QWidget* parent);
+
+    GroupActivity activity() const;
+    GroupMaterial material() const;
+    // The captions.
+    void retranslate();
+
+signals:
+    // The user chose another filter.
+    void changed();
+
+private:
+    QLabel* m_statusLabel;
+    QLabel* m_materialLabel;
+    QRadioButton* RDAtivos;
+    QRadioButton* RDInativos;
+    QRadioButton* RDTodosAtivos;
+    QRadioButton* RDMateriais;
+    QRadioButton* RDProdutos;
+    QRadioButton* RDTodosMatProd;
+};
 
 } // namespace groups

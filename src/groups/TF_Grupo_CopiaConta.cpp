@@ -10,23 +10,16 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
-#include <QRadioButton>
-#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
 
 using groups::CopyResult;
-
-QRadioButton* radio(const char* name, QWidget* parent) { return groups::control<QRadioButton>(name, parent); }
 
 // Families and groups are both numbered within their own tables: a group is known by both.
 QVariant groupKey(double familia, double grupo) { return QVariantList{familia, grupo}; }
@@ -46,7 +39,9 @@ TF_Grupo_CopiaConta::TF_Grupo_CopiaConta(db::Connection& connection, const QVari
     auto* grupos = new QWidget(this);
     auto* colunaGrupos = new QVBoxLayout(grupos);
     colunaGrupos->setContentsMargins(0, 0, 0, 0);
-    colunaGrupos->addWidget(createFilters());
+    m_filters = new groups::GroupFilterBox(this);
+    connect(m_filters, &groups::GroupFilterBox::changed, this, ui::guarded(this, [this] { loadGroups(); }));
+    colunaGrupos->addWidget(m_filters);
     colunaGrupos->addWidget(m_groups, 1);
     auto* listas = new QHBoxLayout;
     listas->addWidget(m_companies, 2);
@@ -65,34 +60,6 @@ TF_Grupo_CopiaConta::TF_Grupo_CopiaConta(db::Connection& connection, const QVari
     retranslateUi();
 }
 
-QGroupBox* TF_Grupo_CopiaConta::createFilters()
-{
-    m_filters = groups::control<QGroupBox>("GB_Filtros", this);
-    RDAtivos = radio("RDAtivos", m_filters);
-    RDInativos = radio("RDInativos", m_filters);
-    RDTodosAtivos = radio("RDTodosAtivos", m_filters);
-    RDMateriais = radio("RDMateriais", m_filters);
-    RDProdutos = radio("RDProdutos", m_filters);
-    RDTodosMatProd = radio("RDTodosMatProd", m_filters);
-    m_statusLabel = new QLabel(m_filters);
-    m_materialLabel = new QLabel(m_filters);
-    auto* grade = new QGridLayout(m_filters);
-    grade->addWidget(m_statusLabel, 0, 0);
-    grade->addWidget(m_materialLabel, 1, 0);
-    QRadioButton* linhas[2][3] = {{RDAtivos, RDInativos, RDTodosAtivos}, {RDMateriais, RDProdutos, RDTodosMatProd}};
-    for (int r = 0; r < 2; ++r) {
-        auto* grupo = new QButtonGroup(m_filters);
-        for (int c = 0; c < 3; ++c) {
-            grupo->addButton(linhas[r][c]);
-            grade->addWidget(linhas[r][c], r, c + 1);
-            connect(linhas[r][c], &QRadioButton::clicked, this, ui::guarded(this, [this] { loadGroups(); }));
-        }
-    }
-    RDAtivos->setChecked(true);
-    RDTodosMatProd->setChecked(true);
-    return m_filters;
-}
-
 void TF_Grupo_CopiaConta::retranslateUi()
 {
     TFilter::retranslateUi();
@@ -104,15 +71,7 @@ void TF_Grupo_CopiaConta::retranslateUi()
     m_companies->retranslate();
     m_groups->setTitle(tr("Grupos de destino"));
     m_groups->retranslate();
-    m_filters->setTitle(tr("Filtrar Grupos"));
-    m_statusLabel->setText(tr("Situação"));
-    m_materialLabel->setText(tr("Relacionados à: "));
-    RDAtivos->setText(tr("Ativos"));
-    RDInativos->setText(tr("Inativos"));
-    RDTodosAtivos->setText(tr("Todos"));
-    RDMateriais->setText(tr("Materiais/Serviços"));
-    RDProdutos->setText(tr("Produtos"));
-    RDTodosMatProd->setText(tr("Todos"));
+    m_filters->retranslate();
     LV_Resultado->setHeaderLabels({tr("Destino"), tr("Resultado")});
     showOutcomes(m_outcomes);
 }
@@ -131,16 +90,9 @@ void TF_Grupo_CopiaConta::loadCompanies()
 
 void TF_Grupo_CopiaConta::loadGroups()
 {
-    using groups::GroupActivity;
-    using groups::GroupMaterial;
     db::Query lista(m_connection);
-    lista.setSqlText(groups::familyGroupList(RDProdutos->isChecked()   ? GroupMaterial::Products
-                                             : RDMateriais->isChecked() ? GroupMaterial::MaterialsAndServices
-                                                                         : GroupMaterial::All));
-    lista.paramByName(QStringLiteral("ATIVO"))
-        .setAsFloat(groups::activityParam(RDInativos->isChecked()      ? GroupActivity::Inactive
-                                          : RDTodosAtivos->isChecked() ? GroupActivity::All
-                                                                       : GroupActivity::Active));
+    lista.setSqlText(groups::familyGroupList(m_filters->material()));
+    lista.paramByName(QStringLiteral("ATIVO")).setAsFloat(groups::activityParam(m_filters->activity()));
     m_groups->clear();
     for (lista.open(); !lista.eof(); lista.next()) {
         const double familia = lista.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat();

@@ -4,9 +4,6 @@
 #include "groups/AccountCopy.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
 class QTreeWidget;
 
 namespace db {
@@ -15,6 +12,7 @@ class Connection;
 
 namespace groups {
 class CheckList;
+class GroupFilterBox;
 }
 
 // "Copiar Contas Contábeis": copies one account record of a group, with its category lists, to
@@ -35,7 +33,6 @@ protected:
     void retranslateUi() override;
 
 private:
-    QGroupBox* createFilters();
     void loadCompanies();
     std::vector<groups::CopyTarget> targets() const;
     void showOutcomes(const std::vector<groups::CopyOutcome>& outcomes);
@@ -45,15 +42,7 @@ private:
     groups::CopyTarget m_source;
 
     QCheckBox* CBoxSubstituir;
-    QGroupBox* m_filters;
-    QLabel* m_statusLabel;
-    QLabel* m_materialLabel;
-    QRadioButton* RDAtivos;
-    QRadioButton* RDInativos;
-    QRadioButton* RDTodosAtivos;
-    QRadioButton* RDMateriais;
-    QRadioButton* RDProdutos;
-    QRadioButton* RDTodosMatProd;
+    groups::GroupFilterBox* m_filters;
     groups::CheckList* m_companies;
     groups::CheckList* m_groups;
     QTreeWidget* LV_Resultado;
