@@ -30,7 +30,8 @@ struct CategoryRow {
     QVariant account;
 };
 
-const CategoryList* const kLists[] = {&kEntryCategories, &kSalesCategories};
+// In the order the account dialog settles them.
+const CategoryList* const kLists[] = {&kSalesCategories, &kEntryCategories};
 
 // The parameter names of a list's row, by the list's first letter and the row's place.
 QString rowParam(const CategoryList& list, std::size_t i, const char* what)
@@ -44,7 +45,7 @@ struct AccountCopy::Source {
     std::map<int, QVariant> accountNumbers;   // by kind number
     std::vector<db::Param> stored;            // histories and cost object, as stored
     QVariant costObject;
-    std::map<const CategoryList*, std::vector<CategoryRow>> rows;
+    std::vector<std::pair<const CategoryList*, std::vector<CategoryRow>>> rows;   // in the order of kLists
 };
 
 // The account ids of the record for one company, or why the company refuses it.
@@ -86,8 +87,9 @@ AccountCopy::AccountCopy(db::Connection& connection, const QVariant& recordId)
                                          " ORDER BY L.%3")
                               .arg(latin(list->categoryColumn), latin(list->table), latin(list->key)));
         linhas.paramByName(QStringLiteral("ID_GRUPO_CONTA_CONTABIL")).setAsFloat(recordId.toDouble());
+        std::vector<CategoryRow>& rows = m_source->rows.emplace_back(list, std::vector<CategoryRow>{}).second;
         for (linhas.open(); !linhas.eof(); linhas.next())
-            m_source->rows[list].push_back({linhas.field(0).value(), linhas.field(1).value()});
+            rows.push_back({linhas.field(0).value(), linhas.field(1).value()});
     }
     m_globalRefusal = globalRefusal();
 }
@@ -107,14 +109,18 @@ QString AccountCopy::globalRefusal() const
         if (objeto.isEmpty())
             return QCoreApplication::translate("groups::AccountCopy", "Atenção! Objeto de Custo inexistente! Por favor Verifique!");
     }
-    for (const CategoryRow& row : m_source->rows[&kSalesCategories]) {
-        db::Query categoria(m_connection);
-        categoria.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ 1 FROM VALNA_VEN.CATEGORIA_PEDIDO\n"
-                                            " WHERE ATIVA = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"));
-        categoria.paramByName(QStringLiteral("CATEGORIA")).setAsFloat(row.category.toDouble());
-        categoria.open();
-        if (categoria.isEmpty())
-            return QCoreApplication::translate("groups::AccountCopy", "Atenção! Esta categoria está desativada!");
+    for (const auto& [list, rows] : m_source->rows) {
+        if (!list->activeOrderCategory)
+            continue;
+        for (const CategoryRow& row : rows) {
+            db::Query categoria(m_connection);
+            categoria.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ 1 FROM VALNA_VEN.CATEGORIA_PEDIDO\n"
+                                                " WHERE ATIVA = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"));
+            categoria.paramByName(QStringLiteral("CATEGORIA")).setAsFloat(row.category.toDouble());
+            categoria.open();
+            if (categoria.isEmpty())
+                return QCoreApplication::translate("groups::AccountCopy", "Atenção! Esta categoria está desativada!");
+        }
     }
     return {};
 }

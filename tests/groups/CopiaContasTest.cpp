@@ -59,14 +59,37 @@ TEST_F(CopiaContas, CopiesToTheCompaniesWhoseChartHasEveryAccount)
     EXPECT_EQ(contas(1, 1, 3), QStringLiteral("<none>"));
 }
 
-// An account of the wrong type is refused with the dialog's message for it.
+// What the account dialog refuses on saving refuses the copy, with the same message; the
+// database is put back after each case.
 TEST_F(CopiaContas, RefusesWhatTheAccountDialogRefuses)
 {
-    db.exec(QStringLiteral("UPDATE valna_fis.conta_contabil SET tipo_classificacao = 'A' WHERE conta = 51101"));
-    const auto r = copia({{1, 2, 1}});
-    EXPECT_EQ(r[0].result, CopyResult::Refused);
-    EXPECT_EQ(r[0].message, QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"));
-    EXPECT_EQ(contas(1, 2, 1), QStringLiteral("<none>"));
+    const struct {
+        const char* change;
+        const char* undo;
+        const char* message;
+    } casos[] = {
+        {"UPDATE valna_fis.conta_contabil SET tipo_classificacao = 'A' WHERE conta = 51101",
+         "UPDATE valna_fis.conta_contabil SET tipo_classificacao = 'D' WHERE conta = 51101",
+         "Conta contábil informado não é uma Conta de Despesa!"},
+        {"INSERT INTO valna_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, "
+         "tipo_classificacao, ativa, codigo_conta_contabil_pai) VALUES (99, 1, 1140101, '1.1.04.001.01', 'x', 'A', 1, 4)",
+         "DELETE FROM valna_fis.conta_contabil WHERE codigo_conta_contabil = 99",
+         "Conta Estoque não é do último nível !"},
+        {"UPDATE valna_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 1",
+         "UPDATE valna_ven.categoria_pedido SET ativa = 1 WHERE sequencial_categoria_pedido = 1",
+         "Atenção! Esta categoria está desativada!"},
+        {"UPDATE valna_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 2",
+         "UPDATE valna_ger.objeto_custo SET ativo = 1 WHERE codigo_objeto_custo = 2",
+         "Atenção! Objeto de Custo inexistente! Por favor Verifique!"},
+    };
+    for (const auto& c : casos) {
+        db.exec(QString::fromUtf8(c.change));
+        const auto r = copia({{1, 2, 1}});
+        EXPECT_EQ(r[0].result, CopyResult::Refused) << c.message;
+        EXPECT_EQ(r[0].message, QString::fromUtf8(c.message));
+        EXPECT_EQ(contas(1, 2, 1), QStringLiteral("<none>"));
+        db.exec(QString::fromUtf8(c.undo));
+    }
 }
 
 TEST_F(CopiaContas, CopiesToSeveralGroups)
