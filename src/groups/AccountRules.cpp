@@ -21,6 +21,13 @@ QString companiesWithChart()
         "   AND E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VALNA.EMPRESAS_PERMITIDAS P)\n");
 }
 
+QString companyAccountsCondition()
+{
+    return QStringLiteral("(C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                          "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VALNA_FIS.FILIAL F\n"
+                          "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
+}
+
 CompanyChart::CompanyChart(db::Connection& connection, const QVariant& company)
     : m_connection(connection), m_company(company)
 {
@@ -37,10 +44,7 @@ std::optional<CompanyAccount> CompanyChart::account(const QVariant& numero) cons
         "       C.TIPO_CLASSIFICACAO\n"
         "  FROM VALNA_FIS.CONTA_CONTABIL C\n"
         " WHERE C.CONTA = :CONTA\n"
-        "   AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VALNA_FIS.FILIAL F\n"
-        "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
-        "   AND C.ATIVA = 1"));
+        "   AND ") + companyAccountsCondition() + QStringLiteral("\n   AND C.ATIVA = 1"));
     for (const auto& [nome, valor] : {std::pair{QStringLiteral("CONTA"), numero},
                                       std::pair{QStringLiteral("CODIGO_EMPRESA"), m_company}}) {
         db::Param& p = conta.paramByName(nome);

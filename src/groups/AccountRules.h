@@ -18,6 +18,10 @@ struct AccountKind;
 // with that own a chart of accounts (not plain branches of another company), as E.
 QString companiesWithChart();
 
+// The condition on an account C of the company bound as :CODIGO_EMPRESA: its own, or its head
+// company's (a branch uses that chart as well as its own).
+QString companyAccountsCondition();
+
 // A value of an account record that its rules refuse; the message is the one the user reads.
 class AccountRefused : public core::Error {
 public:

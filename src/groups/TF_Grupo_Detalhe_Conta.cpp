@@ -28,11 +28,7 @@ const QString kErrorTitle = QStringLiteral("Erro");
 
 const QString kCompaniesWithChart = groups::companiesWithChart();
 
-// A branch uses the chart of accounts of its head company as well as its own.
-const QString kCompanyAccounts = QStringLiteral(
-    "(C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VALNA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
+const QString kCompanyAccounts = groups::companyAccountsCondition();
 
 const QString kCompanyLookup = QStringLiteral(
     "SELECT /*PRG # 1672*/ E.Codigo_Empresa \"Código\", E.Razao_Social \"Razão Social\"\n")
