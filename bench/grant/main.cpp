@@ -11,6 +11,7 @@
 // (VALNA_DEMO_DB, default valna) with 9,991 groups added, and dropped at the end. Environment as
 // for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's administrator, who copies
 // the database), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD.
+#include "support/Postgres.h"
 #include "support/Timing.h"
 #include "HostSession.h"
 
@@ -57,33 +58,15 @@ public:
     int runModal(QDialog&) override { return QDialog::Rejected; }
 };
 
-void exec(PGconn* c, const std::string& sql)
-{
-    PGresult* r = PQexec(c, sql.c_str());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    const std::string error = ok ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    if (!ok)
-        throw std::runtime_error("bench_grant: " + error);
-}
+const std::string kProgram = "bench_grant";
 
-using Session = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-
-Session administrator(const char* database)
-{
-    Session c(PQconnectdb((std::string("dbname=") + database).c_str()), PQfinish);
-    if (PQstatus(c.get()) != CONNECTION_OK)
-        throw std::runtime_error(std::string("bench_grant: ") + PQerrorMessage(c.get()));
-    return c;
-}
+void exec(PGconn* c, const std::string& sql) { bench::exec(c, sql, kProgram); }
+bench::Session administrator(const char* database) { return bench::administrator(database, kProgram); }
 
 // The demo database with 100 families more, holding 10,000 groups with the demo's own.
 void createDatabase(PGconn* admin)
 {
-    const std::string demo = qEnvironmentVariable("VALNA_DEMO_DB", QStringLiteral("valna")).toStdString();
-    exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase);
-    exec(admin, std::string("CREATE DATABASE ") + kDatabase + " TEMPLATE \"" + demo + "\"");
-    auto c = administrator(kDatabase);
+    auto c = bench::demoCopy(admin, kDatabase, kProgram);
     exec(c.get(), "SET ROLE valna_owner;"
                   "INSERT INTO valna_mat.familia (codigo_familia, nome)"
                   "  SELECT 100 + f, 'Família de permissões ' || f FROM generate_series(1, 100) AS f;"
@@ -145,29 +128,13 @@ std::vector<Call> rawCalls(PGconn* c)
 
 void rawRun(PGconn* c, const std::vector<Call>& calls)
 {
-    PQenterPipelineMode(c);
+    std::vector<bench::PipelinedStatement> pipelined;
     for (const Call& call : calls) {
-        std::vector<const char*> values;
+        pipelined.push_back({call.sql.constData(), {}});
         for (const QByteArray& v : call.values)
-            values.push_back(v.constData());
-        if (!PQsendQueryParams(c, call.sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0))
-            throw std::runtime_error(std::string("bench_grant: ") + PQerrorMessage(c));
+            pipelined.back().values.push_back(v.constData());
     }
-    PQpipelineSync(c);
-    for (std::size_t done = 0; done < calls.size();) {
-        PGresult* r = PQgetResult(c);
-        if (!r) {
-            ++done;
-            continue;
-        }
-        const ExecStatusType st = PQresultStatus(r);
-        const std::string error = st == PGRES_FATAL_ERROR ? PQresultErrorMessage(r) : "";
-        PQclear(r);
-        if (!error.empty())
-            throw std::runtime_error("bench_grant: " + error);
-    }
-    PQclear(PQgetResult(c));   // the end of the pipeline
-    PQexitPipelineMode(c);
+    bench::pipeline(c, pipelined, kProgram);
 }
 
 } // namespace
@@ -178,7 +145,7 @@ int main(int argc, char** argv)
     WizardUser nobody;
     ui::install(&nobody);
     // The administrator's session lives through the run: the logins' password replaces theirs.
-    Session admin(nullptr, PQfinish);
+    bench::Session admin(nullptr, PQfinish);
     try {
         admin = administrator("postgres");
         createDatabase(admin.get());

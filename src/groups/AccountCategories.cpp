@@ -2,6 +2,7 @@
 
 #include "framework/DetailForm.h"
 #include "framework/TF_PesquisaGlobal2.h"
+#include "groups/AccountRules.h"
 #include "groups/CompanyAccounts.h"
 #include "groups/Controls.h"
 #include "groups/GroupKey.h"
@@ -344,12 +345,11 @@ void AccountCategories::Q_CategoriaBeforePost()
     const QVariant numero = field("CONTA").value();
     QWidget* focoConta = m_list.focusRefusedAccount ? Conta : nullptr;
     if (!numero.isNull()) {
-        const auto conta = m_accounts.companyAccount(numero);
-        if (!conta)
-            ui::refuse(QStringLiteral("Conta Estoque inválida !"), focoConta);
-        if (conta->hasChildren)
-            ui::refuse(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
-        field("CODIGO_CONTA_CONTABIL").setValue(conta->code);
+        try {
+            field("CODIGO_CONTA_CONTABIL").setValue(categoryAccountId(m_accounts.companyAccount(numero)));
+        } catch (const AccountRefused& e) {
+            ui::refuse(e.message(), focoConta);
+        }
     }
     db::Field& categoria = field(m_list.categoryColumn);
     if (m_list.activeOrderCategory && !CategoriaPedidoAtiva(categoria.asFloat())) {

@@ -5,8 +5,15 @@
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
 #include "groups/TableWrites.h"
+#include "groups/TF_Grupo_CopiaConta.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/SharedRoutines.h"
+#include "ui/DBGrid.h"
+#include "ui/Refusal.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QToolButton>
 
 namespace groups {
 namespace {
@@ -107,11 +114,22 @@ ListTabDescriptor AccountsTab::listDescriptor()
         {"b_ModificaConta", QStringLiteral("&Modifica"), [this] { modify(); }, "ModificaConta1",
          QStringLiteral("Modifica"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
         {"b_ExcluiConta", QStringLiteral("&Exclui"), [this] { remove(); }, "ExcluiConta1", QStringLiteral("&Exclui"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
+         {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
+        {"b_CopiaConta", tr("&Copiar para…"), [this] { copy(); }, "CopiaConta1", tr("&Copiar para…"), {}}};
     return d;
 }
 
-void AccountsTab::reopen() { reopenForGroup(Q_GrupoConta, *m_form.MainTable); }
+// Copying writes records of other groups and companies: it asks for both rights, and it
+// follows the tab's other commands when the form is only shown.
+void AccountsTab::reopen()
+{
+    reopenForGroup(Q_GrupoConta, *m_form.MainTable);
+    const bool pode = mayCopy() && m_list->button(0).isEnabled();
+    m_list->button(kCopyAction).setEnabled(pode);
+    m_list->menuItem(kCopyAction).setEnabled(pode);
+}
+
+bool AccountsTab::mayCopy() const { return !m_form.NO_Insert && !m_form.NO_Update; }
 
 void AccountsTab::Q_GrupoContaAfterInsert(db::Query& q)
 {
@@ -131,6 +149,23 @@ void AccountsTab::modify()
 {
     saveRecordInEditing(m_form);
     F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
+}
+
+void AccountsTab::copy()
+{
+    if (!mayCopy())
+        ui::refuse(tr("Usuário sem permissão para incluir e alterar registros!"));
+    if (Q_GrupoConta.isEmpty())
+        ui::refuse(tr("Não há registro de contas para copiar!"), &m_list->grid());
+    saveRecordInEditing(m_form);
+    db::Query& g = Q_GrupoConta;
+    TF_Grupo_CopiaConta copia(Q_GrupoConta.connection(), g.fieldByName(QStringLiteral("ID_GRUPO_CONTA_CONTABIL")).value(),
+                              {g.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(),
+                               g.fieldByName(QStringLiteral("CODIGO_GRUPO")).asFloat(),
+                               g.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()},
+                              &m_form);
+    ui::current().runModal(copia);
+    reopen();
 }
 
 void AccountsTab::remove() { F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta); }

@@ -36,6 +36,11 @@ private:
     void add();
     void modify();
     void remove();
+    // Copies the current record to other groups and companies.
+    void copy();
+    bool mayCopy() const;
+
+    static constexpr std::size_t kCopyAction = 3;   // after Adiciona, Modifica and Exclui
 
     framework::DetailForm& m_form;
     db::UpdateSql Upd_GrupoConta;

@@ -4,6 +4,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/AccountCategories.h"
 #include "groups/AccountKinds.h"
+#include "groups/AccountRules.h"
 #include "groups/Controls.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -25,19 +26,9 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Erro");
 
-// Companies that own a chart of accounts (not plain branches of another company) and that the
-// user may work with.
-const QString kCompaniesWithChart = QStringLiteral(
-    "  FROM VALNA_FIS.EMPRESA E\n"
-    " WHERE E.CODIGO_EMPRESA NOT IN (SELECT F.CODIGO_EMPRESA_FILIAL FROM VALNA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL AND F.COLIGADA = 0)\n"
-    "   AND E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VALNA.EMPRESAS_PERMITIDAS P)\n");
+const QString kCompaniesWithChart = groups::companiesWithChart();
 
-// A branch uses the chart of accounts of its head company as well as its own.
-const QString kCompanyAccounts = QStringLiteral(
-    "(C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VALNA_FIS.FILIAL F\n"
-    "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
+const QString kCompanyAccounts = groups::companyAccountsCondition();
 
 const QString kCompanyLookup = QStringLiteral(
     "SELECT /*PRG # 1672*/ E.Codigo_Empresa \"Código\", E.Razao_Social \"Razão Social\"\n")
@@ -375,26 +366,7 @@ void TF_Grupo_Detalhe_Conta::costObjectExit()
 
 std::optional<groups::CompanyAccount> TF_Grupo_Detalhe_Conta::companyAccount(const QVariant& numero) const
 {
-    if (numero.isNull())
-        return std::nullopt;
-    db::Query conta(m_record.connection());
-    conta.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ C.CODIGO_CONTA_CONTABIL, C.DESCRICAO,\n"
-                                    "       valna_fis.pkg_conta_contabil.possui_filhos(C.CODIGO_CONTA_CONTABIL) "
-                                    "POSSUI_FILHOS,\n"
-                                    "       C.TIPO_CLASSIFICACAO\n"
-                                    "  FROM VALNA_FIS.CONTA_CONTABIL C\n"
-                                    " WHERE C.CONTA = :CONTA\n"
-                                    "   AND ")
-                     + kCompanyAccounts + QStringLiteral("\n   AND C.ATIVA = 1"));
-    bindNumber(conta, QStringLiteral("CONTA"), numero);
-    bindCompany(conta);
-    conta.open();
-    if (conta.isEmpty())
-        return std::nullopt;
-    return groups::CompanyAccount{conta.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value(),
-                 conta.fieldByName(QStringLiteral("DESCRICAO")).value(),
-                 conta.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0,
-                 conta.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString() == QLatin1String("D")};
+    return groups::CompanyChart(m_record.connection(), field("CODIGO_EMPRESA").value()).account(numero);
 }
 
 void TF_Grupo_Detalhe_Conta::resolveAccounts()
@@ -413,15 +385,11 @@ void TF_Grupo_Detalhe_Conta::resolveAccount(const groups::AccountKind& tipo)
         id.clear();
         return;
     }
-    ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
-    const std::optional<groups::CompanyAccount> conta = companyAccount(numero);
-    if (!conta)
-        ui::refuse(utf8(tipo.invalidAccount), &edit);
-    if (conta->hasChildren)
-        ui::refuse(utf8(tipo.notLastLevel), &edit);
-    if (tipo.expense == groups::ExpenseRule::Required && !conta->isExpense)
-        ui::refuse(QStringLiteral("Conta contábil informado não é uma Conta de Despesa!"), &edit);
-    id.setValue(conta->code);
+    try {
+        id.setValue(groups::kindAccountId(tipo, companyAccount(numero)));
+    } catch (const groups::AccountRefused& e) {
+        ui::refuse(e.message(), m_kinds.at(tipo.number).account.edit);
+    }
 }
 
 void TF_Grupo_Detalhe_Conta::resolveHistory(const groups::AccountKind& tipo)
