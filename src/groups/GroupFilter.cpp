@@ -36,9 +36,9 @@ double activityParam(GroupActivity activity)
     return 2;
 }
 
-GroupFilterBox::GroupFilterBox(QWidget* parent) : QGroupBox(parent)
+GroupFilterBox::GroupFilterBox(const char* objectName, GroupMaterial initial, QWidget* parent) : QGroupBox(parent)
 {
-    setObjectName(QStringLiteral("GB_Filtros"));
+    setObjectName(QString::fromLatin1(objectName));
     RDAtivos = control<QRadioButton>("RDAtivos", this);
     RDInativos = control<QRadioButton>("RDInativos", this);
     RDTodosAtivos = control<QRadioButton>("RDTodosAtivos", this);
@@ -60,7 +60,9 @@ GroupFilterBox::GroupFilterBox(QWidget* parent) : QGroupBox(parent)
         }
     }
     RDAtivos->setChecked(true);
-    RDTodosMatProd->setChecked(true);
+    (initial == GroupMaterial::Products        ? RDProdutos
+     : initial == GroupMaterial::All           ? RDTodosMatProd
+                                               : RDMateriais)->setChecked(true);
     retranslate();
 }
 

@@ -18,12 +18,12 @@ enum class GroupMaterial { MaterialsAndServices, Products, All };
 QString familyGroupList(GroupMaterial material);
 double activityParam(GroupActivity activity);
 
-// The two rows of radios that choose the filters, "Filtrar Grupos"; active groups of every
+// The two rows of radios that choose the filters, "Filtrar Grupos"; active groups of the given
 // kind at first.
 class GroupFilterBox : public QGroupBox {
     Q_OBJECT
 public:
-    explicit GroupFilterBox(QWidget* parent);
+    GroupFilterBox(const char* objectName, GroupMaterial initial, QWidget* parent);
 
     GroupActivity activity() const;
     GroupMaterial material() const;

@@ -2,6 +2,7 @@
 
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/Controls.h"
+#include "groups/GroupFilter.h"
 #include "groups/PermissionGrants.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -11,14 +12,12 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
 #include <cmath>
 
@@ -69,15 +68,7 @@ struct TF_GrupoAdicionaPermissao::Ui {
     QCheckBox* CBoxConfCom;
     QCheckBox* CBoxManut;
     QCheckBox* CBoxSolicitaCompra;
-    QGroupBox* GroupBox2;
-    QLabel* situacao;
-    QLabel* relacionados;
-    QRadioButton* RDAtivos;
-    QRadioButton* RDInativos;
-    QRadioButton* RDTodosAtivos;
-    QRadioButton* RDMateriais;
-    QRadioButton* RDProdutos;
-    QRadioButton* RDTodosMatProd;
+    groups::GroupFilterBox* GroupBox2;
     QGroupBox* GroupBox3;
     ui::DBGrid* CXG_Familias;
     QPushButton* B_SelecionaTodos;
@@ -119,10 +110,8 @@ void TF_GrupoAdicionaPermissao::retranslateUi()
     cancelButton()->setText(tr("&Sair"));
     m_ui->usuario->setText(tr("Usuário"));
     m_ui->GroupBox1->setTitle(tr("Permissões"));
-    m_ui->GroupBox2->setTitle(tr("Filtrar Grupos"));
+    m_ui->GroupBox2->retranslate();
     m_ui->GroupBox3->setTitle(tr("Selecione as Famílias e Grupos"));
-    m_ui->situacao->setText(tr("Situação"));
-    m_ui->relacionados->setText(tr("Relacionados à: "));
     const std::pair<QAbstractButton*, const char*> captions[] = {
         {m_ui->CBoxTodos, QT_TR_NOOP("Todos")},
         {m_ui->CBoxAutReq, QT_TR_NOOP("Autoriza Requisição")},
@@ -131,12 +120,6 @@ void TF_GrupoAdicionaPermissao::retranslateUi()
         {m_ui->CBoxConfCom, QT_TR_NOOP("Autoriza Solicitação")},
         {m_ui->CBoxManut, QT_TR_NOOP("Manutenção")},
         {m_ui->CBoxSolicitaCompra, QT_TR_NOOP("Solicita Compra")},
-        {m_ui->RDAtivos, QT_TR_NOOP("Ativos")},
-        {m_ui->RDInativos, QT_TR_NOOP("Inativos")},
-        {m_ui->RDTodosAtivos, QT_TR_NOOP("Todos")},
-        {m_ui->RDMateriais, QT_TR_NOOP("Materiais/Serviços")},
-        {m_ui->RDProdutos, QT_TR_NOOP("Produtos")},
-        {m_ui->RDTodosMatProd, QT_TR_NOOP("Todos")},
         {m_ui->B_SelecionaTodos, QT_TR_NOOP("Todos")},
         {m_ui->B_DesmarcarTodos, QT_TR_NOOP("Nenhum")},
         {m_ui->B_InverterSelecao, QT_TR_NOOP("Inverter")},
@@ -173,32 +156,10 @@ QGroupBox* TF_GrupoAdicionaPermissao::createPermissions()
 
 QGroupBox* TF_GrupoAdicionaPermissao::createFilters()
 {
-    auto* box = m_ui->GroupBox2 = groups::control<QGroupBox>("GroupBox2", this);
-    m_ui->RDAtivos = groups::control<QRadioButton>("RDAtivos", box);
-    m_ui->RDInativos = groups::control<QRadioButton>("RDInativos", box);
-    m_ui->RDTodosAtivos = groups::control<QRadioButton>("RDTodosAtivos", box);
-    m_ui->RDMateriais = groups::control<QRadioButton>("RDMateriais", box);
-    m_ui->RDProdutos = groups::control<QRadioButton>("RDProdutos", box);
-    m_ui->RDTodosMatProd = groups::control<QRadioButton>("RDTodosMatProd", box);
-    auto* grid = new QGridLayout(box);
-    m_ui->situacao = groups::label({}, box);
-    m_ui->relacionados = groups::label({}, box);
-    grid->addWidget(m_ui->situacao, 0, 0);
-    grid->addWidget(m_ui->relacionados, 1, 0);
-    QRadioButton* rows[2][3] = {{m_ui->RDAtivos, m_ui->RDInativos, m_ui->RDTodosAtivos},
-                                {m_ui->RDMateriais, m_ui->RDProdutos, m_ui->RDTodosMatProd}};
-    for (int r = 0; r < 2; ++r) {
-        auto* group = new QButtonGroup(box);
-        for (int c = 0; c < 3; ++c) {
-            QRadioButton* button = rows[r][c];
-            group->addButton(button);
-            grid->addWidget(button, r, c + 1);
-            connect(button, &QRadioButton::clicked, this, ui::guarded(this, [this] { SelecionaRadioGrupo(); }));
-        }
-    }
-    m_ui->RDAtivos->setChecked(true);
-    m_ui->RDMateriais->setChecked(true);
-    return box;
+    m_ui->GroupBox2 = new groups::GroupFilterBox("GroupBox2", groups::GroupMaterial::MaterialsAndServices, this);
+    connect(m_ui->GroupBox2, &groups::GroupFilterBox::changed, this,
+            ui::guarded(this, [this] { SelecionaRadioGrupo(); }));
+    return m_ui->GroupBox2;
 }
 
 void TF_GrupoAdicionaPermissao::showListColumns()
@@ -261,11 +222,11 @@ void TF_GrupoAdicionaPermissao::formShown()
 void TF_GrupoAdicionaPermissao::loadList(const QString& usuario, double selecionado)
 {
     Q_FamiliaGrupo.close();
-    Q_FamiliaGrupo.setSqlText(m_ui->RDProdutos->isChecked()       ? Q_FamiliaGrupoProduto
-                              : m_ui->RDTodosMatProd->isChecked() ? Q_FamiliaGrupoTodos
-                                                            : Q_Familia_GrupoMateriaisServicos);
-    Q_FamiliaGrupo.paramByName(QStringLiteral("ATIVO"))
-        .setAsFloat(m_ui->RDInativos->isChecked() ? 0 : m_ui->RDTodosAtivos->isChecked() ? 2 : 1);
+    const groups::GroupMaterial material = m_ui->GroupBox2->material();
+    Q_FamiliaGrupo.setSqlText(material == groups::GroupMaterial::Products ? Q_FamiliaGrupoProduto
+                              : material == groups::GroupMaterial::All    ? Q_FamiliaGrupoTodos
+                                                                          : Q_Familia_GrupoMateriaisServicos);
+    Q_FamiliaGrupo.paramByName(QStringLiteral("ATIVO")).setAsFloat(groups::activityParam(m_ui->GroupBox2->activity()));
     Q_FamiliaGrupo.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
     Q_FamiliaGrupo.paramByName(QStringLiteral("SELECIONADO")).setAsFloat(selecionado);
     Q_FamiliaGrupo.open();

@@ -39,7 +39,7 @@ TF_Grupo_CopiaConta::TF_Grupo_CopiaConta(db::Connection& connection, const QVari
     auto* grupos = new QWidget(this);
     auto* colunaGrupos = new QVBoxLayout(grupos);
     colunaGrupos->setContentsMargins(0, 0, 0, 0);
-    m_filters = new groups::GroupFilterBox(this);
+    m_filters = new groups::GroupFilterBox("GB_Filtros", groups::GroupMaterial::All, this);
     connect(m_filters, &groups::GroupFilterBox::changed, this, ui::guarded(this, [this] { loadGroups(); }));
     colunaGrupos->addWidget(m_filters);
     colunaGrupos->addWidget(m_groups, 1);
@@ -64,8 +64,8 @@ void TF_Grupo_CopiaConta::retranslateUi()
 {
     TFilter::retranslateUi();
     setWindowTitle(tr("Copiar Contas Contábeis"));
-    B_OK->setText(tr("&Copiar"));
-    B_Cancela->setText(tr("&Sair"));
+    okButton()->setText(tr("&Copiar"));
+    cancelButton()->setText(tr("&Sair"));
     CBoxSubstituir->setText(tr("Substituir existentes"));
     m_companies->setTitle(tr("Empresas de destino"));
     m_companies->retranslate();
