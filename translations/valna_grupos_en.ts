@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time differs too much from this computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>Category not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>Attention! This category is deactivated!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid2</name>
     <message>
         <source>Exportar CSV…</source>
@@ -321,6 +355,305 @@
     </message>
 </context>
 <context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Group Detail</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro</source>
+        <translation>Profit Margin</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Create purchase requests automatically</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física</source>
+        <translation>Tolerance Rate for Closing the Physical Receipt</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Post Cost of Goods Sold</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Narrative</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>The value entered cannot be greater than 100%</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks service </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; is not a valid integer.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Process generated.</translation>
+    </message>
+    <message>
+        <source>Assistente</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos.
+Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>This program generates the records by combining each cost object entered with the commitments.
+Enter several codes separated by commas.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Cost Objects</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Commitments</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Objetos de Custo</source>
+        <translation>Cost Objects</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Commitments</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>Company does not exist or has no chart of accounts!</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>The account entered is not an expense account!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>The account entered is not active!</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>The account entered is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>The ledger account entered is not an expense account!</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Ledger account for referenced service, freight, complement (etc.) invoices posted outside their accrual month.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Group Ledger Accounts</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Inventory Count</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Returns</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Physical Receipt Adjustment (Out)</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Narrative</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Accounting Detail</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This carrier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transfers  Detail</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Group User Detail</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Approves Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Approves Request</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Allows Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
         <source>&amp;Localizar</source>
@@ -407,6 +740,506 @@
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountCategories</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>The account entered is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid stock account!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>Stock account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a conta contábil!</source>
+        <translation>The ledger account must be filled in!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountKinds</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid stock account!</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>Outgoing adjustment account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>Invalid adjustment narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>Stock account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>Invalid stock narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Sales Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>Invalid sales return account!</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>Sales return account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>Invalid sales return narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Purchase Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>Invalid purchase return account!</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>Purchase return account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>Invalid purchase return narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>Invalid sales account!</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>Sales account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>Invalid sales narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cost Account</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>Invalid cost account!</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>Cost account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>Invalid cost narrative code!</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>Invalid transfer-out account!</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>Transfer-out account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>Invalid transfer-out narrative code!</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>Invalid transfer-in account!</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>Transfer-in account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>Invalid transfer-in narrative code!</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Adjustment In</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>Invalid adjustment-in account!</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>Adjustment-in account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>Invalid adjustment-in narrative code!</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adjustment Out</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>Invalid adjustment-out account!</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>Adjustment-out account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>Invalid adjustment-out narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>Invalid production order account!</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>Production order account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>Invalid production order narrative code!</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Expense Account*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>Invalid expense account!</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>Expense account is not a last-level account!</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>Invalid expense narrative code!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountsTab</name>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Sales Ret.</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Purch. Ret.</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Transf. Out</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Transf. In</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Adj. In</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adjustment Out</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>groups::ConsumptionTab</name>
+    <message>
+        <source>Diversos</source>
+        <translation>Several</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>All Accounts</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Processamento cancelado !</source>
+        <translation>Processing cancelled!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::ConsumptionTabs</name>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Single Commitment</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.</source>
+        <translation>There are cost objects and/or commitments registered.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Wi&amp;zard</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Single Ledger Account</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.</source>
+        <translation>There are commitments registered.</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATTENTION: Only 1 (one) ledger account may be the default on the consumption tab! Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>groups::SuppliersTab</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This supplier is inactive in the system. Check the entity register! </translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>groups::TransfersTab</name>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>groups::UsersTab</name>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Approves Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Approves Request</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>

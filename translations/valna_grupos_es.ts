@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>LifeCycle</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy distinta de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedRoutines</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato no válido!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>¡Categoría no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid2</name>
     <message>
         <source>Exportar CSV…</source>
@@ -321,6 +355,305 @@
     </message>
 </context>
 <context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Detalle Grupo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro</source>
+        <translation>Margen de Ganancia</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generar solicitud de compra automática</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física</source>
+        <translation>Índice de Tolerancia para Cierre de la Recepción Física</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generar Costo Venta Producto</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Inventario</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>El valor informado no puede ser mayor que 100%</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicarse con el servicio WebHooks </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido.</source>
+        <translation>&apos;%1&apos; no es un número entero válido.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Proceso generado.</translation>
+    </message>
+    <message>
+        <source>Assistente</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos.
+Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>Este programa genera los registros combinando cada objeto de costo informado con los compromisos.
+Informe más de un código separándolos con comas.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Objetos de Costo</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Compromisos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Seleccionar &amp;Todo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Objetos de Custo</source>
+        <translation>Objetos de Costo</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Compromisos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>¡Empresa inexistente o sin plan de cuentas relacionado!</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>¡La cuenta informada no es de tipo Gastos!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>¡La cuenta informada no está activa!</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>¡La cuenta informada no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de costo inexistente! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>¡La cuenta contable informada no es una cuenta de gasto!</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Cuenta contable para las notas referenciadas de servicio, flete, complemento, etc. que se registran fuera del mes de devengo.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Grupo Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Ajuste Recepción Física (Salida)</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Concepto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Detalle Contabilidad</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esta transportadora está inactiva en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transferencias  Detalle</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Detalle Grupo Usuario</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Permite Compra Directa</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+</context>
+<context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
         <source>&amp;Localizar</source>
@@ -407,6 +740,506 @@
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountCategories</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>¡La cuenta informada no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Inventario no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>¡Cuenta Inventario no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a conta contábil!</source>
+        <translation>¡Es necesario completar la cuenta contable!</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountKinds</name>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Inventario no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>¡Código Concepto Ajuste no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>¡Cuenta Inventario no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>¡Código Concepto Inventario no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Cuenta Venta</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>¡Cuenta Devolución de Venta no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Venta no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>¡Código Concepto Devolución de Venta no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Cuenta Compra</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>¡Cuenta Devolución de Compra no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Compra no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>¡Código Concepto Devolución de Compra no válido!</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>¡Cuenta de Venta no válida!</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>¡Cuenta de Venta no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>¡Código Concepto de Venta no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cuenta Costo</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>¡Cuenta Costo no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>¡Cuenta Costo no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>¡Código Concepto Costo no válido!</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Expedida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>¡Cuenta Transferencia Expedida no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Expedida no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>¡Código Concepto Transferencia Expedida no válido!</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>¡Cuenta Transferencia Recibida no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Recibida no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>¡Código Concepto Transferencia Recibida no válido!</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Ajuste Entrada</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>¡Cuenta Ajuste Entrada no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Entrada no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>¡Código Concepto Ajuste Entrada no válido!</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>¡Cuenta Ajuste Salida no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>¡Código Concepto Ajuste Salida no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>¡Cuenta Orden de Producción no válida!</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>¡Cuenta Orden de Producción no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>¡Código Concepto Orden de Producción no válido!</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Cuenta Gasto*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>¡Cuenta Gasto no válida!</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>¡Cuenta de Gasto no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>¡Código Concepto de Gasto no válido!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountsTab</name>
+    <message>
+        <source>Estoque</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Dev. Venta</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Dev. Compra</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Tr. Expedida</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Tr. Recibida</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Ajuste Entr.</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>groups::ConsumptionTab</name>
+    <message>
+        <source>Diversos</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>Todas las Cuentas</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Processamento cancelado !</source>
+        <translation>¡Procesamiento cancelado!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::ConsumptionTabs</name>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Compromiso Único</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.</source>
+        <translation>Existen objetos de costo y/o compromisos registrados.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Agre&amp;gar</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Eli&amp;minar</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Asis&amp;tente</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Cuenta Contable Única</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.</source>
+        <translation>Existen compromisos registrados.</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odificar</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta contable no válida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Solo se permite informar 1 (una) cuenta contable como predeterminada en la pestaña consumo! Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>groups::SuppliersTab</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Agre&amp;gar</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Eli&amp;minar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este proveedor está inactivo en el sistema. ¡Verifique el registro de entidades! </translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>groups::TransfersTab</name>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>groups::UsersTab</name>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Agre&amp;gar</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;ficar</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Eli&amp;minar</translation>
     </message>
 </context>
 <context>

@@ -334,7 +334,7 @@ void AccountCategories::ContaExit()
     const auto conta = m_accounts.companyAccount(numero);
     field("DESCRICAO_CONTA_CONTABIL").setValue(conta ? conta->description : QVariant(QString()));
     if (conta && conta->hasChildren) {
-        ui::error(QStringLiteral("Erro"), QStringLiteral("A conta informada não é do último nível !"));
+        ui::error(tr("Erro"), tr("A conta informada não é do último nível !"));
         Conta->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -346,9 +346,9 @@ void AccountCategories::Q_CategoriaBeforePost()
     if (!numero.isNull()) {
         const auto conta = m_accounts.companyAccount(numero);
         if (!conta)
-            ui::refuse(QStringLiteral("Conta Estoque inválida !"), focoConta);
+            ui::refuse(tr("Conta Estoque inválida !"), focoConta);
         if (conta->hasChildren)
-            ui::refuse(QStringLiteral("Conta Estoque não é do último nível !"), focoConta);
+            ui::refuse(tr("Conta Estoque não é do último nível !"), focoConta);
         field("CODIGO_CONTA_CONTABIL").setValue(conta->code);
     }
     db::Field& categoria = field(m_list.categoryColumn);
@@ -359,7 +359,7 @@ void AccountCategories::Q_CategoriaBeforePost()
         throw ui::SilentAbort();
     }
     if (!categoria.isNull() && numero.isNull())
-        ui::refuse(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
+        ui::refuse(tr("É necessário preencher a conta contábil!"), Conta);
     if (categoria.isNull() && !numero.isNull())
         ui::refuse(utf8(m_list.categoryMissing), Categoria);
 }
@@ -388,7 +388,7 @@ void AccountCategories::save()
 
 void AccountCategories::ExcluiClick()
 {
-    if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")))
+    if (!ui::confirm(tr("Confirmação"), tr("Deseja excluir registro?")))
         return;
     if (m_list.saveBeforeDeleting && editing()) {
         // A new row left empty goes with its post: there is nothing more to delete.

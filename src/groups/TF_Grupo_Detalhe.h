@@ -26,6 +26,7 @@ public:
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent* event) override;
+    void retranslateUi() override;
 
 private:
     QWidget* createHeader(db::Query& grupo);
