@@ -71,6 +71,68 @@ int writeListing(ModuleLibrary& module, const QString& fileName)
     return 0;
 }
 
+// The command line: the connection string and the options.
+struct CommandLine {
+    QCommandLineParser parser;
+    const QCommandLineOption nonModal{QStringLiteral("non-modal"),
+                                      QStringLiteral("Abre a tela não modal (o hospedeiro roda o laço de eventos).")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Mostra a tela, salva a imagem em <arquivo> e sai."),
+                                        QStringLiteral("arquivo")};
+    const QCommandLineOption quitAfterPaint{
+        QStringLiteral("quit-after-paint"),
+        QStringLiteral("Abre a tela não modal e sai assim que ela é pintada com a lista (mede a partida).")};
+    const QCommandLineOption library{QStringLiteral("library"),
+                                     QStringLiteral("Caminho do módulo (padrão: VALNA_LIBRARY ou o da compilação)."),
+                                     QStringLiteral("caminho"), defaultLibrary()};
+    const QCommandLineOption language{QStringLiteral("language"),
+                                      QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1)."),
+                                      QStringLiteral("n"), QStringLiteral("1")};
+    const QCommandLineOption company{QStringLiteral("company"), QStringLiteral("Empresa da sessão (padrão 1)."),
+                                     QStringLiteral("n"), QStringLiteral("1")};
+    const QCommandLineOption listing{
+        QStringLiteral("listing"),
+        QStringLiteral("Grava a listagem da tela de grupos em <arquivo> PDF, sem mostrar nada, e sai."),
+        QStringLiteral("arquivo")};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Hospedeiro substituto do módulo de grupos: abre a sessão do banco a partir de CONNINFO "
+            "(cadeia de conexão da libpq, sem senha: a senha vem de PGPASSWORD ou ~/.pgpass), "
+            "habilita o papel VALNA_USER com a senha de VALNA_ROLE_PASSWORD (ou do arquivo de "
+            "configuração do módulo), publica os parâmetros da sessão, carrega o módulo e abre a "
+            "tela de grupos."));
+        parser.addHelpOption();
+        parser.addPositionalArgument(
+            QStringLiteral("conninfo"),
+            QStringLiteral("Cadeia de conexão, por exemplo \"host=/tmp dbname=valna user=valna_demo\"."));
+        parser.addOptions({nonModal, screenshot, quitAfterPaint, listing, library, language, company});
+    }
+};
+
+using Login = std::future<std::unique_ptr<HostSession>>;
+
+Login startLogin(const QString& conninfo)
+{
+    return std::async(std::launch::async, [conninfo] { return std::make_unique<HostSession>(conninfo); });
+}
+
+// Connecting and enabling the role take the server longer than anything else at start-up, so
+// the login starts before Qt does when the command line is plain (no Qt options, no --help).
+Login earlyLogin(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine early;
+    if (!early.parser.parse(arguments) || early.parser.isSet(QStringLiteral("help"))
+        || early.parser.isSet(QStringLiteral("help-all"))
+        || early.parser.positionalArguments().size() != 1)
+        return {};
+    return startLogin(early.parser.positionalArguments().constFirst());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,58 +144,30 @@ int main(int argc, char** argv)
             && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    Login login = earlyLogin(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("valna-host"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Hospedeiro substituto do módulo de grupos: abre a sessão do banco a partir de CONNINFO "
-        "(cadeia de conexão da libpq, sem senha: a senha vem de PGPASSWORD ou ~/.pgpass), "
-        "habilita o papel VALNA_USER com a senha de VALNA_ROLE_PASSWORD (ou do arquivo de "
-        "configuração do módulo), publica os parâmetros da sessão, carrega o módulo e abre a "
-        "tela de grupos."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("conninfo"),
-                                 QStringLiteral("Cadeia de conexão, por exemplo \"host=/tmp dbname=valna user=valna_demo\"."));
-    const QCommandLineOption nonModal(QStringLiteral("non-modal"),
-                                      QStringLiteral("Abre a tela não modal (o hospedeiro roda o laço de eventos)."));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Mostra a tela, salva a imagem em <arquivo> e sai."),
-                                        QStringLiteral("arquivo"));
-    const QCommandLineOption quitAfterPaint(
-        QStringLiteral("quit-after-paint"),
-        QStringLiteral("Abre a tela não modal e sai assim que ela é pintada com a lista (mede a partida)."));
-    const QCommandLineOption library(QStringLiteral("library"),
-                                     QStringLiteral("Caminho do módulo (padrão: VALNA_LIBRARY ou o da compilação)."),
-                                     QStringLiteral("caminho"), defaultLibrary());
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("Idioma: 1 português, 2 espanhol, 3 inglês (padrão 1)."),
-                                      QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption company(QStringLiteral("company"),
-                                     QStringLiteral("Empresa da sessão (padrão 1)."), QStringLiteral("n"),
-                                     QStringLiteral("1"));
-    const QCommandLineOption listing(QStringLiteral("listing"),
-                                     QStringLiteral("Grava a listagem da tela de grupos em <arquivo> PDF, sem mostrar nada, e sai."),
-                                     QStringLiteral("arquivo"));
-    parser.addOptions({nonModal, screenshot, quitAfterPaint, listing, library, language, company});
+    CommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1)
         return failWith(QStringLiteral("informe uma cadeia de conexão (veja --help)"));
     bool languageOk = false;
-    const int languageNumber = parser.value(language).toInt(&languageOk);
+    const int languageNumber = parser.value(commandLine.language).toInt(&languageOk);
     if (!languageOk || languageNumber < 1 || languageNumber > 3)
-        return failWith(QStringLiteral("idioma inválido: %1 (use 1, 2 ou 3)").arg(parser.value(language)));
+        return failWith(QStringLiteral("idioma inválido: %1 (use 1, 2 ou 3)").arg(parser.value(commandLine.language)));
 
     try {
         // The login and the module's start-up do not depend on each other: the server works on
         // the login while the module builds its dialogs. A failed login is told first.
         std::unique_ptr<HostSession> session;   // outlives the module: LibExit still uses it
-        const QString conninfo = parser.positionalArguments().constFirst();
-        auto login = std::async(std::launch::async, [conninfo] { return std::make_unique<HostSession>(conninfo); });
+        if (!login.valid())
+            login = startLogin(parser.positionalArguments().constFirst());
         std::unique_ptr<ModuleLibrary> loaded;
         try {
-            loaded = std::make_unique<ModuleLibrary>(parser.value(library));
+            loaded = std::make_unique<ModuleLibrary>(parser.value(commandLine.library));
         } catch (...) {
             login.get();
             throw;
@@ -147,7 +181,7 @@ int main(int argc, char** argv)
         } exitModule{module};
 
         session = login.get();
-        session->publishParameters(languageNumber, parser.value(company).toInt());
+        session->publishParameters(languageNumber, parser.value(commandLine.company).toInt());
         module.DBSync(0, reinterpret_cast<std::intptr_t>(session->handle()), 0);
         // A module that could not take the parameters over has said why; what was published
         // (the password among it) does not outlive the hand-over.
@@ -158,15 +192,15 @@ int main(int argc, char** argv)
         session->commit();
 
         int status = 0;
-        if (parser.isSet(screenshot)) {
+        if (parser.isSet(commandLine.screenshot)) {
             module.executa_grupo(0, 0);
             QApplication::processEvents();
             QWidget* window = visibleWindow();
-            if (!window || !window->grab().save(parser.value(screenshot)))
+            if (!window || !window->grab().save(parser.value(commandLine.screenshot)))
                 status = failWith(QStringLiteral("não foi possível salvar a imagem da tela"));
-        } else if (parser.isSet(listing)) {
-            status = writeListing(module, parser.value(listing));
-        } else if (parser.isSet(quitAfterPaint)) {
+        } else if (parser.isSet(commandLine.listing)) {
+            status = writeListing(module, parser.value(commandLine.listing));
+        } else if (parser.isSet(commandLine.quitAfterPaint)) {
             module.executa_grupo(0, 0);
             // The list is in the window once the call returns; the paint that follows shows it.
             QWidget* window = visibleWindow();
@@ -174,7 +208,7 @@ int main(int argc, char** argv)
                 return failWith(QStringLiteral("a tela de grupos não foi aberta"));
             QuitAfterPaint quit(*window);
             app.exec();
-        } else if (parser.isSet(nonModal)) {
+        } else if (parser.isSet(commandLine.nonModal)) {
             module.executa_grupo(0, 0);
             if (visibleWindow())
                 app.exec();

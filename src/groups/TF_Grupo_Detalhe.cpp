@@ -80,16 +80,10 @@ struct TF_Grupo_Detalhe::Ui {
 };
 
 TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent)
-    : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
+    : TF_DetailGrid2(parent), m_grupo(grupo)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
     resize(800, 600);
-
-    clientLayout()->addWidget(createHeader(grupo));
-    clientLayout()->addWidget(createProfitMargin(grupo));
-    clientLayout()->addWidget(createStatusRow(grupo));
-    createTabs(grupo);
-    clientLayout()->addWidget(m_ui->PageControl1, 1);
     TF_Grupo_Detalhe::retranslateUi();
 }
 
@@ -97,10 +91,30 @@ void TF_Grupo_Detalhe::retranslateUi()
 {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhe Grupo"));
-    m_ui->captions.apply();
+    if (m_ui)
+        m_ui->captions.apply();
 }
 
 TF_Grupo_Detalhe::~TF_Grupo_Detalhe() = default;
+
+void TF_Grupo_Detalhe::setVisible(bool visible)
+{
+    if (visible)
+        createControls();
+    TF_DetailGrid2::setVisible(visible);
+}
+
+void TF_Grupo_Detalhe::createControls()
+{
+    if (m_ui)
+        return;
+    m_ui = std::make_unique<Ui>();
+    clientLayout()->addWidget(createHeader(m_grupo));
+    clientLayout()->addWidget(createProfitMargin(m_grupo));
+    clientLayout()->addWidget(createStatusRow(m_grupo));
+    createTabs(m_grupo);
+    clientLayout()->addWidget(m_ui->PageControl1, 1);
+}
 
 QWidget* TF_Grupo_Detalhe::createHeader(db::Query& grupo)
 {
@@ -285,7 +299,8 @@ void TF_Grupo_Detalhe::FormShow()
 void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 {
     TF_DetailGrid2::closeEvent(event);
-    ui::guard(this, [this] { m_ui->consumptionTabs->postAccount(); });
+    if (m_ui)
+        ui::guard(this, [this] { m_ui->consumptionTabs->postAccount(); });
     // A close the user called off keeps the showing as it was.
     if (!event->isAccepted())
         return;

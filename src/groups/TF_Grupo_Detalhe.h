@@ -23,12 +23,17 @@ public:
     // "S" when the group is published at the next save.
     QString EnviaWebHooks;
 
+    // The controls and the lists of the tabs are built on the first showing: the browse creates
+    // this form at once, and most sessions never open it.
+    void setVisible(bool visible) override;
+
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent* event) override;
     void retranslateUi() override;
 
 private:
+    void createControls();
     QWidget* createHeader(db::Query& grupo);
     QWidget* createProfitMargin(db::Query& grupo);
     QWidget* createStatusRow(db::Query& grupo);
@@ -52,9 +57,10 @@ private:
     // The publication of the save in progress, until the save ends.
     std::unique_ptr<integration::TGrupo> m_publication;
 
-    // The controls, as the form lays them out.
+    db::Query& m_grupo;
+    // The controls, as the form lays them out; none until the first showing.
     struct Ui;
-    const std::unique_ptr<Ui> m_ui;
+    std::unique_ptr<Ui> m_ui;
 };
 
 // The detail form of the latest group browse.
