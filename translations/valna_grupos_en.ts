@@ -1243,6 +1243,64 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Could not start printing.</translation>
+    </message>
+    <message>
+        <source>Não foi possível começar uma nova página da impressão.</source>
+        <translation>Could not start a new page of the printout.</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro inesperado.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
     <name>ui::DBGrid</name>
     <message>
         <source>(Todos)</source>

@@ -1243,6 +1243,64 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Guardar en PDF</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+    <message>
+        <source>Não foi possível começar uma nova página da impressão.</source>
+        <translation>No fue posible comenzar una nueva página de la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>&apos;%1&apos; no es un número válido.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro inesperado.</source>
+        <translation>Error inesperado.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
     <name>ui::DBGrid</name>
     <message>
         <source>(Todos)</source>
