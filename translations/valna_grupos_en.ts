@@ -724,6 +724,17 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>db</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
+    </message>
+</context>
+<context>
     <name>framework</name>
     <message>
         <source>Não foi possível gravar o arquivo CSV: %1</source>
@@ -771,6 +782,46 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Deseja excluir registro?</source>
         <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Venda por Categoria de Pedido</source>
+        <translation>Sales by Order Category</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>The category entered is not active!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a categoria de Pedido!</source>
+        <translation>The order category must be filled in!</translation>
+    </message>
+    <message>
+        <source>Estoque por Categoria de Entrada</source>
+        <translation>Stock by Receipt Category</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não Cadastrada no Sistema!</source>
+        <translation>The category entered is not registered in the system!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a categoria Nota Entrada!</source>
+        <translation>The receipt invoice category must be filled in!</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

@@ -724,6 +724,17 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>db</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+</context>
+<context>
     <name>framework</name>
     <message>
         <source>Não foi possível gravar o arquivo CSV: %1</source>
@@ -771,6 +782,46 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Venda por Categoria de Pedido</source>
+        <translation>Venta por Categoría de Pedido</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>¡La categoría informada no está activa!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a categoria de Pedido!</source>
+        <translation>¡Es necesario completar la categoría de Pedido!</translation>
+    </message>
+    <message>
+        <source>Estoque por Categoria de Entrada</source>
+        <translation>Inventario por Categoría de Entrada</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não Cadastrada no Sistema!</source>
+        <translation>¡Categoría informada no registrada en el sistema!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher a categoria Nota Entrada!</source>
+        <translation>¡Es necesario completar la categoría Nota de Entrada!</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
