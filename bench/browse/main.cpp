@@ -62,7 +62,7 @@ public:
             if (original)
                 original(query);
         };
-        const ui::QueryModel* model = &F_Grupo->DBGrid1->queryModel();
+        const ui::QueryModel* model = &F_Grupo->findChild<ui::DBGrid*>(QStringLiteral("DBGrid1"))->queryModel();
         const auto check = [this, model] {
             if (!m_filled && model->rowCount() >= kRows) {
                 filled = Clock::now();

@@ -97,7 +97,7 @@ void dropDatabase(PGconn* admin) { exec(admin, std::string("DROP DATABASE IF EXI
 // The list of every pair for the user, every other row checked.
 void prepare(TF_GrupoAdicionaPermissao& wizard)
 {
-    wizard.Edit_Usuario->setText(QString::fromLatin1(kUser));
+    wizard.findChild<QLineEdit*>(QStringLiteral("Edit_Usuario"))->setText(QString::fromLatin1(kUser));
     wizard.B_SelecionaTodosClick();
     db::Query& q = wizard.Q_FamiliaGrupo;
     if (q.recordCount() != kPairs)
@@ -194,8 +194,8 @@ int main(int argc, char** argv)
             {
                 TF_GrupoAdicionaPermissao wizard(DataModule_Library->Database1);
                 wizard.show();
-                wizard.RDTodosAtivos->setChecked(true);
-                wizard.RDTodosMatProd->setChecked(true);
+                wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosAtivos"))->setChecked(true);
+                wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosMatProd"))->setChecked(true);
                 for (int run = 0; run <= kRuns; ++run) {
                     prepare(wizard);
                     const auto start = Clock::now();

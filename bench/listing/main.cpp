@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("listagem.pdf"));
         auto browse = std::make_unique<TF_Grupo>(DataModule_Library->Database1);
-        browse->RB_Inativo->setChecked(true);
+        browse->findChild<QRadioButton*>(QStringLiteral("RB_Inativo"))->setChecked(true);
         const long before = bench::statusKiB("VmRSS:");
         const auto start = std::chrono::steady_clock::now();
         browse->writeListing(pdf);

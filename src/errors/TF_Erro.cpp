@@ -6,6 +6,7 @@
 #include "ui/Ui.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,8 +25,8 @@ const QColor kNavy(0, 0, 128);
 const QString kLineBreak = QStringLiteral("\r\n");
 // What the user reads when the link to the database is gone and the host's function cannot be
 // asked: the words it gives a lost link itself.
-const QString kConexaoPerdida =
-    QStringLiteral("A conexão com o banco de dados foi perdida. Feche o programa e entre novamente.");
+const char* const kConexaoPerdida =
+    QT_TRANSLATE_NOOP("TF_Erro", "A conexão com o banco de dados foi perdida. Feche o programa e entre novamente.");
 
 bool linkLost(const std::exception& error)
 {
@@ -34,7 +35,7 @@ bool linkLost(const std::exception& error)
 }
 
 // The dialog's artwork: a white card with a soft blue band and a thin navy frame.
-QPixmap background(const QSize& size)
+QPixmap background(const QSize& size, const QString& title)
 {
     QPixmap pm(size);
     pm.fill(Qt::white);
@@ -50,16 +51,26 @@ QPixmap background(const QSize& size)
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRect(12, 0, size.width() - 24, 28), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Mensagem"));
+               title);
     return pm;
 }
 
 } // namespace
 
-TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent) : ui::Form(parent), m_conn(conn)
+struct TF_Erro::Ui {
+    QLabel* Image1;
+    QLabel* Image2;
+    QPlainTextEdit* Memo1;
+    QToolButton* SpeedButton1;
+    QMenu* PopupMenu1;
+    QAction* Copiarinformaestcnicas1;
+    QAction* Fechar1;
+};
+
+TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent)
+    : ui::Form(parent), m_ui(std::make_unique<Ui>()), m_conn(conn)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     QPalette pal = palette();
@@ -67,51 +78,61 @@ TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent) : ui::Form(parent), m_co
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
-    Image1->setPixmap(background(size()));
+    m_ui->Image1 = new QLabel(this);
+    m_ui->Image1->setObjectName(QStringLiteral("Image1"));
+    m_ui->Image1->setGeometry(rect());
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(40, 48, 53, 57);
-    Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    m_ui->Image2 = new QLabel(this);
+    m_ui->Image2->setObjectName(QStringLiteral("Image2"));
+    m_ui->Image2->setGeometry(40, 48, 53, 57);
+    m_ui->Image2->setAlignment(Qt::AlignCenter);
+    m_ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(120, 48, 305, 90);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette memo = Memo1->palette();
+    m_ui->Memo1 = new QPlainTextEdit(this);
+    m_ui->Memo1->setObjectName(QStringLiteral("Memo1"));
+    m_ui->Memo1->setGeometry(120, 48, 305, 90);
+    m_ui->Memo1->setReadOnly(true);
+    m_ui->Memo1->setFrameShape(QFrame::NoFrame);
+    m_ui->Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memo = m_ui->Memo1->palette();
     memo.setColor(QPalette::Text, kNavy);
     memo.setColor(QPalette::Base, Qt::white);
-    Memo1->setPalette(memo);
+    m_ui->Memo1->setPalette(memo);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setGeometry(202, 160, 75, 25);
-    QFont bold = SpeedButton1->font();
+    m_ui->SpeedButton1 = new QToolButton(this);
+    m_ui->SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    m_ui->SpeedButton1->setAutoRaise(true);
+    m_ui->SpeedButton1->setCursor(Qt::PointingHandCursor);
+    m_ui->SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    m_ui->SpeedButton1->setGeometry(202, 160, 75, 25);
+    QFont bold = m_ui->SpeedButton1->font();
     bold.setBold(true);
-    SpeedButton1->setFont(bold);
-    QPalette button = SpeedButton1->palette();
+    m_ui->SpeedButton1->setFont(bold);
+    QPalette button = m_ui->SpeedButton1->palette();
     button.setColor(QPalette::ButtonText, kNavy);
-    SpeedButton1->setPalette(button);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    m_ui->SpeedButton1->setPalette(button);
+    connect(m_ui->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = addMenuItem(PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"),
-                                          QStringLiteral("Copiar informações técnicas"), {},
+    m_ui->PopupMenu1 = new QMenu(this);
+    m_ui->PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_ui->Copiarinformaestcnicas1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("Copiarinformaestcnicas1"), {}, {},
                                           [this] { Copiarinformaestcnicas1Click(); });
-    Fechar1 = addMenuItem(PopupMenu1, QStringLiteral("Fechar1"), QStringLiteral("Fechar"),
+    m_ui->Fechar1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("Fechar1"), {},
                           ui::enterKeys(), [this] { SpeedButton1Click(); });
-    setPopupMenu(Memo1, PopupMenu1);
+    setPopupMenu(m_ui->Memo1, m_ui->PopupMenu1);
+    TF_Erro::retranslateUi();
+}
+
+TF_Erro::~TF_Erro() = default;
+
+void TF_Erro::retranslateUi()
+{
+    ui::Form::retranslateUi();
+    setWindowTitle(tr("Mensagem"));
+    m_ui->Image1->setPixmap(background(size(), tr("Mensagem")));
+    m_ui->SpeedButton1->setText(tr("&OK"));
+    m_ui->Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    m_ui->Fechar1->setText(tr("Fechar"));
 }
 
 void TF_Erro::setInconsistencyReportFactory(errors::InconsistencyReportFactory factory)
@@ -131,7 +152,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
     } catch (...) {
         // Showing the error failed as well; the platform's plain box is all that is left.
         try {
-            ui::error(QStringLiteral("Erro"), ui::errorText(error));
+            ui::error(tr("Erro"), ui::errorText(error));
         } catch (...) {
         }
     }
@@ -149,7 +170,7 @@ QString TF_Erro::translated(const QString& text, bool lostLink)
         q.open();
         return q.fieldByName(QStringLiteral("mensagem")).asString();
     } catch (const std::exception&) {
-        return lostLink ? kConexaoPerdida : text;
+        return lostLink ? tr(kConexaoPerdida) : text;
     }
 }
 
@@ -158,8 +179,8 @@ void TF_Erro::display(const QString& technical, const QString& message)
     sMensagemTecnica = technical;
     QString shown = message;
     shown.replace(kLineBreak, QStringLiteral("\n"));
-    Memo1->setPlainText(shown);
-    Memo1->setFocus(Qt::OtherFocusReason);
+    m_ui->Memo1->setPlainText(shown);
+    m_ui->Memo1->setFocus(Qt::OtherFocusReason);
     ui::current().runModal(*this);
 }
 
@@ -220,9 +241,9 @@ void TF_Erro::SpeedButton1Click() { accept(); }
 QStringList TF_Erro::displayedLines() const
 {
     QStringList lines;
-    if (Memo1->toPlainText().isEmpty())
+    if (m_ui->Memo1->toPlainText().isEmpty())
         return lines;
-    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = m_ui->Memo1->document()->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
         if (!layout || layout->lineCount() == 0) {
             lines << b.text();

@@ -4,11 +4,7 @@
 #include "ui/Form.h"
 
 #include <exception>
-
-class QLabel;
-class QMenu;
-class QPlainTextEdit;
-class QToolButton;
+#include <memory>
 
 namespace db {
 class Connection;
@@ -21,6 +17,7 @@ class TF_Erro : public ui::Form {
     Q_OBJECT
 public:
     TF_Erro(db::Connection& conn, QWidget* parent = nullptr);
+    ~TF_Erro() override;
 
     // The module's exception handler. Returns when the user dismissed the dialog or the
     // inconsistencies were dealt with; throws nothing.
@@ -30,20 +27,18 @@ public:
     // (none set, no rows, a failure) the error is shown here as any other.
     void setInconsistencyReportFactory(errors::InconsistencyReportFactory factory);
 
-    QLabel* Image1;
-    QLabel* Image2;
-    QPlainTextEdit* Memo1;
-    QToolButton* SpeedButton1;
-    QMenu* PopupMenu1;
-    QAction* Copiarinformaestcnicas1;
-    QAction* Fechar1;
-
     QString sMensagemTecnica;
 
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
+protected:
+    void retranslateUi() override;
+
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     QString translated(const QString& text, bool lostLink);
     void accountingInconsistencies(const QString& text);
     bool showInconsistencies();

@@ -23,19 +23,23 @@ const Qt::Alignment kNumber = Qt::AlignRight | Qt::AlignVCenter;
 
 } // namespace
 
+struct TF_ProcessarContabilizacaoInconsistencia::Ui {
+    QToolButton* B_Imprime;
+    ui::DBGrid* cxGrid1;
+    errors::GridFooter* cxGrid1Footer;
+};
+
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
     db::Connection& conn, errors::CompanyRoutines routines, QWidget* parent)
-    : TF_Single_Form5(parent), m_routines(std::move(routines))
+    : TF_Single_Form5(parent), m_ui(std::make_unique<Ui>()), m_routines(std::move(routines))
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(860, 420);
 
-    ToolBar1->addSeparator();
-    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"), [this] { B_ImprimeClick(); });
-    makeBoldNavy(B_Imprime);
+    addToolSeparator();
+    m_ui->B_Imprime = addToolButton(QStringLiteral("B_Imprime"), {}, {}, [this] { B_ImprimeClick(); });
+    makeBoldNavy(m_ui->B_Imprime);
 
     Q_Inconsistencia = new db::Query(conn, this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -43,25 +47,17 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                               QStringLiteral("  from VALNA_FIS.inconsistencia_contabilizacao i"),
                               QStringLiteral(" order by i.data, i.especie")});
 
-    cxGrid1 = new ui::DBGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->bind(*Q_Inconsistencia);
-    // The widths were measured in a smaller font than ours: a date is never cut.
-    const int date = cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
-    cxGrid1->setColumns({ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 76, kNumber),
-                         ui::column("DATA", QStringLiteral("Data"), std::max(74, date)),
-                         ui::column("CHAVE", QStringLiteral("Chave"), 69, kNumber),
-                         ui::column("ESPECIE", QStringLiteral("Espécie"), 126),
-                         ui::column("DOCUMENTO", QStringLiteral("Documento"), 146),
-                         ui::column("DESCRICAO", QStringLiteral("Descrição"))});
-    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1Footer = new errors::GridFooter(*cxGrid1, 0, Qt::AlignRight, this);
-    cxGrid1Footer->setObjectName(QStringLiteral("cxGrid1Footer"));
-    cxGrid1Footer->summary()->setObjectName(QStringLiteral("cxGrid1Total"));
+    m_ui->cxGrid1 = new ui::DBGrid(this);
+    m_ui->cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    m_ui->cxGrid1->bind(*Q_Inconsistencia);
+    m_ui->cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_ui->cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    m_ui->cxGrid1Footer = new errors::GridFooter(*m_ui->cxGrid1, 0, Qt::AlignRight, this);
+    m_ui->cxGrid1Footer->setObjectName(QStringLiteral("cxGrid1Footer"));
+    m_ui->cxGrid1Footer->summary()->setObjectName(QStringLiteral("cxGrid1Total"));
     clientLayout()->setSpacing(0);
-    clientLayout()->addWidget(cxGrid1, 1);
-    clientLayout()->addWidget(cxGrid1Footer);
+    clientLayout()->addWidget(m_ui->cxGrid1, 1);
+    clientLayout()->addWidget(m_ui->cxGrid1Footer);
     connect(Q_Inconsistencia, &db::Query::opened, this, [this] { countRows(); });
     connect(Q_Inconsistencia, &db::Query::closed, this, [this] { countRows(); });
 
@@ -70,6 +66,23 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     sEmpresaContabil = m_routines.companyName(m_routines.currentCompany());
     const QString hoje = QLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+    TF_ProcessarContabilizacaoInconsistencia::retranslateUi();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
+{
+    TF_Single_Form5::retranslateUi();
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    m_ui->B_Imprime->setText(tr("&Imprime"));
+    m_ui->B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    // The widths were measured in a smaller font than ours: a date is never cut.
+    const int date = m_ui->cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
+    m_ui->cxGrid1->setColumns({ui::column("CODIGO_EMPRESA", tr("Empresa"), 76, kNumber),
+                               ui::column("DATA", tr("Data"), std::max(74, date)),
+                               ui::column("CHAVE", tr("Chave"), 69, kNumber),
+                               ui::column("ESPECIE", tr("Espécie"), 126),
+                               ui::column("DOCUMENTO", tr("Documento"), 146),
+                               ui::column("DESCRICAO", tr("Descrição"))});
 }
 
 // The list closes as the window's children go; by then there is no footer to count into.
@@ -98,7 +111,7 @@ void TF_ProcessarContabilizacaoInconsistencia::showModal() { ui::current().runMo
 void TF_ProcessarContabilizacaoInconsistencia::countRows()
 {
     const int rows = Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0;
-    cxGrid1Footer->summary()->setText(db::formatNumber(rows, QStringLiteral("Total:,0")));
+    m_ui->cxGrid1Footer->summary()->setText(db::formatNumber(rows, QStringLiteral("Total:,0")));
 }
 
 // Straight to the printer the user picks; the list keeps its current row.

@@ -6,18 +6,14 @@
 #include <QDateTime>
 #include <QImage>
 #include <functional>
+#include <memory>
 
 namespace db {
 class Connection;
 class Query;
 }
-namespace ui {
-class DBGrid;
-}
 
 namespace errors {
-
-class GridFooter;
 
 // The shared routines the inconsistency window reads: the module hands in its own.
 struct CompanyRoutines {
@@ -45,9 +41,6 @@ public:
     bool reopen() override;
     void showModal() override;
 
-    QToolButton* B_Imprime;
-    ui::DBGrid* cxGrid1;
-    errors::GridFooter* cxGrid1Footer;
     db::Query* Q_Inconsistencia;
 
     QString sEmpresaContabil;
@@ -55,7 +48,13 @@ public:
 
     void B_ImprimeClick();
 
+protected:
+    void retranslateUi() override;
+
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     void countRows();
 
     errors::CompanyRoutines m_routines;

@@ -44,47 +44,80 @@ ui::DBGrid* gridAround(QWidget* w)
 
 } // namespace
 
+struct DetailForm::Ui {
+    QToolButton* B_Novo;
+    QToolButton* B_Grava;
+    QToolButton* B_Sair;
+    QMenu* PopupMenu1;   // the form's menu
+    QAction* Novo1;
+    QAction* Grava1;
+    QAction* Sair1;
+    QMenu* PopupMenu2;   // for the grids of derived forms
+    QAction* Adiciona1;
+    QAction* Modifica1;
+    QAction* Exclui1;
+};
+
 DetailForm::DetailForm(const Edition& edition, QWidget* parent)
-    : TF_Global_Form(parent), m_edition(edition), m_onShow([this] { FormShow(); })
+    : TF_Global_Form(parent), m_ui(std::make_unique<Ui>()), m_edition(edition), m_onShow([this] { FormShow(); })
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    auto button = [this](const char* name, const char* caption, const QString& hint,
-                         std::function<void()> handler) {
-        QToolButton* b = addToolButton(QString::fromLatin1(name), QString::fromLatin1(caption), hint,
-                                       std::move(handler));
+    auto button = [this](const char* name, std::function<void()> handler) {
+        QToolButton* b = addToolButton(QString::fromLatin1(name), {}, {}, std::move(handler));
         makeBoldNavy(b);
         return b;
     };
-    B_Novo = button("B_Novo", "&Novo", edition.hintNovo, [this] { B_NovoClick(); });
+    Ui& u = *m_ui;
+    u.B_Novo = button("B_Novo", [this] { B_NovoClick(); });
     if (edition.separators)
-        ToolBar1->addSeparator();
-    B_Grava = button("B_Grava", "&Grava", edition.hintGrava, [this] { B_GravaClick(); });
+        addToolSeparator();
+    u.B_Grava = button("B_Grava", [this] { B_GravaClick(); });
     if (edition.separators)
-        ToolBar1->addSeparator();
-    B_Sair = button("B_Sair", "&Sair", edition.hintSair, [this] { B_SairClick(); });
+        addToolSeparator();
+    u.B_Sair = button("B_Sair", [this] { B_SairClick(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                        {QKeySequence(Qt::Key_Insert)}, [this] { B_NovoClick(); });
-    Grava1 = addMenuItem(PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { B_GravaClick(); });
-    PopupMenu1->addSeparator();
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                        {QKeySequence(Qt::Key_Escape)}, [this] { B_SairClick(); });
-    setPopupMenu(this, PopupMenu1);
+    u.PopupMenu1 = new QMenu(this);
+    u.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    u.Novo1 = addMenuItem(u.PopupMenu1, QStringLiteral("Novo1"), {}, {QKeySequence(Qt::Key_Insert)},
+                          [this] { B_NovoClick(); });
+    u.Grava1 = addMenuItem(u.PopupMenu1, QStringLiteral("Grava1"), {}, {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                           [this] { B_GravaClick(); });
+    u.PopupMenu1->addSeparator();
+    u.Sair1 = addMenuItem(u.PopupMenu1, QStringLiteral("Sair1"), {}, {QKeySequence(Qt::Key_Escape)},
+                          [this] { B_SairClick(); });
+    setPopupMenu(this, u.PopupMenu1);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = addMenuItem(PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
-                            {QKeySequence(Qt::Key_Insert)}, [] {});
-    Modifica1 = addMenuItem(PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                            {edition.modifica}, [] {});
-    Exclui1 = addMenuItem(PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [] {});
+    u.PopupMenu2 = new QMenu(this);
+    u.PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    u.Adiciona1 = addMenuItem(u.PopupMenu2, QStringLiteral("Adiciona1"), {}, {QKeySequence(Qt::Key_Insert)}, [] {});
+    u.Modifica1 = addMenuItem(u.PopupMenu2, QStringLiteral("Modifica1"), {}, {edition.modifica}, [] {});
+    u.Exclui1 = addMenuItem(u.PopupMenu2, QStringLiteral("Exclui1"), {}, {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                            [] {});
+    DetailForm::retranslateUi();
 }
+
+DetailForm::~DetailForm() = default;
+
+void DetailForm::retranslateUi()
+{
+    TF_Global_Form::retranslateUi();
+    m_ui->B_Novo->setText(tr("&Novo"));
+    m_ui->B_Novo->setToolTip(tr(m_edition.hintNovo));
+    m_ui->B_Grava->setText(tr("&Grava"));
+    m_ui->B_Grava->setToolTip(tr(m_edition.hintGrava));
+    m_ui->B_Sair->setText(tr("&Sair"));
+    m_ui->B_Sair->setToolTip(tr(m_edition.hintSair));
+    m_ui->Novo1->setText(tr("&Novo"));
+    m_ui->Grava1->setText(tr("&Grava"));
+    m_ui->Sair1->setText(tr("&Sair"));
+    m_ui->Adiciona1->setText(tr("&Adiciona"));
+    m_ui->Modifica1->setText(tr("&Modifica"));
+    m_ui->Exclui1->setText(tr("&Exclui"));
+}
+
+QMenu* DetailForm::gridMenu() const { return m_ui->PopupMenu2; }
 
 // --- entry operations
 
@@ -133,13 +166,13 @@ void DetailForm::ConsultaRegistro(db::Query& MTable)
 {
     MainTable = &MTable;
     auto setSaving = [this](bool grava, bool novo, bool grava1, bool novo1) {
-        B_Grava->setEnabled(grava);
-        B_Novo->setEnabled(novo);
-        Grava1->setEnabled(grava1);
-        Novo1->setEnabled(novo1);
+        m_ui->B_Grava->setEnabled(grava);
+        m_ui->B_Novo->setEnabled(novo);
+        m_ui->Grava1->setEnabled(grava1);
+        m_ui->Novo1->setEnabled(novo1);
     };
-    const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
-    const bool grava1 = Grava1->isEnabled(), novo1 = Novo1->isEnabled();
+    const bool grava = m_ui->B_Grava->isEnabled(), novo = m_ui->B_Novo->isEnabled();
+    const bool grava1 = m_ui->Grava1->isEnabled(), novo1 = m_ui->Novo1->isEnabled();
     setSaving(false, false, false, false);
 
     ui::current().runModal(*this);

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -33,17 +34,10 @@ namespace framework {
 class DetailForm : public TF_Global_Form {
     Q_OBJECT
 public:
-    QToolButton* B_Novo;
-    QToolButton* B_Grava;
-    QToolButton* B_Sair;
-    QMenu* PopupMenu1;      // the form's menu
-    QAction* Novo1;
-    QAction* Grava1;
-    QAction* Sair1;
-    QMenu* PopupMenu2;      // for the grids of derived forms; no action here
-    QAction* Adiciona1;
-    QAction* Modifica1;
-    QAction* Exclui1;
+    ~DetailForm() override;
+
+    // The menu for the grids of derived forms (Adiciona1, Modifica1, Exclui1); no action here.
+    QMenu* gridMenu() const;
 
     bool SaveObjectsNow = false;
     QPointer<db::Query> MainTable;
@@ -87,9 +81,9 @@ public:
 protected:
     // What the two editions do differently.
     struct Edition {
-        QString hintNovo;
-        QString hintGrava;
-        QString hintSair;
+        const char* hintNovo;      // untranslated, in this class's context
+        const char* hintGrava;
+        const char* hintSair;
         QKeySequence modifica;     // shortcut of Modifica1
         bool separators;           // on the toolbar
         bool exitCheckInActions;   // ExecutaOnExit in the button actions and on close, not in Grava
@@ -109,10 +103,14 @@ protected:
     ui::Answer ask(const QString& texto, unsigned buttons) const;
 
     void formShown() override;
+    void retranslateUi() override;
     void closeEvent(QCloseEvent* event) override;
     bool formKeyPress(QKeyEvent& event) override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     bool FormCloseQuery();
     void readRestrictions(db::Query& MTable);
     void showModal();

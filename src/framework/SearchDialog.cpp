@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QAction>
 #include <QMenu>
 #include <QToolButton>
 
@@ -22,57 +23,90 @@ qsizetype lastLineHolding(const QStringList& lines, const QString& marker)
     return -1;
 }
 
+struct SearchDialog::Ui {
+    QToolButton* B_OK;
+    QToolButton* B_Cancela;
+    QToolButton* B_Tabela;
+    QWidget* Panel1;
+    ui::DBGrid* DBGrid1;
+    QMenu* PopupMenu1;
+    QAction* Pesquisar1;
+    QAction* OK1;
+    QAction* Cancela1;
+    QMenu* PopupMenu2;
+};
+
 SearchDialog::SearchDialog(db::Connection& conn, QWidget* parent)
-    : TF_Global_Form(parent), Query(conn, this)
+    : TF_Global_Form(parent), Query(conn, this), m_ui(std::make_unique<Ui>())
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
     Query.setObjectName(QStringLiteral("Query"));
     resize(640, 420);
     setSizeable(true);
 
-    B_OK = addToolButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), {}, [this] { accept(); });
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {},
+    m_ui->B_OK = addToolButton(QStringLiteral("B_OK"), {}, {}, [this] { accept(); });
+    m_ui->B_Cancela = addToolButton(QStringLiteral("B_Cancela"), {}, {},
                               [this] { reject(); });
-    B_Tabela = addToolButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), {}, [] {});
-    makeBoldNavy(B_OK);
-    makeBoldNavy(B_Cancela);
-    setToolButtonVisible(B_Tabela, false);
+    m_ui->B_Tabela = addToolButton(QStringLiteral("B_Tabela"), {}, {}, [] {});
+    makeBoldNavy(m_ui->B_OK);
+    makeBoldNavy(m_ui->B_Cancela);
+    setToolButtonVisible(m_ui->B_Tabela, false);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panelLayout = new QVBoxLayout(Panel1);
+    m_ui->Panel1 = new QWidget(this);
+    m_ui->Panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panelLayout = new QVBoxLayout(m_ui->Panel1);
     m_panelLayout->setContentsMargins(4, 4, 4, 4);
-    clientLayout()->addWidget(Panel1);
+    clientLayout()->addWidget(m_ui->Panel1);
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->bind(Query);
-    QFont bold = DBGrid1->horizontalHeader()->font();
+    m_ui->DBGrid1 = new ui::DBGrid(this);
+    m_ui->DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_ui->DBGrid1->bind(Query);
+    QFont bold = m_ui->DBGrid1->horizontalHeader()->font();
     bold.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(bold);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    connect(&Query, &db::Query::opened, this, [this] { DBGrid1->resizeColumnsToContents(); });
-    clientLayout()->addWidget(DBGrid1, 1);
-    connect(DBGrid1, &ui::DBGrid::titleClicked, this, [this](int column, const QString& name) {
+    m_ui->DBGrid1->horizontalHeader()->setFont(bold);
+    m_ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    connect(&Query, &db::Query::opened, this, [this] { m_ui->DBGrid1->resizeColumnsToContents(); });
+    clientLayout()->addWidget(m_ui->DBGrid1, 1);
+    connect(m_ui->DBGrid1, &ui::DBGrid::titleClicked, this, [this](int column, const QString& name) {
         ui::guard(this, [&] { DBGrid1TitleClick(column, name); });
     });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+    connect(m_ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { m_ui->B_OK->click(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = addMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
+    m_ui->PopupMenu1 = new QMenu(this);
+    m_ui->PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_ui->Pesquisar1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("Pesquisar1"), {},
                              {QKeySequence(Qt::Key_F3)}, [this] { search(); });
-    PopupMenu1->addSeparator();
-    OK1 = addMenuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), ui::enterKeys(),
-                      [this] { B_OK->click(); });
-    Cancela1 = addMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                           {QKeySequence(Qt::Key_Escape)}, [this] { B_Cancela->click(); });
-    setPopupMenu(this, PopupMenu1);
-    setPopupMenu(DBGrid1, PopupMenu1);
+    m_ui->PopupMenu1->addSeparator();
+    m_ui->OK1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("OK1"), {}, ui::enterKeys(),
+                      [this] { m_ui->B_OK->click(); });
+    m_ui->Cancela1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("Cancela1"), {},
+                           {QKeySequence(Qt::Key_Escape)}, [this] { m_ui->B_Cancela->click(); });
+    setPopupMenu(this, m_ui->PopupMenu1);
+    setPopupMenu(m_ui->DBGrid1, m_ui->PopupMenu1);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_ui->PopupMenu2 = new QMenu(this);
+    m_ui->PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    SearchDialog::retranslateUi();
 }
+
+SearchDialog::~SearchDialog() = default;
+
+void SearchDialog::retranslateUi()
+{
+    TF_Global_Form::retranslateUi();
+    setWindowTitle(tr("Pesquisa "));
+    m_ui->B_OK->setText(tr("&OK"));
+    m_ui->B_Cancela->setText(tr("&Cancela"));
+    m_ui->B_Tabela->setText(tr("&Tabela"));
+    m_ui->Pesquisar1->setText(tr("&Pesquisar"));
+    m_ui->OK1->setText(tr("OK"));
+    m_ui->Cancela1->setText(tr("Cancela"));
+}
+
+void SearchDialog::clickOk() { m_ui->B_OK->click(); }
+QWidget* SearchDialog::searchPanel() const { return m_ui->Panel1; }
+QMenu* SearchDialog::panelMenu() const { return m_ui->PopupMenu2; }
+QAction* SearchDialog::searchItem() const { return m_ui->Pesquisar1; }
+ui::DBGrid* SearchDialog::grid() const { return m_ui->DBGrid1; }
 
 QVariant SearchDialog::currentValue(int resultField)
 {
@@ -95,7 +129,7 @@ QVariant SearchDialog::runLookup(int resultField)
 void SearchDialog::searchAndGoToGrid()
 {
     search();
-    DBGrid1->setFocus(Qt::OtherFocusReason);
+    m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace framework

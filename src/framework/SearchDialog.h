@@ -4,6 +4,7 @@
 #include "framework/TF_Global_Form.h"
 
 #include <QVariant>
+#include <memory>
 
 class QMenu;
 class QVBoxLayout;
@@ -28,19 +29,9 @@ public:
     static const QString kOrderByMarker;
 
     SearchDialog(db::Connection& conn, QWidget* parent);
+    ~SearchDialog() override;
 
     db::Query Query;
-
-    QToolButton* B_OK;
-    QToolButton* B_Cancela;
-    QToolButton* B_Tabela;
-    QWidget* Panel1;
-    ui::DBGrid* DBGrid1;
-    QMenu* PopupMenu1;
-    QAction* Pesquisar1;
-    QAction* OK1;
-    QAction* Cancela1;
-    QMenu* PopupMenu2;
 
 protected:
     // The word search of the edition (its search button and menu items).
@@ -56,9 +47,22 @@ protected:
 
     // Runs the search from Enter in the search area, then the grid takes the focus.
     void searchAndGoToGrid();
+    // Accepts the current row as the OK button does.
+    void clickOk();
+
+    // The search panel (Panel1), its layout and its menu (PopupMenu2), filled by each edition.
+    QWidget* searchPanel() const;
     QVBoxLayout* panelLayout() const { return m_panelLayout; }
+    QMenu* panelMenu() const;
+    // The menu item that runs the search (Pesquisar1).
+    QAction* searchItem() const;
+    ui::DBGrid* grid() const;
+
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
     QVBoxLayout* m_panelLayout;
 };
 

@@ -16,11 +16,11 @@
 namespace framework {
 
 SingleFormFrame::SingleFormFrame(TF_Global_Form& form, const Style& style)
-    : m_form(form), m_memoTakesEnter(style.memoTakesEnter)
+    : m_form(form), m_style(style)
 {
     form.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    B_Sair = form.addToolButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), style.closeHint,
+    B_Sair = form.addToolButton(QStringLiteral("B_Sair"), {}, {},
                                 [&form] { form.B_SairClick(); }, style.closeWidth);
     TF_Global_Form::makeBoldNavy(B_Sair);
     if (style.closeGlyph) {
@@ -31,12 +31,20 @@ SingleFormFrame::SingleFormFrame(TF_Global_Form& form, const Style& style)
 
     PopupMenu3 = new QMenu(&form);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = form.addMenuItem(PopupMenu3, QStringLiteral("Sair1"), style.menuCaption,
+    Sair1 = form.addMenuItem(PopupMenu3, QStringLiteral("Sair1"), {},
                              {QKeySequence(Qt::Key_Escape)}, [this] { B_Sair->click(); });
     form.setPopupMenu(&form, PopupMenu3);
+    retranslate();
 
     // Let pending screen messages through before the derived form goes on creating itself.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void SingleFormFrame::retranslate()
+{
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr(m_style.closeHint));
+    Sair1->setText(tr(m_style.menuCaption));
 }
 
 bool SingleFormFrame::enterPressed(QKeyEvent& event) const
@@ -53,7 +61,7 @@ bool SingleFormFrame::enterPressed(QKeyEvent& event) const
         }
         return false;
     }
-    if (m_memoTakesEnter && (qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused)))
+    if (m_style.memoTakesEnter && (qobject_cast<QPlainTextEdit*>(focused) || qobject_cast<QTextEdit*>(focused)))
         return false;
     m_form.selectNextControl();
     return true;

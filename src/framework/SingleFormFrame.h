@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QAction;
@@ -11,12 +12,15 @@ class TF_Global_Form;
 namespace framework {
 
 // What the two single-record frames add to their plain frame; each edition passes its texts.
-struct SingleFormFrame {
+class SingleFormFrame {
+    Q_DECLARE_TR_FUNCTIONS(SingleFormFrame)
+public:
+    // Texts untranslated, in this class's context.
     struct Style {
-        QString closeHint;
+        const char* closeHint;
         int closeWidth;
         bool closeGlyph;          // glyph above the caption
-        QString menuCaption;
+        const char* menuCaption;
         bool memoTakesEnter;      // Enter in a memo starts a new line
     };
 
@@ -25,14 +29,15 @@ struct SingleFormFrame {
     // The Enter key: in a grid, the next column (wrapping; the grid gets the key too); in a
     // memo of an edition that keeps it, nothing; elsewhere the next control. True swallows it.
     bool enterPressed(QKeyEvent& event) const;
-
-    QToolButton* B_Sair;
-    QMenu* PopupMenu3;
-    QAction* Sair1;
+    // The close button's and menu item's texts in the active language.
+    void retranslate();
 
 private:
     TF_Global_Form& m_form;
-    bool m_memoTakesEnter;
+    const Style& m_style;
+    QToolButton* B_Sair;
+    QMenu* PopupMenu3;
+    QAction* Sair1;
 };
 
 } // namespace framework

@@ -1,11 +1,12 @@
 #include "framework/TF_DetailGrid2.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
-    : framework::DetailForm({.hintNovo = QStringLiteral("Grava e insere um novo registro"),
-                  .hintGrava = QStringLiteral("Grava e fecha a tela"),
-                  .hintSair = QStringLiteral("Fechar a tela"),
+    : framework::DetailForm({.hintNovo = QT_TRANSLATE_NOOP("framework::DetailForm", "Grava e insere um novo registro"),
+                  .hintGrava = QT_TRANSLATE_NOOP("framework::DetailForm", "Grava e fecha a tela"),
+                  .hintSair = QT_TRANSLATE_NOOP("framework::DetailForm", "Fechar a tela"),
                   .modifica = QKeySequence(Qt::ALT | Qt::Key_Return),
                   .separators = false,
                   .exitCheckInActions = false,
@@ -15,9 +16,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
 {
 }
 
-QString TF_DetailGrid2::deleteQuestion() const { return QStringLiteral("Deseja excluir registro?"); }
+QString TF_DetailGrid2::deleteQuestion() const { return tr("Deseja excluir registro?"); }
 
 QString TF_DetailGrid2::saveQuestion() const
 {
-    return QStringLiteral("Dados alterados. Deseja gravar o registro?");
+    return tr("Dados alterados. Deseja gravar o registro?");
 }

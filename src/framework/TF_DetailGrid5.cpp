@@ -7,12 +7,13 @@
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
-    : framework::DetailForm({.hintNovo = QStringLiteral("Gravar e inserir um registro"),
-                  .hintGrava = QStringLiteral("Gravar e fechar a tela"),
-                  .hintSair = QStringLiteral("Fechar a janela"),
+    : framework::DetailForm({.hintNovo = QT_TRANSLATE_NOOP("framework::DetailForm", "Gravar e inserir um registro"),
+                  .hintGrava = QT_TRANSLATE_NOOP("framework::DetailForm", "Gravar e fechar a tela"),
+                  .hintSair = QT_TRANSLATE_NOOP("framework::DetailForm", "Fechar a janela"),
                   .modifica = QKeySequence(Qt::Key_Return),
                   .separators = true,
                   .exitCheckInActions = true,

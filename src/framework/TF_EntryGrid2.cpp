@@ -41,52 +41,108 @@ private:
 
 } // namespace
 
-TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent)
+struct TF_EntryGrid2::Ui {
+    QToolButton* B_Novo;
+    QToolButton* B_Altera;
+    QToolButton* B_Exclui;
+    QToolButton* B_Filtro;
+    QToolButton* B_Print;
+    QToolButton* B_Sair;
+
+    QMenu* PopupMenu1;
+    QAction* Novo1;
+    QAction* Altera1;
+    QAction* Exclui1;
+    QAction* Filtro1;
+    QAction* Imprime1;
+    QAction* ExportarCSV1;
+    QAction* Sair1;
+    QAction* Permisses1;
+};
+
+TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent), m_ui(std::make_unique<Ui>())
 {
     setSizeable(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    auto button = [this](const char* name, const char* caption, const char* hint,
-                         std::function<void()> handler) {
-        QToolButton* b = addToolButton(QString::fromLatin1(name), QString::fromUtf8(caption),
-                                       QString::fromUtf8(hint), std::move(handler), kButtonWidth);
+    auto button = [this](const char* name, std::function<void()> handler) {
+        QToolButton* b = addToolButton(QString::fromLatin1(name), {}, {}, std::move(handler), kButtonWidth);
         makeBoldNavy(b);
         return b;
     };
-    B_Novo = button("B_Novo", "&Novo", "Cria um novo registro", [this] { B_NovoClick(); });
-    B_Altera = button("B_Altera", "&Altera", "Altera o registro corrente", [this] { B_AlteraClick(); });
-    B_Exclui = button("B_Exclui", "&Exclui", "Exclui o registro corrente", [this] { B_ExcluiClick(); });
-    ToolBar1->addSeparator();
-    B_Filtro = button("B_Filtro", "&Filtro", "Filtra os dados", [this] { B_FiltroClick(); });
-    B_Print = button("B_Print", "&Imprime", "Imprime relatório de conferência", [this] { B_PrintClick(); });
-    B_Print->setEnabled(false);
-    ToolBar1->addSeparator();
-    B_Sair = button("B_Sair", "&Sair", "Fechar a tela", [this] { B_SairClick(); });
+    Ui& u = *m_ui;
+    u.B_Novo = button("B_Novo", [this] { B_NovoClick(); });
+    u.B_Altera = button("B_Altera", [this] { B_AlteraClick(); });
+    u.B_Exclui = button("B_Exclui", [this] { B_ExcluiClick(); });
+    addToolSeparator();
+    u.B_Filtro = button("B_Filtro", [this] { B_FiltroClick(); });
+    u.B_Print = button("B_Print", [this] { B_PrintClick(); });
+    u.B_Print->setEnabled(false);
+    addToolSeparator();
+    u.B_Sair = button("B_Sair", [this] { B_SairClick(); });
 
     // Each item runs its button's handler, also when the button is disabled: the rights hold
     // through the items' own enabled state.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"),
-                        {QKeySequence(Qt::Key_Insert)}, [this] { B_NovoClick(); });
-    Altera1 = addMenuItem(PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"),
-                          {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)},
-                          [this] { B_AlteraClick(); });
-    Exclui1 = addMenuItem(PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_ExcluiClick(); });
-    PopupMenu1->addSeparator();
-    Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
-    Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
-    ExportarCSV1 = addCsvExportItem(PopupMenu1, QStringLiteral("ExportarCSV1"));
-    PopupMenu1->addSeparator();
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                        {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
-    PopupMenu1->addSeparator();
-    Permisses1 = addMenuItem(PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"), {}, [] {});
-    setPopupMenu(this, PopupMenu1);
+    u.PopupMenu1 = new QMenu(this);
+    u.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    u.Novo1 = addMenuItem(u.PopupMenu1, QStringLiteral("Novo1"), {}, {QKeySequence(Qt::Key_Insert)},
+                          [this] { B_NovoClick(); });
+    u.Altera1 = addMenuItem(u.PopupMenu1, QStringLiteral("Altera1"), {},
+                            {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)},
+                            [this] { B_AlteraClick(); });
+    u.Exclui1 = addMenuItem(u.PopupMenu1, QStringLiteral("Exclui1"), {},
+                            {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_ExcluiClick(); });
+    u.PopupMenu1->addSeparator();
+    u.Filtro1 = addMenuItem(u.PopupMenu1, QStringLiteral("Filtro1"), {},
+                            {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
+    u.Imprime1 = addMenuItem(u.PopupMenu1, QStringLiteral("Imprime1"), {},
+                             {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+    u.ExportarCSV1 = addCsvExportItem(u.PopupMenu1, QStringLiteral("ExportarCSV1"));
+    u.PopupMenu1->addSeparator();
+    u.Sair1 = addMenuItem(u.PopupMenu1, QStringLiteral("Sair1"), {}, {QKeySequence(Qt::ALT | Qt::Key_F4)},
+                          [this] { B_SairClick(); });
+    u.PopupMenu1->addSeparator();
+    u.Permisses1 = addMenuItem(u.PopupMenu1, QStringLiteral("Permisses1"), {}, {}, [] {});
+    setPopupMenu(this, u.PopupMenu1);
+    TF_EntryGrid2::retranslateUi();
+}
+
+void TF_EntryGrid2::retranslateUi()
+{
+    TF_Global_Form::retranslateUi();
+    const struct {
+        QToolButton* button;
+        QAction* item;
+        const char* caption;
+        const char* hint;
+    } actions[] = {
+        {m_ui->B_Novo, m_ui->Novo1, QT_TR_NOOP("&Novo"), QT_TR_NOOP("Cria um novo registro")},
+        {m_ui->B_Altera, m_ui->Altera1, QT_TR_NOOP("&Altera"), QT_TR_NOOP("Altera o registro corrente")},
+        {m_ui->B_Exclui, m_ui->Exclui1, QT_TR_NOOP("&Exclui"), QT_TR_NOOP("Exclui o registro corrente")},
+        {m_ui->B_Filtro, m_ui->Filtro1, QT_TR_NOOP("&Filtro"), QT_TR_NOOP("Filtra os dados")},
+        {m_ui->B_Print, m_ui->Imprime1, QT_TR_NOOP("&Imprime"), QT_TR_NOOP("Imprime relatório de conferência")},
+        {m_ui->B_Sair, m_ui->Sair1, QT_TR_NOOP("&Sair"), QT_TR_NOOP("Fechar a tela")},
+    };
+    for (const auto& a : actions) {
+        a.button->setText(tr(a.caption));
+        a.button->setToolTip(tr(a.hint));
+        a.item->setText(tr(a.caption));
+    }
+    m_ui->B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    m_ui->ExportarCSV1->setText(tr("Exportar CSV…"));
+    m_ui->Permisses1->setText(tr("Permissões"));
+}
+
+void TF_EntryGrid2::enablePrinting() { m_ui->B_Print->setEnabled(true); }
+
+void TF_EntryGrid2::enableLikeButtons(QAction* novo, QAction* altera, QAction* exclui) const
+{
+    const std::pair<QAction*, QToolButton*> pairs[] = {
+        {novo, m_ui->B_Novo}, {altera, m_ui->B_Altera}, {exclui, m_ui->B_Exclui}};
+    for (const auto& [item, button] : pairs)
+        if (item)
+            item->setEnabled(button->isEnabled());
 }
 
 TF_EntryGrid2::~TF_EntryGrid2()
@@ -112,12 +168,10 @@ void TF_EntryGrid2::FormShow()
     NO_Insert = rights.NO_Insert;
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;
-    B_Novo->setEnabled(!NO_Insert);
-    B_Exclui->setEnabled(!NO_Delete);
-    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
-    Novo1->setEnabled(B_Novo->isEnabled());
-    Altera1->setEnabled(B_Altera->isEnabled());
-    Exclui1->setEnabled(B_Exclui->isEnabled());
+    m_ui->B_Novo->setEnabled(!NO_Insert);
+    m_ui->B_Exclui->setEnabled(!NO_Delete);
+    m_ui->B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    enableLikeButtons(m_ui->Novo1, m_ui->Altera1, m_ui->Exclui1);
     MainTable->open();
 }
 
@@ -209,7 +263,7 @@ void TF_EntryGrid2::B_PrintClick()
     const Source source = Grid ? Source::Grid : cxGridTV ? Source::TableView : Source::BandedView;
     std::unique_ptr<framework::ListingReport> report = framework::ListingReport::create(source);
     report->CriaRelatorio(*grid);
-    report->setTitle(QStringLiteral("Listagem ") + windowTitle());
+    report->setTitle(tr("Listagem ") + windowTitle());
     report->preview();
 }
 
@@ -229,7 +283,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
     db::Query& table = *MainTable;
     db::UpdateSql* update = table.updateObject();
     if (!update)
-        throw core::Error("A consulta não tem instruções de atualização.");
+        throw core::Error(tr("A consulta não tem instruções de atualização."));
     ModifySqlKept kept(*update);
 
     db::Query fresh(table.connection());

@@ -5,6 +5,7 @@
 #include "ui/DBGrid.h"
 
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -23,23 +24,6 @@ class TF_EntryGrid2 : public TF_Global_Form {
 public:
     explicit TF_EntryGrid2(QWidget* parent = nullptr);
     ~TF_EntryGrid2() override;
-
-    QToolButton* B_Novo;
-    QToolButton* B_Altera;
-    QToolButton* B_Exclui;
-    QToolButton* B_Filtro;
-    QToolButton* B_Print;
-    QToolButton* B_Sair;
-
-    QMenu* PopupMenu1;
-    QAction* Novo1;
-    QAction* Altera1;
-    QAction* Exclui1;
-    QAction* Filtro1;
-    QAction* Imprime1;
-    QAction* ExportarCSV1;
-    QAction* Sair1;
-    QAction* Permisses1;
 
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
@@ -77,6 +61,11 @@ public:
     void B_SairClick() override;
 
 protected:
+    // The print button starts disabled; a browse that prints its list enables it.
+    void enablePrinting();
+    // Menu items of a derived browse follow the record buttons' states (any may be null).
+    void enableLikeButtons(QAction* novo, QAction* altera, QAction* exclui) const;
+
     // "Exportar CSV…": what the printed grid (Grid, else cxGridTV, else cxGridBandTV) shows,
     // to a file the user picks. Browses with a menu of their own add it there.
     QAction* addCsvExportItem(QMenu* menu, const QString& objectName);
@@ -87,8 +76,12 @@ protected:
 
     bool formKeyPress(QKeyEvent& event) override;
     void formShown() override;
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     ui::DBGrid* printedGrid() const;
     void filter(const QString& condicao, bool oculto);
 };

@@ -73,11 +73,10 @@ QListWidget* fieldList(QWidget* parent, const char* name, bool sorted)
     return list;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {})
+QPushButton* button(QWidget* parent, const QString& name)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setToolTip(hint);
     b->setAutoDefault(false);
     return b;
 }
@@ -97,10 +96,10 @@ public:
         TF_FiltroGlobal dialog(m_owner);
         dialog.SQL_MAINTABLE = SQL_MAINTABLE;
         dialog.CONDICAO_EXTRA = CONDICAO_EXTRA;
-        dialog.MemoWhere->setPlainText(MemoWhere);
-        dialog.ListFieldOrderSelect->addItems(ListFieldOrderSelect);
+        dialog.setCriterion(MemoWhere);
+        dialog.setChosenOrder(ListFieldOrderSelect);
         const QString sql = dialog.Filtro(MainTable, Oculto);
-        MemoWhere = dialog.MemoWhere->toPlainText();
+        MemoWhere = dialog.criterion();
         ListFieldOrderSelect = dialog.chosenOrder();
         CONDICAO_EXTRA = dialog.CONDICAO_EXTRA;
         ParametersValues = dialog.ParametersValues;
@@ -113,27 +112,81 @@ private:
 
 } // namespace
 
-TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent)
+struct TF_FiltroGlobal::Ui {
+    QTabWidget* PageControl1;
+    QLabel* camposWhere;
+    QListWidget* ListFieldWhere;
+    QGroupBox* operadores;
+    QLabel* criterio;
+    QPlainTextEdit* MemoWhere;
+    QPushButton* B_Limpar;
+    QPushButton* B_Restaurar;
+    QLabel* camposOrder;
+    QListWidget* ListFieldOrder;
+    QLabel* classificarPor;
+    QListWidget* ListFieldOrderSelect;
+    QPushButton* B_Adiciona;
+    QPushButton* B_Remove;
+    QCheckBox* ckDesc;
+};
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    setWindowTitle(tr("Filtro"));
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(createCriterionTab(), tr("Critério de Seleção"));
-    PageControl1->addTab(createOrderTab(), tr("Classificação"));
-    clientLayout()->addWidget(PageControl1);
+    m_ui->PageControl1 = new QTabWidget(this);
+    m_ui->PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_ui->PageControl1->addTab(createCriterionTab(), {});
+    m_ui->PageControl1->addTab(createOrderTab(), {});
+    clientLayout()->addWidget(m_ui->PageControl1);
     resize(600, 400);
+    TF_FiltroGlobal::retranslateUi();
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+void TF_FiltroGlobal::retranslateUi()
+{
+    TFilter::retranslateUi();
+    setWindowTitle(tr("Filtro"));
+    m_ui->PageControl1->setTabText(0, tr("Critério de Seleção"));
+    m_ui->PageControl1->setTabText(1, tr("Classificação"));
+    m_ui->camposWhere->setText(tr("Campos disponíveis"));
+    m_ui->camposOrder->setText(tr("Campos disponíveis"));
+    m_ui->operadores->setTitle(tr("Operadores"));
+    m_ui->criterio->setText(tr("Critério"));
+    m_ui->classificarPor->setText(tr("Classificar por"));
+    m_ui->B_Limpar->setText(tr("&Limpar"));
+    m_ui->B_Restaurar->setText(tr("&Restaurar"));
+    m_ui->B_Adiciona->setText(tr("&Adiciona >>"));
+    m_ui->B_Remove->setText(tr("<< &Remove"));
+    m_ui->ckDesc->setText(tr("Decrescente"));
+    // The operator buttons, found by their names in the tables they were made from.
+    const auto operatorButton = [this](const char* name) {
+        return m_ui->operadores->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    for (const Comparison& c : kComparisons) {
+        operatorButton(c.name)->setText(QString::fromLatin1(c.caption));
+        operatorButton(c.name)->setToolTip(tr(c.hint));
+    }
+    for (const Pattern& p : kPatterns)
+        operatorButton(p.name)->setText(tr(p.caption));
+    operatorButton("B_Periodo")->setText(tr("Período"));
+    for (const Connective& c : kConnectives) {
+        operatorButton(c.name)->setText(tr(c.caption));
+        operatorButton(c.name)->setToolTip(tr(c.hint));
+    }
 }
 
 QWidget* TF_FiltroGlobal::createCriterionTab()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(tr("Campos disponíveis"), page), 0, 0);
-    ListFieldWhere = fieldList(page, "ListFieldWhere", true);
-    grid->addWidget(ListFieldWhere, 1, 0);
+    m_ui->camposWhere = new QLabel(page);
+    grid->addWidget(m_ui->camposWhere, 0, 0);
+    m_ui->ListFieldWhere = fieldList(page, "ListFieldWhere", true);
+    grid->addWidget(m_ui->ListFieldWhere, 1, 0);
 
-    auto* operators = new QGroupBox(tr("Operadores"), page);
+    auto* operators = m_ui->operadores = new QGroupBox(page);
     auto* ops = new QGridLayout(operators);
     int n = 0;
     auto place = [&](QPushButton* b) {
@@ -142,43 +195,43 @@ QWidget* TF_FiltroGlobal::createCriterionTab()
     };
     for (const Comparison& c : kComparisons) {
         const QString op = QString::fromLatin1(c.caption);
-        const QString prompt = tr(c.prompt);
-        QPushButton* b = button(operators, QString::fromLatin1(c.name), op, tr(c.hint));
-        place(b);
-        connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, prompt, op] { compare(prompt, op); }));
-    }
-    for (const Pattern& p : kPatterns) {
-        const QString caption = tr(p.caption);
-        const QString before = QString::fromLatin1(p.before), after = QString::fromLatin1(p.after);
-        QPushButton* b = button(operators, QString::fromLatin1(p.name), caption);
+        QPushButton* b = button(operators, QString::fromLatin1(c.name));
         place(b);
         connect(b, &QPushButton::clicked, this,
-                ui::guarded(this, [this, caption, before, after] { pattern(caption, before, after); }));
+                ui::guarded(this, [this, prompt = c.prompt, op] { compare(tr(prompt), op); }));
     }
-    QPushButton* periodo = button(operators, QStringLiteral("B_Periodo"), tr("Período"));
+    for (const Pattern& p : kPatterns) {
+        const QString before = QString::fromLatin1(p.before), after = QString::fromLatin1(p.after);
+        QPushButton* b = button(operators, QString::fromLatin1(p.name));
+        place(b);
+        connect(b, &QPushButton::clicked, this,
+                ui::guarded(this, [this, caption = p.caption, before, after] { pattern(tr(caption), before, after); }));
+    }
+    QPushButton* periodo = button(operators, QStringLiteral("B_Periodo"));
     place(periodo);
     connect(periodo, &QPushButton::clicked, this, ui::guarded(this, [this] { period(); }));
     for (const Connective& c : kConnectives) {
         const QString text = QString::fromLatin1(c.text);
-        QPushButton* b = button(operators, QString::fromLatin1(c.name), tr(c.caption), tr(c.hint));
+        QPushButton* b = button(operators, QString::fromLatin1(c.name));
         place(b);
         connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, text] { append(text); }));
     }
     grid->addWidget(operators, 0, 1, 2, 1);
 
     auto* criterio = new QHBoxLayout;
-    criterio->addWidget(new QLabel(tr("Critério"), page));
+    m_ui->criterio = new QLabel(page);
+    criterio->addWidget(m_ui->criterio);
     criterio->addStretch();
-    B_Limpar = button(page, QStringLiteral("B_Limpar"), tr("&Limpar"));
-    B_Restaurar = button(page, QStringLiteral("B_Restaurar"), tr("&Restaurar"));
-    criterio->addWidget(B_Limpar);
-    criterio->addWidget(B_Restaurar);
-    connect(B_Limpar, &QPushButton::clicked, this, [this] { MemoWhere->clear(); });
-    connect(B_Restaurar, &QPushButton::clicked, this, [this] { MemoWhere->setPlainText(StrWhere); });
+    m_ui->B_Limpar = button(page, QStringLiteral("B_Limpar"));
+    m_ui->B_Restaurar = button(page, QStringLiteral("B_Restaurar"));
+    criterio->addWidget(m_ui->B_Limpar);
+    criterio->addWidget(m_ui->B_Restaurar);
+    connect(m_ui->B_Limpar, &QPushButton::clicked, this, [this] { m_ui->MemoWhere->clear(); });
+    connect(m_ui->B_Restaurar, &QPushButton::clicked, this, [this] { m_ui->MemoWhere->setPlainText(StrWhere); });
     grid->addLayout(criterio, 2, 0, 1, 2);
-    MemoWhere = new QPlainTextEdit(page);
-    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
-    grid->addWidget(MemoWhere, 3, 0, 1, 2);
+    m_ui->MemoWhere = new QPlainTextEdit(page);
+    m_ui->MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+    grid->addWidget(m_ui->MemoWhere, 3, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -188,30 +241,32 @@ QWidget* TF_FiltroGlobal::createOrderTab()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(tr("Campos disponíveis"), page), 0, 0);
-    ListFieldOrder = fieldList(page, "ListFieldOrder", true);
-    grid->addWidget(ListFieldOrder, 1, 0);
+    m_ui->camposOrder = new QLabel(page);
+    grid->addWidget(m_ui->camposOrder, 0, 0);
+    m_ui->ListFieldOrder = fieldList(page, "ListFieldOrder", true);
+    grid->addWidget(m_ui->ListFieldOrder, 1, 0);
 
     auto* middle = new QVBoxLayout;
     middle->addStretch();
-    B_Adiciona = button(page, QStringLiteral("B_Adiciona"), tr("&Adiciona >>"));
-    B_Remove = button(page, QStringLiteral("B_Remove"), tr("<< &Remove"));
-    ckDesc = new QCheckBox(tr("Decrescente"), page);
-    ckDesc->setObjectName(QStringLiteral("ckDesc"));
-    middle->addWidget(B_Adiciona);
-    middle->addWidget(B_Remove);
-    middle->addWidget(ckDesc);
+    m_ui->B_Adiciona = button(page, QStringLiteral("B_Adiciona"));
+    m_ui->B_Remove = button(page, QStringLiteral("B_Remove"));
+    m_ui->ckDesc = new QCheckBox(page);
+    m_ui->ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    middle->addWidget(m_ui->B_Adiciona);
+    middle->addWidget(m_ui->B_Remove);
+    middle->addWidget(m_ui->ckDesc);
     middle->addStretch();
     grid->addLayout(middle, 1, 1);
 
-    grid->addWidget(new QLabel(tr("Classificar por"), page), 0, 2);
-    ListFieldOrderSelect = fieldList(page, "ListFieldOrderSelect", false);
-    grid->addWidget(ListFieldOrderSelect, 1, 2);
+    m_ui->classificarPor = new QLabel(page);
+    grid->addWidget(m_ui->classificarPor, 0, 2);
+    m_ui->ListFieldOrderSelect = fieldList(page, "ListFieldOrderSelect", false);
+    grid->addWidget(m_ui->ListFieldOrderSelect, 1, 2);
 
-    connect(B_Adiciona, &QPushButton::clicked, this, [this] { addOrder(); });
-    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { addOrder(); });
-    connect(B_Remove, &QPushButton::clicked, this, [this] { removeOrder(); });
-    connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, [this] { removeOrder(); });
+    connect(m_ui->B_Adiciona, &QPushButton::clicked, this, [this] { addOrder(); });
+    connect(m_ui->ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { addOrder(); });
+    connect(m_ui->B_Remove, &QPushButton::clicked, this, [this] { removeOrder(); });
+    connect(m_ui->ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, [this] { removeOrder(); });
     return page;
 }
 
@@ -220,11 +275,21 @@ std::unique_ptr<framework::FilterBuilder> TF_FiltroGlobal::builder(QWidget* owne
     return std::make_unique<DialogBuilder>(owner);
 }
 
+QString TF_FiltroGlobal::criterion() const { return m_ui->MemoWhere->toPlainText(); }
+
+void TF_FiltroGlobal::setCriterion(const QString& text) { m_ui->MemoWhere->setPlainText(text); }
+
+void TF_FiltroGlobal::setChosenOrder(const QStringList& items)
+{
+    m_ui->ListFieldOrderSelect->clear();
+    m_ui->ListFieldOrderSelect->addItems(items);
+}
+
 QStringList TF_FiltroGlobal::chosenOrder() const
 {
     QStringList items;
-    for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
-        items << ListFieldOrderSelect->item(i)->text();
+    for (int i = 0; i < m_ui->ListFieldOrderSelect->count(); ++i)
+        items << m_ui->ListFieldOrderSelect->item(i)->text();
     return items;
 }
 
@@ -238,15 +303,15 @@ QString TF_FiltroGlobal::Filtro(db::Query& MainTable, bool Oculto)
         ParametersValues.push_back({p.value(), p.name(), p.dataType()});
     }
     const QStringList chosen = chosenOrder();
-    ListFieldWhere->clear();
-    ListFieldOrder->clear();
+    m_ui->ListFieldWhere->clear();
+    m_ui->ListFieldOrder->clear();
     for (int i = 0; i < MainTable.fieldCount(); ++i) {
         const QString name = MainTable.field(i).fieldName();
-        ListFieldWhere->addItem(name);
+        m_ui->ListFieldWhere->addItem(name);
         if (!chosen.contains(name) && !chosen.contains(name + kDesc))
-            ListFieldOrder->addItem(name);
+            m_ui->ListFieldOrder->addItem(name);
     }
-    StrWhere = MemoWhere->toPlainText();
+    StrWhere = m_ui->MemoWhere->toPlainText();
 
     if (Oculto) {
         if (!composeAndCheck())
@@ -267,7 +332,7 @@ void TF_FiltroGlobal::B_OKClick()
 bool TF_FiltroGlobal::composeAndCheck()
 {
     const framework::FilterStatement s = framework::FilterStatement::compose(
-        SQL_MAINTABLE, MemoWhere->toPlainText(), CONDICAO_EXTRA, chosenOrder());
+        SQL_MAINTABLE, m_ui->MemoWhere->toPlainText(), CONDICAO_EXTRA, chosenOrder());
     try {
         if (!MTable)
             throw std::logic_error("Filtro sem consulta principal.");
@@ -295,7 +360,7 @@ bool TF_FiltroGlobal::composeAndCheck()
 
 QString TF_FiltroGlobal::selectedField() const
 {
-    const QListWidgetItem* item = ListFieldWhere->currentItem();
+    const QListWidgetItem* item = m_ui->ListFieldWhere->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
@@ -313,7 +378,7 @@ std::optional<QString> TF_FiltroGlobal::valueLiteral(const QString& field, const
     return date;
 }
 
-void TF_FiltroGlobal::append(const QString& text) { MemoWhere->setPlainText(MemoWhere->toPlainText() + text); }
+void TF_FiltroGlobal::append(const QString& text) { setCriterion(criterion() + text); }
 
 void TF_FiltroGlobal::compare(const QString& prompt, const QString& op)
 {
@@ -362,21 +427,21 @@ void TF_FiltroGlobal::period()
 
 void TF_FiltroGlobal::addOrder()
 {
-    QListWidgetItem* item = ListFieldOrder->currentItem();
+    QListWidgetItem* item = m_ui->ListFieldOrder->currentItem();
     if (!item || !item->isSelected())
         return;
-    ListFieldOrderSelect->addItem(item->text() + (ckDesc->isChecked() ? kDesc : QString()));
-    delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
+    m_ui->ListFieldOrderSelect->addItem(item->text() + (m_ui->ckDesc->isChecked() ? kDesc : QString()));
+    delete m_ui->ListFieldOrder->takeItem(m_ui->ListFieldOrder->row(item));
 }
 
 void TF_FiltroGlobal::removeOrder()
 {
-    QListWidgetItem* item = ListFieldOrderSelect->currentItem();
+    QListWidgetItem* item = m_ui->ListFieldOrderSelect->currentItem();
     if (!item || !item->isSelected())
         return;
     QString name = item->text();
     if (name.endsWith(kDesc))
         name.chop(kDesc.size());
-    ListFieldOrder->addItem(name);
-    delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
+    m_ui->ListFieldOrder->addItem(name);
+    delete m_ui->ListFieldOrderSelect->takeItem(m_ui->ListFieldOrderSelect->row(item));
 }

@@ -5,13 +5,9 @@
 #include "framework/TFilter.h"
 
 #include <QPointer>
+#include <memory>
 #include <vector>
 
-class QCheckBox;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 
 // The dialog "Filtro": the user composes a selection criterion and an order over the fields of
 // a browse's main query; the browse's base statement is wrapped with them, checked against the
@@ -21,6 +17,7 @@ class TF_FiltroGlobal : public TFilter {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* parent = nullptr);
+    ~TF_FiltroGlobal() override;
 
     // Set by the caller.
     QString SQL_MAINTABLE;
@@ -32,31 +29,30 @@ public:
     QString StrWhere;
     QString ResultCommand;
 
-    QTabWidget* PageControl1;
-    QListWidget* ListFieldWhere;
-    QPlainTextEdit* MemoWhere;
-    QPushButton* B_Limpar;
-    QPushButton* B_Restaurar;
-    QListWidget* ListFieldOrder;
-    QListWidget* ListFieldOrderSelect;
-    QPushButton* B_Adiciona;
-    QPushButton* B_Remove;
-    QCheckBox* ckDesc;
-
     // Returns the composed statement; the caller has set the inputs, the criterion and the
     // chosen order. Oculto composes without showing the dialog: a criterion the database
     // refuses is told and the caller's operation stops silently. Cancelling returns the main
     // query's statement as it stands.
     QString Filtro(db::Query& MainTable, bool Oculto);
+    // The criterion, as typed.
+    QString criterion() const;
+    void setCriterion(const QString& text);
     // The chosen order, item by item.
     QStringList chosenOrder() const;
+    void setChosenOrder(const QStringList& items);
 
     void B_OKClick() override;
 
     // The builder the browses use: this dialog, created for each use.
     static std::unique_ptr<framework::FilterBuilder> builder(QWidget* owner);
 
+protected:
+    void retranslateUi() override;
+
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     QWidget* createCriterionTab();
     QWidget* createOrderTab();
     // Composes ResultCommand and checks it against the database; false when the database

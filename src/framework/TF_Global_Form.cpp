@@ -23,9 +23,15 @@ QWidget* whitePanel(QWidget* parent, const QString& name)
 
 } // namespace
 
-TF_Global_Form::TF_Global_Form(QWidget* parent) : ui::Form(parent)
+struct TF_Global_Form::Ui {
+    QFrame* Panel_ToolBar;
+    QToolBar* ToolBar1;
+};
+
+TF_Global_Form::TF_Global_Form(QWidget* parent) : ui::Form(parent), m_ui(std::make_unique<Ui>())
 {
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    // A placeholder every screen replaces with its own title.
+    setWindowTitle(tr("<Inserir um Título>"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
@@ -33,32 +39,32 @@ TF_Global_Form::TF_Global_Form(QWidget* parent) : ui::Form(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    Panel_ToolBar = static_cast<QFrame*>(whitePanel(this, QStringLiteral("Panel_ToolBar")));
-    auto* panel = new QVBoxLayout(Panel_ToolBar);
+    m_ui->Panel_ToolBar = static_cast<QFrame*>(whitePanel(this, QStringLiteral("Panel_ToolBar")));
+    auto* panel = new QVBoxLayout(m_ui->Panel_ToolBar);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
-    QWidget* top = whitePanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
+    QWidget* top = whitePanel(m_ui->Panel_ToolBar, QStringLiteral("Panel_TopToolBar"));
     top->setFixedHeight(5);
     panel->addWidget(top);
 
     m_toolBarRow = new QHBoxLayout;
     m_toolBarRow->setContentsMargins(0, 0, 0, 0);
     m_toolBarRow->setSpacing(0);
-    ToolBar1 = new QToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setAutoFillBackground(true);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; spacing: 0px; }"));
-    m_toolBarRow->addWidget(ToolBar1, 1);
+    m_ui->ToolBar1 = new QToolBar(m_ui->Panel_ToolBar);
+    m_ui->ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    m_ui->ToolBar1->setMovable(false);
+    m_ui->ToolBar1->setFloatable(false);
+    m_ui->ToolBar1->setAutoFillBackground(true);
+    m_ui->ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; spacing: 0px; }"));
+    m_toolBarRow->addWidget(m_ui->ToolBar1, 1);
     panel->addLayout(m_toolBarRow);
 
-    auto* bevel = new QFrame(Panel_ToolBar);
+    auto* bevel = new QFrame(m_ui->Panel_ToolBar);
     bevel->setObjectName(QStringLiteral("Bevel_Panel"));
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
     panel->addWidget(bevel);
-    outer->addWidget(Panel_ToolBar);
+    outer->addWidget(m_ui->Panel_ToolBar);
 
     m_client = new QVBoxLayout;
     m_client->setContentsMargins(4, 4, 4, 4);
@@ -66,11 +72,15 @@ TF_Global_Form::TF_Global_Form(QWidget* parent) : ui::Form(parent)
     outer->addLayout(m_client, 1);
 }
 
+TF_Global_Form::~TF_Global_Form() = default;
+
+void TF_Global_Form::addToolSeparator() { m_ui->ToolBar1->addSeparator(); }
+
 QToolButton* TF_Global_Form::addToolButton(const QString& objectName, const QString& caption,
                                            const QString& hint, std::function<void()> handler,
                                            int width)
 {
-    auto* b = new QToolButton(ToolBar1);
+    auto* b = new QToolButton(m_ui->ToolBar1);
     b->setObjectName(objectName);
     b->setText(caption);
     b->setToolTip(hint);
@@ -79,14 +89,14 @@ QToolButton* TF_Global_Form::addToolButton(const QString& objectName, const QStr
     b->setFixedSize(width, 26);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QToolButton::clicked, this, ui::guarded(this, std::move(handler)));
-    ToolBar1->addWidget(b);
+    m_ui->ToolBar1->addWidget(b);
     return b;
 }
 
 void TF_Global_Form::setToolButtonVisible(QToolButton* button, bool on)
 {
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == button)
+    for (QAction* a : m_ui->ToolBar1->actions())
+        if (m_ui->ToolBar1->widgetForAction(a) == button)
             a->setVisible(on);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/Form.h"
 
+#include <memory>
+
 class QFrame;
 class QHBoxLayout;
 class QToolBar;
@@ -14,9 +16,7 @@ class TF_Global_Form : public ui::Form {
     Q_OBJECT
 public:
     explicit TF_Global_Form(QWidget* parent = nullptr);
-
-    QToolBar* ToolBar1;
-    QFrame* Panel_ToolBar;
+    ~TF_Global_Form() override;
 
     // A toolbar button (26 high; 70 wide unless told), its handler inside the guard.
     QToolButton* addToolButton(const QString& objectName, const QString& caption,
@@ -34,10 +34,13 @@ protected:
     // A single-line border is not sizeable; the single-record frames are.
     void setSizeable(bool on) { m_sizeable = on; }
     QHBoxLayout* toolBarRow() const { return m_toolBarRow; }
+    void addToolSeparator();
 
     void showEvent(QShowEvent* event) override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
     QHBoxLayout* m_toolBarRow;
     QVBoxLayout* m_client;
     bool m_sizeable = false;

@@ -5,7 +5,7 @@
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : TF_Global_Form(parent)
 {
-    Panel_Separator_1 = new QWidget(Panel_ToolBar);
+    auto* Panel_Separator_1 = new QWidget(this);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedWidth(1);
     Panel_Separator_1->setAutoFillBackground(true);

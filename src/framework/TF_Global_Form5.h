@@ -8,6 +8,4 @@ class TF_Global_Form5 : public TF_Global_Form {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* parent = nullptr);
-
-    QWidget* Panel_Separator_1;
 };

@@ -4,6 +4,7 @@
 #include "ui/Guard.h"
 #include "ui/Ui.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,52 +49,75 @@ QString withoutFinalLineBreak(QString text)
 
 } // namespace
 
+struct TF_PesquisaGlobal::Ui {
+    QLabel* label;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLineEdit* Word_Search;
+    QPushButton* B_Pesquisa;
+    QAction* Pesquisar2;
+};
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(db::Connection& conn, QWidget* parent)
-    : framework::SearchDialog(conn, parent)
+    : framework::SearchDialog(conn, parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    auto* label = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
-    row->addWidget(label);
-    const auto radio = [this, row](const char* name, const char* caption, const char* hint) {
-        auto* r = new QRadioButton(QString::fromUtf8(caption), Panel1);
+    m_ui->label = new QLabel(searchPanel());
+    row->addWidget(m_ui->label);
+    const auto radio = [this, row](const char* name) {
+        auto* r = new QRadioButton(searchPanel());
         r->setObjectName(QString::fromLatin1(name));
-        r->setToolTip(QString::fromUtf8(hint));
         row->addWidget(r);
         return r;
     };
-    RadioButton1 = radio("RadioButton1", "Conteúdo",
-                         "Considera o conteúdo do campo para executar a pesquisa");
-    RadioButton2 = radio("RadioButton2", "Iniciado por",
-                         "Considera o início do campo para executar a pesquisa");
-    RadioButton3 = radio("RadioButton3", "Finalizado por",
-                         "Considera o final do campo para executar a pesquisa");
-    RadioButton1->setChecked(true);
+    m_ui->RadioButton1 = radio("RadioButton1");
+    m_ui->RadioButton2 = radio("RadioButton2");
+    m_ui->RadioButton3 = radio("RadioButton3");
+    m_ui->RadioButton1->setChecked(true);
     row->addStretch(1);
     panelLayout()->addLayout(row);
 
     auto* searchRow = new QHBoxLayout;
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    B_Pesquisa = new QPushButton(QStringLiteral("&Pesquisar"), Panel1);
-    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setAutoDefault(false);
-    connect(B_Pesquisa, &QPushButton::clicked, this, ui::guarded(this, [this] { search(); }));
-    searchRow->addWidget(Word_Search, 1);
-    searchRow->addWidget(B_Pesquisa);
+    m_ui->Word_Search = new QLineEdit(searchPanel());
+    m_ui->Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    m_ui->B_Pesquisa = new QPushButton(searchPanel());
+    m_ui->B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    m_ui->B_Pesquisa->setAutoDefault(false);
+    connect(m_ui->B_Pesquisa, &QPushButton::clicked, this, ui::guarded(this, [this] { search(); }));
+    searchRow->addWidget(m_ui->Word_Search, 1);
+    searchRow->addWidget(m_ui->B_Pesquisa);
     panelLayout()->addLayout(searchRow);
 
-    Pesquisar2 = addMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
-                             ui::enterKeys(), [this] { searchAndGoToGrid(); });
-    setPopupMenu(Panel1, PopupMenu2);
+    m_ui->Pesquisar2 = addMenuItem(panelMenu(), QStringLiteral("Pesquisar2"), {}, ui::enterKeys(),
+                                   [this] { searchAndGoToGrid(); });
+    setPopupMenu(searchPanel(), panelMenu());
+    TF_PesquisaGlobal::retranslateUi();
+}
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
+
+void TF_PesquisaGlobal::retranslateUi()
+{
+    framework::SearchDialog::retranslateUi();
+    m_ui->label->setText(tr("Modo de Pesquisa:"));
+    m_ui->RadioButton1->setText(tr("Conteúdo"));
+    m_ui->RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    m_ui->RadioButton2->setText(tr("Iniciado por"));
+    m_ui->RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
+    m_ui->RadioButton3->setText(tr("Finalizado por"));
+    m_ui->RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+    m_ui->B_Pesquisa->setText(tr("&Pesquisar"));
+    m_ui->Pesquisar2->setText(tr("&Localizar"));
 }
 
 QVariant TF_PesquisaGlobal::Open()
 {
-    Pesquisar1->setEnabled(WordSearch);
-    Word_Search->clear();
-    Panel1->setVisible(WordSearch);
+    searchItem()->setEnabled(WordSearch);
+    m_ui->Word_Search->clear();
+    searchPanel()->setVisible(WordSearch);
     if (WordSearch)
         setWordParam();
     reopen();
@@ -118,17 +142,17 @@ void TF_PesquisaGlobal::showEvent(QShowEvent* event)
 {
     framework::SearchDialog::showEvent(event);
     if (WordSearch)
-        Word_Search->setFocus(Qt::OtherFocusReason);
+        m_ui->Word_Search->setFocus(Qt::OtherFocusReason);
 }
 
 // The parameter from the search box: the word in upper case, wrapped for the chosen mode.
 void TF_PesquisaGlobal::setWordParam()
 {
-    const QString word = Word_Search->text().toUpper().trimmed();
+    const QString word = m_ui->Word_Search->text().toUpper().trimmed();
     QString value = QLatin1Char('%') + word + QLatin1Char('%');
-    if (RadioButton2->isChecked())
+    if (m_ui->RadioButton2->isChecked())
         value = word + QLatin1Char('%');
-    else if (RadioButton3->isChecked())
+    else if (m_ui->RadioButton3->isChecked())
         value = QLatin1Char('%') + word;
     Query.paramByName(QStringLiteral("wordsearch")).setAsString(value);
 }
@@ -179,7 +203,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int, const QString& fieldName)
     try {
         reopen();
     } catch (const std::exception&) {
-        ui::error(QStringLiteral("Erro"), QStringLiteral("Erro no filtro!"));
+        ui::error(tr("Erro"), tr("Erro no filtro!"));
         Query.setSql(previous);
         restoreParams(Query, params);
         reopen();

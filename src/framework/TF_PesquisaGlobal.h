@@ -3,10 +3,8 @@
 #include "framework/SearchDialog.h"
 
 #include <QVariantList>
+#include <memory>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // The global search dialog, edition 1. The caller puts its own statement into Query, holding
 // the text parameter wordsearch in the condition the search narrows (an upper-case column
@@ -16,6 +14,7 @@ class TF_PesquisaGlobal : public framework::SearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal(db::Connection& conn, QWidget* parent = nullptr);
+    ~TF_PesquisaGlobal() override;
 
     int ResultField = 1;
     bool WordSearch = false;
@@ -27,21 +26,18 @@ public:
     // Column index (1-based) of the row last accepted.
     QVariant GetResults(int index) const;
 
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QLineEdit* Word_Search;
-    QPushButton* B_Pesquisa;
-    QAction* Pesquisar2;
-
     void accept() override;
 
 protected:
     void search() override;
     void DBGrid1TitleClick(int column, const QString& fieldName) override;
     void showEvent(QShowEvent* event) override;
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     void setWordParam();
     void reopen();
 };

@@ -2,6 +2,7 @@
 
 #include "ui/DBGrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,17 +23,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(db::Connection& conn, QWidget* parent)
                         QStringLiteral("<>")})
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"), [this] { search(); });
-    makeBoldNavy(B_Localiza);
-    B_Localiza->setEnabled(false);
-    connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
-            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
-
-    Pesquisar1->setText(QStringLiteral("&Localizar"));
-    Localizar1 = addMenuItem(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-                             ui::enterKeys(), [this] { searchAndGoToGrid(); });
-    setPopupMenu(Word_Search, PopupMenu2);
+    addLocateButton();
 
     connect(&Query, &db::Query::opened, this, [this] { hideRowIds(); });
 }
@@ -41,9 +32,9 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int defau
                                   int defaultOperator, pgStyle style, const QString& orderField)
 {
     prepare(sql, defaultField, defaultOperator, style, orderField);
-    for (int i = ComboBox1->count() - 1; i >= 0; --i)
-        if (ComboBox1->itemText(i).toUpper() == kRowId)
-            ComboBox1->removeItem(i);
+    for (int i = fieldList()->count() - 1; i >= 0; --i)
+        if (fieldList()->itemText(i).toUpper() == kRowId)
+            fieldList()->removeItem(i);
     return runLookup(resultField);
 }
 
@@ -51,22 +42,22 @@ void TF_PesquisaGlobal5::search()
 {
     applySearch();
     if (Query.recordCount() == 1)
-        B_OK->click();
+        clickOk();
     else if (!Query.isEmpty())
         Query.first();
 }
 
-void TF_PesquisaGlobal5::setSearchButtonVisible(bool on) { setToolButtonVisible(B_Localiza, on); }
+void TF_PesquisaGlobal5::setSearchButtonVisible(bool on) { setLocateButtonVisible(on); }
 
 void TF_PesquisaGlobal5::showEvent(QShowEvent* event)
 {
     framework::WordSearchDialog::showEvent(event);
-    if (m_focusOnShow == Word_Search)
-        Word_Search->selectAll();
+    if (m_focusOnShow == wordEdit())
+        wordEdit()->selectAll();
 }
 
 void TF_PesquisaGlobal5::hideRowIds()
 {
-    for (int c = 0; c < DBGrid1->model()->columnCount(); ++c)
-        DBGrid1->setColumnHidden(c, DBGrid1->fieldName(c).toUpper() == kRowId);
+    for (int c = 0; c < grid()->model()->columnCount(); ++c)
+        grid()->setColumnHidden(c, grid()->fieldName(c).toUpper() == kRowId);
 }

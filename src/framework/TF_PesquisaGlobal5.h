@@ -13,9 +13,6 @@ public:
     QVariant Open(const QString& sql, int resultField, int defaultField, int defaultOperator,
                   pgStyle style, const QString& orderField = {});
 
-    QToolButton* B_Localiza;
-    QAction* Localizar1;
-
 protected:
     void search() override;
     void setSearchButtonVisible(bool on) override;

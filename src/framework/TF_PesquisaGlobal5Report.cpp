@@ -6,6 +6,7 @@
 #include "ui/QueryModel.h"
 #include "ui/Ui.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,46 +43,67 @@ private:
 
 } // namespace
 
+struct TF_PesquisaGlobal5Report::Ui {
+    QWidget* pnlAtivo;
+    QCheckBox* cbAtivos;
+    QCheckBox* cbInativos;
+    QWidget* pnlMultiplasSelecao;
+    QPushButton* B_SelecionaTodos;
+    QPushButton* B_DesmarcarTodos;
+    QPushButton* B_InverterSelecao;
+};
+
+namespace {
+
+// The selection buttons: their untranslated caption and hint, and the mark each sets.
+struct SelectionButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    double (*mark)(double);
+};
+const SelectionButton kSelection[] = {
+    {"B_SelecionaTodos", QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Todos"),
+     QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Selecionar Todos"), [](double) { return 1.0; }},
+    {"B_DesmarcarTodos", QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Nenhum"),
+     QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Desmarcar Todos"), [](double) { return 0.0; }},
+    {"B_InverterSelecao", QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Inverter"),
+     QT_TRANSLATE_NOOP("TF_PesquisaGlobal5Report", "Inverter Seleção"), [](double v) { return std::fabs(v - 1); }}};
+
+} // namespace
+
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Connection& conn, QWidget* parent)
     : framework::WordSearchDialog(conn, parent,
                                   {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                                    QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                                   QStringLiteral(">="), QStringLiteral("<>")})
+                                   QStringLiteral(">="), QStringLiteral("<>")}),
+      m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    ToolBar1->addSeparator();
-    B_Localiza = addToolButton(QStringLiteral("B_Localiza"), tr("&Localizar"), tr("Localiza um registro"),
-                               [this] { search(); });
-    makeBoldNavy(B_Localiza);
-    B_Localiza->setEnabled(false);
-    connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
-            [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
-    Pesquisar1->setText(tr("&Localizar"));
-    Localizar1 = addMenuItem(PopupMenu2, QStringLiteral("Localizar1"), tr("Localizar"), ui::enterKeys(),
-                             [this] { searchAndGoToGrid(); });
-    setPopupMenu(Word_Search, PopupMenu2);
+    addToolSeparator();
+    addLocateButton();
 
-    pnlAtivo = new QWidget(Panel1);
-    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    cbAtivos = new QCheckBox(tr("Ativos"), pnlAtivo);
-    cbAtivos->setObjectName(QStringLiteral("cbAtivos"));
-    cbInativos = new QCheckBox(tr("Inativos"), pnlAtivo);
-    cbInativos->setObjectName(QStringLiteral("cbInativos"));
-    auto* ativo = new QHBoxLayout(pnlAtivo);
+    m_ui->pnlAtivo = new QWidget(searchPanel());
+    m_ui->pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
+    m_ui->cbAtivos = new QCheckBox(m_ui->pnlAtivo);
+    m_ui->cbAtivos->setObjectName(QStringLiteral("cbAtivos"));
+    m_ui->cbInativos = new QCheckBox(m_ui->pnlAtivo);
+    m_ui->cbInativos->setObjectName(QStringLiteral("cbInativos"));
+    auto* ativo = new QHBoxLayout(m_ui->pnlAtivo);
     ativo->setContentsMargins(0, 0, 0, 0);
-    ativo->addWidget(cbAtivos);
-    ativo->addWidget(cbInativos);
-    m_row->addWidget(pnlAtivo);
-    for (QCheckBox* c : {cbAtivos, cbInativos})
+    ativo->addWidget(m_ui->cbAtivos);
+    ativo->addWidget(m_ui->cbInativos);
+    m_row->addWidget(m_ui->pnlAtivo);
+    for (QCheckBox* c : {m_ui->cbAtivos, m_ui->cbInativos})
         connect(c, &QCheckBox::clicked, this, ui::guarded(this, [this] { search(); }));
 
-    QPalette focused = DBGrid1->palette();
+    QPalette focused = grid()->palette();
     focused.setColor(QPalette::Highlight, QColor(10, 36, 106));
     focused.setColor(QPalette::HighlightedText, Qt::white);
-    DBGrid1->setPalette(focused);
-    DBGrid1->setItemDelegate(new ActiveRowsDelegate(DBGrid1, [this](int row) { return isInactiveRow(row); }));
+    grid()->setPalette(focused);
+    grid()->setItemDelegate(new ActiveRowsDelegate(grid(), [this](int row) { return isInactiveRow(row); }));
     // With multiple selection a double click ticks the row it accepts.
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(grid(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (multiple() && Query.isActive() && index.isValid())
             ui::guard(this, [&] {
                 Query.setRecNo(index.row());
@@ -91,31 +113,37 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Connection& conn, QWidget
             });
     });
 
-    pnlMultiplasSelecao = new QWidget(this);
-    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
-    auto* buttons = new QHBoxLayout(pnlMultiplasSelecao);
+    m_ui->pnlMultiplasSelecao = new QWidget(this);
+    m_ui->pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
+    auto* buttons = new QHBoxLayout(m_ui->pnlMultiplasSelecao);
     buttons->setContentsMargins(4, 0, 4, 4);
-    const struct {
-        QPushButton** button;
-        const char* name;
-        QString caption;
-        QString hint;
-        std::function<double(double)> mark;
-    } selection[] = {{&B_SelecionaTodos, "B_SelecionaTodos", tr("Todos"), tr("Selecionar Todos"), [](double) { return 1.0; }},
-                     {&B_DesmarcarTodos, "B_DesmarcarTodos", tr("Nenhum"), tr("Desmarcar Todos"), [](double) { return 0.0; }},
-                     {&B_InverterSelecao, "B_InverterSelecao", tr("Inverter"), tr("Inverter Seleção"),
-                      [](double v) { return std::fabs(v - 1); }}};
-    for (const auto& s : selection) {
-        auto* b = new QPushButton(s.caption, pnlMultiplasSelecao);
+    QPushButton** targets[] = {&m_ui->B_SelecionaTodos, &m_ui->B_DesmarcarTodos, &m_ui->B_InverterSelecao};
+    for (int i = 0; i < 3; ++i) {
+        const SelectionButton& s = kSelection[i];
+        auto* b = new QPushButton(m_ui->pnlMultiplasSelecao);
         b->setObjectName(QString::fromLatin1(s.name));
-        b->setToolTip(s.hint);
         b->setAutoDefault(false);
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, ui::guarded(this, [this, mark = s.mark] { markAll(mark); }));
-        *s.button = b;
+        *targets[i] = b;
     }
     buttons->addStretch();
-    clientLayout()->addWidget(pnlMultiplasSelecao);
+    clientLayout()->addWidget(m_ui->pnlMultiplasSelecao);
+    TF_PesquisaGlobal5Report::retranslateUi();
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
+
+void TF_PesquisaGlobal5Report::retranslateUi()
+{
+    framework::WordSearchDialog::retranslateUi();
+    m_ui->cbAtivos->setText(tr("Ativos"));
+    m_ui->cbInativos->setText(tr("Inativos"));
+    QPushButton* selection[] = {m_ui->B_SelecionaTodos, m_ui->B_DesmarcarTodos, m_ui->B_InverterSelecao};
+    for (int i = 0; i < 3; ++i) {
+        selection[i]->setText(tr(kSelection[i].caption));
+        selection[i]->setToolTip(tr(kSelection[i].hint));
+    }
 }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
@@ -129,19 +157,19 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         }
     } reset{*this};
     TParametrosPesquisa& p = parametrosPesquisa;
-    pnlMultiplasSelecao->setVisible(multiple());
+    m_ui->pnlMultiplasSelecao->setVisible(multiple());
     if (p.nomeCampoAtivo.isEmpty() && p.SQL.toUpper().contains(QLatin1String("ATIVO")))
         p.nomeCampoAtivo = QStringLiteral("ATIVO");
-    pnlAtivo->setVisible(!p.nomeCampoAtivo.isEmpty());
+    m_ui->pnlAtivo->setVisible(!p.nomeCampoAtivo.isEmpty());
 
     prepare(p.SQL, p.DefaultField, p.DefaultOperator, p.Style, {});
     // The search offers the data columns only, the list shows SEL as a check column.
-    for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        const QString name = ComboBox1->itemText(i);
+    for (int i = fieldList()->count() - 1; i >= 0; --i) {
+        const QString name = fieldList()->itemText(i);
         if (name.compare(kSel, Qt::CaseInsensitive) == 0 || name.compare(p.nomeCampoAtivo, Qt::CaseInsensitive) == 0)
-            ComboBox1->removeItem(i);
+            fieldList()->removeItem(i);
     }
-    ComboBox1->setCurrentIndex(p.DefaultField - 1);
+    fieldList()->setCurrentIndex(p.DefaultField - 1);
     const int offset = multiple() ? 1 : 0;
     std::vector<ui::GridColumn> columns;
     for (int i = 0; i < Query.fieldCount(); ++i) {
@@ -152,14 +180,14 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         c.width = c.checkBox ? 40 : -1;
         columns.push_back(c);
     }
-    DBGrid1->setColumns(std::move(columns));
-    DBGrid1->setGridReadOnly(!multiple());
-    DBGrid1->horizontalHeader()->setSectionResizeMode(Query.fieldCount() - offset > 3 ? QHeaderView::Interactive
+    grid()->setColumns(std::move(columns));
+    grid()->setGridReadOnly(!multiple());
+    grid()->horizontalHeader()->setSectionResizeMode(Query.fieldCount() - offset > 3 ? QHeaderView::Interactive
                                                                                      : QHeaderView::Stretch);
 
     // The first search runs before the dialog shows: a single row is taken without showing it.
-    cbAtivos->setChecked(true);
-    cbInativos->setChecked(false);
+    m_ui->cbAtivos->setChecked(true);
+    m_ui->cbInativos->setChecked(false);
     searchRows();
     if (Query.recordCount() == 1)
         return chosenValues();
@@ -173,7 +201,7 @@ void TF_PesquisaGlobal5Report::search()
     if (!searchRows())
         return;
     if (Query.recordCount() == 1)
-        B_OK->click();
+        clickOk();
     else if (!Query.isEmpty())
         Query.first();
 }
@@ -185,20 +213,20 @@ bool TF_PesquisaGlobal5Report::searchRows()
         return true;
     const QString ativo = parametrosPesquisa.nomeCampoAtivo;
     QStringList active;
-    if (!pnlAtivo->isHidden()) {
-        if (!cbAtivos->isChecked() && !cbInativos->isChecked()) {
+    if (!m_ui->pnlAtivo->isHidden()) {
+        if (!m_ui->cbAtivos->isChecked() && !m_ui->cbInativos->isChecked()) {
             ui::information(tr("Informação"), tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
             return false;
         }
-        if (cbAtivos->isChecked() != cbInativos->isChecked())
-            active << QStringLiteral(" AND ") + ativo + (cbAtivos->isChecked() ? QStringLiteral(" = 1 ")
+        if (m_ui->cbAtivos->isChecked() != m_ui->cbInativos->isChecked())
+            active << QStringLiteral(" AND ") + ativo + (m_ui->cbAtivos->isChecked() ? QStringLiteral(" = 1 ")
                                                                                 : QStringLiteral(" = 0 "));
     }
     applySearch(active);
     return true;
 }
 
-void TF_PesquisaGlobal5Report::setSearchButtonVisible(bool on) { setToolButtonVisible(B_Localiza, on); }
+void TF_PesquisaGlobal5Report::setSearchButtonVisible(bool on) { setLocateButtonVisible(on); }
 
 QStringList TF_PesquisaGlobal5Report::chosenValues()
 {
@@ -239,7 +267,7 @@ void TF_PesquisaGlobal5Report::markAll(const std::function<double(double)>& mark
 bool TF_PesquisaGlobal5Report::isInactiveRow(int row) const
 {
     const QString ativo = parametrosPesquisa.nomeCampoAtivo;
-    if (ativo.isEmpty() || pnlAtivo->isHidden() || !Query.isActive())
+    if (ativo.isEmpty() || m_ui->pnlAtivo->isHidden() || !Query.isActive())
         return false;
     auto& query = const_cast<db::Query&>(Query);
     const db::Field* f = query.findField(ativo);

@@ -2,10 +2,9 @@
 
 #include "framework/WordSearchDialog.h"
 
+#include <memory>
 #include <optional>
 
-class QCheckBox;
-class QPushButton;
 
 // What a caller asks of the multi-select search, filled before each Open.
 struct TParametrosPesquisa {
@@ -24,18 +23,9 @@ class TF_PesquisaGlobal5Report : public framework::WordSearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal5Report(db::Connection& conn, QWidget* parent = nullptr);
+    ~TF_PesquisaGlobal5Report() override;
 
     TParametrosPesquisa parametrosPesquisa;
-
-    QToolButton* B_Localiza;
-    QAction* Localizar1;
-    QWidget* pnlAtivo;
-    QCheckBox* cbAtivos;
-    QCheckBox* cbInativos;
-    QWidget* pnlMultiplasSelecao;
-    QPushButton* B_SelecionaTodos;
-    QPushButton* B_DesmarcarTodos;
-    QPushButton* B_InverterSelecao;
 
     // The values of column ResultField of the rows chosen; nothing when cancelled. The
     // parameter record is back to its defaults afterwards, whatever happened.
@@ -44,8 +34,12 @@ public:
 protected:
     void search() override;
     void setSearchButtonVisible(bool on) override;
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     bool multiple() const { return parametrosPesquisa.utilizaMultiplasSelecao; }
     // The search without its ending: false when the user was told why it could not run.
     bool searchRows();

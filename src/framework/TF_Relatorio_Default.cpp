@@ -30,14 +30,15 @@ const TF_Relatorio_Default::Edition TF_Relatorio_Default::First{
     .emissao = 435, .dataHora = 496, .pagina = 624, .numero = 676, .numeroWidth = 42};
 
 const TF_Relatorio_Default::Edition TF_Relatorio_Default::Fifth{
-    .printWhenEmpty = true, .reportTitle = "Visualização", .titleFont = "Arial", .logoBox = {145, 61},
+    .printWhenEmpty = true, .reportTitle = QT_TRANSLATE_NOOP("TF_Relatorio_Default", "Visualização"),
+    .titleFont = "Arial", .logoBox = {145, 61},
     .detailPointSize = 10, .productLabel = " VALNA - Sistemas Corporativos",
     .emissao = 393, .dataHora = 451, .pagina = 624, .numero = 672, .numeroWidth = 46};
 
 TF_Relatorio_Default::TF_Relatorio_Default(const Edition& edition)
 {
     report::Report& r = m_report;
-    r.title = QString::fromUtf8(edition.reportTitle);
+    r.title = *edition.reportTitle ? tr(edition.reportTitle) : QString();
     r.printWhenEmpty = edition.printWhenEmpty;
 
     const double width = bandWidth();
@@ -46,7 +47,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(const Edition& edition)
     r.pageHeader.pictures.push_back({units(0, 3, edition.logoBox.width(), edition.logoBox.height()),
                                      report::loadedOnce(&RetornaLogotipoEmpresa)});
     r.pageHeader.texts.push_back({.box = units(width - kTitleWidth, 3, kTitleWidth, 30),
-                                  .text = QStringLiteral("Título do Relatório"),
+                                  .text = tr("Título do Relatório"),
                                   .font = report::font(QString::fromLatin1(edition.titleFont), 14),
                                   .alignment = Qt::AlignRight | Qt::AlignVCenter});
 
@@ -62,11 +63,11 @@ TF_Relatorio_Default::TF_Relatorio_Default(const Edition& edition)
     footer.rules.push_back({QLineF(0, 0, fromScreenUnits(width), 0)});
     footer.texts = {
         {.box = units(0, 4, 300, 16), .text = QString::fromUtf8(edition.productLabel), .font = base},
-        {.box = units(edition.emissao, 4, edition.dataHora - edition.emissao, 16), .text = QStringLiteral("Emissão:"),
+        {.box = units(edition.emissao, 4, edition.dataHora - edition.emissao, 16), .text = tr("Emissão:"),
          .font = base, .alignment = left},
         {.box = units(edition.dataHora, 4, edition.pagina - edition.dataHora, 16),
          .content = report::Content::PrintDateTime, .font = base, .alignment = left},
-        {.box = units(edition.pagina, 4, edition.numero - edition.pagina, 16), .text = QStringLiteral("Página:"),
+        {.box = units(edition.pagina, 4, edition.numero - edition.pagina, 16), .text = tr("Página:"),
          .font = base, .alignment = left},
         {.box = units(edition.numero, 4, edition.numeroWidth, 16), .content = report::Content::PageNumber,
          .font = base, .alignment = Qt::AlignRight | Qt::AlignVCenter},

@@ -2,6 +2,7 @@
 
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <QSizeF>
 
 // The page the browse listings print on: A4 with 10 mm margins, the company logo and the title
@@ -9,10 +10,11 @@
 // moment of printing and the page. Positions are in screen units (96 to the inch); the band is
 // 718 wide in portrait. Its two editions differ only in their settings (Edition).
 class TF_Relatorio_Default {
+    Q_DECLARE_TR_FUNCTIONS(TF_Relatorio_Default)
 public:
     struct Edition {
         bool printWhenEmpty;
-        const char* reportTitle;   // the preview window's
+        const char* reportTitle;   // the preview window's, untranslated
         const char* titleFont;
         QSizeF logoBox;
         double detailPointSize;

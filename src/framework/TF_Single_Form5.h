@@ -10,12 +10,9 @@ class TF_Single_Form5 : public TF_Global_Form5 {
 public:
     explicit TF_Single_Form5(QWidget* parent = nullptr);
 
-    QToolButton* B_Sair;
-    QMenu* PopupMenu3;
-    QAction* Sair1;
-
 protected:
     bool formKeyPress(QKeyEvent& event) override;
+    void retranslateUi() override;
 
 private:
     framework::SingleFormFrame m_frame;

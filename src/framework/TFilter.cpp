@@ -11,11 +11,19 @@
 TFilter::TFilter(QWidget* parent) : TF_Global_Form(parent)
 {
     setObjectName(QStringLiteral("Filter"));
+    m_ok = addToolButton(QStringLiteral("B_OK"), {}, {}, [this] { B_OKClick(); });
+    m_cancel = addToolButton(QStringLiteral("B_Cancela"), {}, {}, [this] { B_CancelaClick(); });
+    makeBoldNavy(m_ok);
+    makeBoldNavy(m_cancel);
+    TFilter::retranslateUi();
+}
+
+void TFilter::retranslateUi()
+{
+    TF_Global_Form::retranslateUi();
     setWindowTitle(tr("Filter"));
-    B_OK = addToolButton(QStringLiteral("B_OK"), tr("&OK"), {}, [this] { B_OKClick(); });
-    B_Cancela = addToolButton(QStringLiteral("B_Cancela"), tr("&Cancela"), {}, [this] { B_CancelaClick(); });
-    makeBoldNavy(B_OK);
-    makeBoldNavy(B_Cancela);
+    m_ok->setText(tr("&OK"));
+    m_cancel->setText(tr("&Cancela"));
 }
 
 void TFilter::B_OKClick() { accept(); }

@@ -10,13 +10,19 @@ class TFilter : public TF_Global_Form {
 public:
     explicit TFilter(QWidget* parent = nullptr);
 
-    QToolButton* B_OK;
-    QToolButton* B_Cancela;
-
     // Both close the dialog, with OK and with cancel.
     virtual void B_OKClick();
     virtual void B_CancelaClick();
 
 protected:
     bool formKeyPress(QKeyEvent& event) override;
+    void retranslateUi() override;
+
+    // For a dialog that words its two buttons its own way.
+    QToolButton* okButton() const { return m_ok; }
+    QToolButton* cancelButton() const { return m_cancel; }
+
+private:
+    QToolButton* m_ok;       // B_OK
+    QToolButton* m_cancel;   // B_Cancela
 };

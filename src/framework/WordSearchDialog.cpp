@@ -5,51 +5,99 @@
 #include "ui/DBGrid.h"
 #include "ui/Ui.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <stdexcept>
 
 namespace framework {
 
 const QString WordSearchDialog::kWordParam = QStringLiteral("PALAVRA_PESQUISA");
 
+struct WordSearchDialog::Ui {
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    QToolButton* B_Localiza = nullptr;
+    QAction* Localizar1 = nullptr;
+};
+
 WordSearchDialog::WordSearchDialog(db::Connection& conn, QWidget* parent,
                                    const QStringList& operators)
-    : SearchDialog(conn, parent)
+    : SearchDialog(conn, parent), m_ui(std::make_unique<Ui>())
 {
     m_row = new QHBoxLayout;
     m_row->setSpacing(6);
     panelLayout()->addLayout(m_row);
 
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(150);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operators);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    m_row->addWidget(ComboBox1);
-    m_row->addWidget(ComboBox2);
-    m_row->addWidget(Word_Search, 1);
+    m_ui->ComboBox1 = new QComboBox(searchPanel());
+    m_ui->ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    m_ui->ComboBox1->setMinimumWidth(150);
+    m_ui->ComboBox2 = new QComboBox(searchPanel());
+    m_ui->ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    m_ui->ComboBox2->addItems(operators);
+    m_ui->Word_Search = new QLineEdit(searchPanel());
+    m_ui->Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    m_row->addWidget(m_ui->ComboBox1);
+    m_row->addWidget(m_ui->ComboBox2);
+    m_row->addWidget(m_ui->Word_Search, 1);
 
     auto* cases = new QHBoxLayout;
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    cases->addWidget(RadioMaiuscula);
-    cases->addWidget(RadioMinuscula);
-    cases->addWidget(RadioIdentico);
+    m_ui->RadioMaiuscula = new QRadioButton(searchPanel());
+    m_ui->RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    m_ui->RadioMaiuscula->setChecked(true);
+    m_ui->RadioMinuscula = new QRadioButton(searchPanel());
+    m_ui->RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    m_ui->RadioIdentico = new QRadioButton(searchPanel());
+    m_ui->RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    cases->addWidget(m_ui->RadioMaiuscula);
+    cases->addWidget(m_ui->RadioMinuscula);
+    cases->addWidget(m_ui->RadioIdentico);
     cases->addStretch(1);
     panelLayout()->addLayout(cases);
+    WordSearchDialog::retranslateUi();
 }
+
+WordSearchDialog::~WordSearchDialog() = default;
+
+void WordSearchDialog::retranslateUi()
+{
+    SearchDialog::retranslateUi();
+    m_ui->RadioMaiuscula->setText(tr("&Maiúsculas"));
+    m_ui->RadioMinuscula->setText(tr("Mi&núsculas"));
+    m_ui->RadioIdentico->setText(tr("&Idêntico"));
+    if (m_ui->B_Localiza) {
+        m_ui->B_Localiza->setText(tr("&Localizar"));
+        m_ui->B_Localiza->setToolTip(tr("Localiza um registro"));
+        searchItem()->setText(tr("&Localizar"));
+        m_ui->Localizar1->setText(tr("Localizar"));
+    }
+}
+
+void WordSearchDialog::addLocateButton()
+{
+    QToolButton* b = m_ui->B_Localiza = addToolButton(QStringLiteral("B_Localiza"), {}, {}, [this] { search(); });
+    makeBoldNavy(b);
+    b->setEnabled(false);
+    connect(m_ui->Word_Search, &QLineEdit::textChanged, b,
+            [b](const QString& text) { b->setEnabled(!text.isEmpty()); });
+    m_ui->Localizar1 = addMenuItem(panelMenu(), QStringLiteral("Localizar1"), {}, ui::enterKeys(),
+                                   [this] { searchAndGoToGrid(); });
+    setPopupMenu(m_ui->Word_Search, panelMenu());
+    WordSearchDialog::retranslateUi();
+}
+
+void WordSearchDialog::setLocateButtonVisible(bool on) { setToolButtonVisible(m_ui->B_Localiza, on); }
+
+QComboBox* WordSearchDialog::fieldList() const { return m_ui->ComboBox1; }
+QLineEdit* WordSearchDialog::wordEdit() const { return m_ui->Word_Search; }
 
 WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador, const QString& valor)
 {
@@ -66,8 +114,7 @@ WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador,
                                             QStringLiteral(">="), QStringLiteral("<>")};
     if (comparisons.contains(operador))
         return {operador + QLatin1Char(' ') + param, word};
-    throw core::Error(
-        QStringLiteral("Operador de pesquisa desconhecido: %1").arg(operador));
+    throw core::Error(tr("Operador de pesquisa desconhecido: %1").arg(operador));
 }
 
 void WordSearchDialog::prepare(const QString& sql, int defaultField, int defaultOperator,
@@ -85,17 +132,17 @@ void WordSearchDialog::prepare(const QString& sql, int defaultField, int default
     Query.open();
 
     const bool words = style == pgWordSearch;
-    Panel1->setVisible(words);
+    searchPanel()->setVisible(words);
     setSearchButtonVisible(words);
-    Pesquisar1->setEnabled(words);
-    ComboBox1->clear();
+    searchItem()->setEnabled(words);
+    m_ui->ComboBox1->clear();
     if (words) {
         for (int i = 0; i < Query.fieldCount(); ++i)
-            ComboBox1->addItem(Query.field(i).fieldName());
-        ComboBox1->setCurrentIndex(defaultField - 1);
-        ComboBox2->setCurrentIndex(defaultOperator - 1);
+            m_ui->ComboBox1->addItem(Query.field(i).fieldName());
+        m_ui->ComboBox1->setCurrentIndex(defaultField - 1);
+        m_ui->ComboBox2->setCurrentIndex(defaultOperator - 1);
     }
-    m_focusOnShow = words ? static_cast<QWidget*>(Word_Search) : DBGrid1;
+    m_focusOnShow = words ? static_cast<QWidget*>(m_ui->Word_Search) : grid();
 }
 
 void WordSearchDialog::applySearch(const QStringList& moreConditions)
@@ -109,17 +156,17 @@ void WordSearchDialog::applySearch(const QStringList& moreConditions)
     if (where < 0)
         where = orderBy >= 0 ? orderBy : lines.size();
 
-    const QString field = db::quotedIdentifier(ComboBox1->currentText());
+    const QString field = db::quotedIdentifier(m_ui->ComboBox1->currentText());
     QString column = field;
-    QString word = Word_Search->text();
-    if (RadioMaiuscula->isChecked()) {
+    QString word = m_ui->Word_Search->text();
+    if (m_ui->RadioMaiuscula->isChecked()) {
         column = QStringLiteral("Upper(%1)").arg(field);
         word = word.toUpper();
-    } else if (RadioMinuscula->isChecked()) {
+    } else if (m_ui->RadioMinuscula->isChecked()) {
         column = QStringLiteral("Lower(%1)").arg(field);
         word = word.toLower();
     }
-    const Predicate p = Predicado(ComboBox2->currentText(), word);
+    const Predicate p = Predicado(m_ui->ComboBox2->currentText(), word);
     lines.insert(where, kWhereMarker);
     lines.insert(where + 1, QStringLiteral("WHERE ") + column + QLatin1Char(' ') + p.condition);
     for (qsizetype i = 0; i < moreConditions.size(); ++i)

@@ -2,6 +2,8 @@
 
 #include "framework/SearchDialog.h"
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -26,12 +28,7 @@ public:
     // the searches and orderings of that lookup).
     using Binder = std::function<void(db::Query&)>;
 
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QLineEdit* Word_Search;
-    QRadioButton* RadioMaiuscula;
-    QRadioButton* RadioMinuscula;
-    QRadioButton* RadioIdentico;
+    ~WordSearchDialog() override;
 
 protected:
     WordSearchDialog(db::Connection& conn, QWidget* parent, const QStringList& operators);
@@ -46,6 +43,16 @@ protected:
 
     void DBGrid1TitleClick(int column, const QString& fieldName) override;
     void showEvent(QShowEvent* event) override;
+    void retranslateUi() override;
+
+    // Edition 5's search: "&Localizar" in the toolbar (usable once a word is typed) and in the
+    // panel's menu, the form menu's search item worded alike.
+    void addLocateButton();
+    void setLocateButtonVisible(bool on);
+
+    // The search field's list (ComboBox1) and the word (Word_Search).
+    QComboBox* fieldList() const;
+    QLineEdit* wordEdit() const;
 
     // The search button of the edition is shown and hidden with the panel.
     virtual void setSearchButtonVisible(bool on) = 0;
@@ -54,6 +61,10 @@ protected:
 
     // The panel's row of controls, for the edition to complete.
     QHBoxLayout* m_row;
+
+private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
 };
 
 } // namespace framework

@@ -80,11 +80,28 @@ bool differs(const db::Field& f) { return f.value() != f.oldValue(); }
 
 } // namespace
 
+struct TF_Grupo::Ui {
+    QToolButton* b_permissao;
+    QWidget* Panel1;
+    QLabel* Label1;
+    QRadioButton* RB_Ativo;
+    QRadioButton* RB_Inativo;
+    ui::DBGrid* DBGrid1;
+
+    QMenu* PopupMenu2;
+    QAction* NovoIns1;
+    QAction* Altera2;
+    QAction* Exclui2;
+    QAction* Filtro2;
+    QAction* Imprime2;
+    QAction* ExportarCSV2;
+    QAction* Sair2;
+};
+
 TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
-    : TF_EntryGrid2(parent), Q_Grupo(conn, this)
+    : TF_EntryGrid2(parent), Q_Grupo(conn, this), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo"));
-    setWindowTitle(QStringLiteral("Grupos"));
     resize(832, 387);
 
     createToolBar();
@@ -96,6 +113,26 @@ TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
     MainTable = &Q_Grupo;
     m_detail = new TF_Grupo_Detalhe(Q_Grupo, this);
     F_Grupo_Detalhe = m_detail;
+    TF_Grupo::retranslateUi();
+}
+
+void TF_Grupo::retranslateUi()
+{
+    TF_EntryGrid2::retranslateUi();
+    setWindowTitle(tr("Grupos"));
+    m_ui->b_permissao->setText(tr("&Permissões"));
+    m_ui->b_permissao->setToolTip(tr("Adiciona permissão para o usuário"));
+    m_ui->Label1->setText(tr("Situação"));
+    m_ui->RB_Ativo->setText(tr("Ativados"));
+    m_ui->RB_Inativo->setText(tr("Desativados"));
+    m_ui->NovoIns1->setText(tr("&Novo"));
+    m_ui->Altera2->setText(tr("&Altera"));
+    m_ui->Exclui2->setText(tr("&Exclui"));
+    m_ui->Filtro2->setText(tr("&Filtro"));
+    m_ui->Imprime2->setText(tr("&Imprime"));
+    m_ui->ExportarCSV2->setText(tr("Exportar CSV…"));
+    m_ui->Sair2->setText(tr("&Sair"));
+    showColumns();
 }
 
 TF_Grupo::~TF_Grupo()
@@ -109,41 +146,39 @@ TF_Grupo::~TF_Grupo()
 
 void TF_Grupo::createToolBar()
 {
-    B_Print->setEnabled(true);
-    b_permissao = addToolButton(QStringLiteral("b_permissao"), QStringLiteral("&Permissões"),
-                                QStringLiteral("Adiciona permissão para o usuário"),
-                                [this] { b_permissaoClick(); }, 90);
-    makeBoldNavy(b_permissao);
+    enablePrinting();
+    m_ui->b_permissao = addToolButton(QStringLiteral("b_permissao"), {}, {}, [this] { b_permissaoClick(); }, 90);
+    makeBoldNavy(m_ui->b_permissao);
 }
 
 void TF_Grupo::createStatusPanel()
 {
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
+    m_ui->Panel1 = new QWidget(this);
+    m_ui->Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* row = new QHBoxLayout(m_ui->Panel1);
     row->setContentsMargins(8, 4, 8, 4);
-    Label1 = new QLabel(QStringLiteral("Situação"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    RB_Ativo = new QRadioButton(QStringLiteral("Ativados"), Panel1);
-    RB_Ativo->setObjectName(QStringLiteral("RB_Ativo"));
-    RB_Inativo = new QRadioButton(QStringLiteral("Desativados"), Panel1);
-    RB_Inativo->setObjectName(QStringLiteral("RB_Inativo"));
-    for (QRadioButton* rb : {RB_Ativo, RB_Inativo}) {
+    m_ui->Label1 = new QLabel(m_ui->Panel1);
+    m_ui->Label1->setObjectName(QStringLiteral("Label1"));
+    m_ui->RB_Ativo = new QRadioButton(m_ui->Panel1);
+    m_ui->RB_Ativo->setObjectName(QStringLiteral("RB_Ativo"));
+    m_ui->RB_Inativo = new QRadioButton(m_ui->Panel1);
+    m_ui->RB_Inativo->setObjectName(QStringLiteral("RB_Inativo"));
+    for (QRadioButton* rb : {m_ui->RB_Ativo, m_ui->RB_Inativo}) {
         QFont f = rb->font();
         f.setBold(true);
         rb->setFont(f);
         connect(rb, &QRadioButton::clicked, this, ui::guarded(this, [this] { RB_AtivoClick(); }));
     }
-    QPalette red = RB_Inativo->palette();
+    QPalette red = m_ui->RB_Inativo->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    RB_Inativo->setPalette(red);
-    RB_Ativo->setChecked(true);
-    row->addWidget(Label1);
+    m_ui->RB_Inativo->setPalette(red);
+    m_ui->RB_Ativo->setChecked(true);
+    row->addWidget(m_ui->Label1);
     row->addSpacing(12);
-    row->addWidget(RB_Ativo);
-    row->addWidget(RB_Inativo);
+    row->addWidget(m_ui->RB_Ativo);
+    row->addWidget(m_ui->RB_Inativo);
     row->addStretch();
-    clientLayout()->addWidget(Panel1);
+    clientLayout()->addWidget(m_ui->Panel1);
 }
 
 void TF_Grupo::createQuery()
@@ -161,61 +196,61 @@ void TF_Grupo::createQuery()
 
 void TF_Grupo::createGrid()
 {
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    m_titles = new groups::GridTitles(DBGrid1);
+    m_ui->DBGrid1 = new ui::DBGrid(this);
+    m_ui->DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_titles = new groups::GridTitles(m_ui->DBGrid1);
     m_titles->setTitleAlignment(kStockAccountColumn, Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid1->setHorizontalHeader(m_titles);
-    DBGrid1->setItemDelegate(new groups::InactiveRows(DBGrid1));
-    DBGrid1->bind(Q_Grupo);
-    Grid = DBGrid1;
-    showColumns(true, QStringLiteral("Empenho"));
+    m_ui->DBGrid1->setHorizontalHeader(m_titles);
+    m_ui->DBGrid1->setItemDelegate(new groups::InactiveRows(m_ui->DBGrid1));
+    m_ui->DBGrid1->bind(Q_Grupo);
+    Grid = m_ui->DBGrid1;
     connect(m_titles, &QHeaderView::sectionClicked, this,
-            [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(this, [this] { B_AlteraClick(); }));
-    clientLayout()->addWidget(DBGrid1, 1);
+            [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*m_ui->DBGrid1, column); }); });
+    connect(m_ui->DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guarded(this, [this] { B_AlteraClick(); }));
+    clientLayout()->addWidget(m_ui->DBGrid1, 1);
 }
 
-void TF_Grupo::showColumns(bool contasVisiveis, const QString& tituloQuintaColuna)
+void TF_Grupo::showColumns()
 {
-    const int conta = contasVisiveis ? 74 : 0;
-    const int descricao = contasVisiveis ? -1 : 0;
+    const int conta = m_contasVisiveis ? 74 : 0;
+    const int descricao = m_contasVisiveis ? -1 : 0;
+    const QString tituloQuintaColuna = m_planoUnificado ? tr("Conta Contábil") : tr("Empenho");
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    DBGrid1->setColumns({
-        ui::column("CODIGO_FAMILIA", QStringLiteral("Código"), 39, right),
-        ui::column("NOME_FAMILIA", QStringLiteral("Família"), 167),
-        ui::column("CODIGO_GRUPO", QStringLiteral("Código"), 40, right),
-        ui::column("NOME_GRUPO", QStringLiteral("Grupo"), 159),
+    m_ui->DBGrid1->setColumns({
+        ui::column("CODIGO_FAMILIA", tr("Código"), 39, right),
+        ui::column("NOME_FAMILIA", tr("Família"), 167),
+        ui::column("CODIGO_GRUPO", tr("Código"), 40, right),
+        ui::column("NOME_GRUPO", tr("Grupo"), 159),
         ui::column("DESCRICAO", tituloQuintaColuna, 157),
-        ui::column("INDICE_TOLERANCIA", QStringLiteral("Índice Tolerância"), 88, right),
-        ui::column("NUMERO_CONTA", QStringLiteral("Conta Estoque"), conta, right),
-        ui::column("CONTA_DESCRICAO", QStringLiteral("Descrição"), descricao),
+        ui::column("INDICE_TOLERANCIA", tr("Índice Tolerância"), 88, right),
+        ui::column("NUMERO_CONTA", tr("Conta Estoque"), conta, right),
+        ui::column("CONTA_DESCRICAO", tr("Descrição"), descricao),
     });
     // A column given no width of its own takes the grid's default again.
     if (descricao < 0)
-        DBGrid1->setColumnWidth(7, m_titles->defaultSectionSize());
+        m_ui->DBGrid1->setColumnWidth(7, m_titles->defaultSectionSize());
 }
 
 void TF_Grupo::createMenu()
 {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    NovoIns1 = addMenuItem(PopupMenu2, QStringLiteral("NovoIns1"), QStringLiteral("&Novo"),
+    m_ui->PopupMenu2 = new QMenu(this);
+    m_ui->PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_ui->NovoIns1 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("NovoIns1"), {},
                            {QKeySequence(Qt::Key_Insert)}, [this] { B_NovoClick(); });
-    Altera2 = addMenuItem(PopupMenu2, QStringLiteral("Altera2"), QStringLiteral("&Altera"), ui::enterKeys(),
+    m_ui->Altera2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Altera2"), {}, ui::enterKeys(),
                           [this] { B_AlteraClick(); });
-    Exclui2 = addMenuItem(PopupMenu2, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
+    m_ui->Exclui2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Exclui2"), {},
                           {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { B_ExcluiClick(); });
-    PopupMenu2->addSeparator();
-    Filtro2 = addMenuItem(PopupMenu2, QStringLiteral("Filtro2"), QStringLiteral("&Filtro"),
+    m_ui->PopupMenu2->addSeparator();
+    m_ui->Filtro2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Filtro2"), {},
                           {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
-    Imprime2 = addMenuItem(PopupMenu2, QStringLiteral("Imprime2"), QStringLiteral("&Imprime"),
+    m_ui->Imprime2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Imprime2"), {},
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
-    ExportarCSV2 = addCsvExportItem(PopupMenu2, QStringLiteral("ExportarCSV2"));
-    PopupMenu2->addSeparator();
-    Sair2 = addMenuItem(PopupMenu2, QStringLiteral("Sair2"), QStringLiteral("&Sair"),
+    m_ui->ExportarCSV2 = addCsvExportItem(m_ui->PopupMenu2, QStringLiteral("ExportarCSV2"));
+    m_ui->PopupMenu2->addSeparator();
+    m_ui->Sair2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Sair2"), {},
                         {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
-    setPopupMenu(this, PopupMenu2);
+    setPopupMenu(this, m_ui->PopupMenu2);
 }
 
 void TF_Grupo::FormShow()
@@ -223,16 +258,12 @@ void TF_Grupo::FormShow()
     // The settings are read before the list opens: a statement run while the list is still
     // coming would first read all of it, and the first screen would wait for the whole table.
     // With stock accounts kept per company the group's single account means nothing.
-    const bool contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
-    const QString tituloQuintaColuna = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1)
-                                           ? QStringLiteral("Conta Contábil")
-                                           : QStringLiteral("Empenho");
+    m_contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
+    m_planoUnificado = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1);
     TF_EntryGrid2::FormShow();
-    NovoIns1->setEnabled(B_Novo->isEnabled());
-    Altera2->setEnabled(B_Altera->isEnabled());
-    Exclui2->setEnabled(B_Exclui->isEnabled());
-    showColumns(contasVisiveis, tituloQuintaColuna);
-    DBGrid1->setFocus(Qt::OtherFocusReason);
+    enableLikeButtons(m_ui->NovoIns1, m_ui->Altera2, m_ui->Exclui2);
+    showColumns();
+    m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Grupo::RB_AtivoClick()
@@ -249,7 +280,7 @@ void TF_Grupo::b_permissaoClick()
 
 void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)
 {
-    q.paramByName(QStringLiteral("ativo")).setAsFloat(RB_Ativo->isChecked() ? 1 : 0);
+    q.paramByName(QStringLiteral("ativo")).setAsFloat(m_ui->RB_Ativo->isChecked() ? 1 : 0);
 }
 
 void TF_Grupo::Q_GrupoAfterOpen(db::Query& q)
@@ -304,7 +335,7 @@ void TF_Grupo::resolveStockAccount(db::Query& q)
         return;
     }
     if (conta.fieldByName(QStringLiteral("possui_filhos")).asFloat() > 0)
-        ui::refuse(QStringLiteral("A conta de estoque não é do último nível !"));
+        ui::refuse(tr("A conta de estoque não é do último nível !"));
     contaContabil.setValue(conta.fieldByName(QStringLiteral("codigo_conta_contabil")).value());
 }
 
@@ -324,6 +355,6 @@ void TF_Grupo::B_ExcluiClick() { m_detail->ExcluiRegistro(Q_Grupo); }
 
 void TF_Grupo::B_PrintClick()
 {
-    Grid = DBGrid1;
+    Grid = m_ui->DBGrid1;
     TF_EntryGrid2::B_PrintClick();
 }

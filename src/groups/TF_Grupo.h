@@ -4,8 +4,8 @@
 #include "db/UpdateSql.h"
 #include "framework/TF_EntryGrid2.h"
 
-class QLabel;
-class QRadioButton;
+#include <memory>
+
 class TF_Grupo_Detalhe;
 
 namespace groups {
@@ -23,24 +23,8 @@ public:
     explicit TF_Grupo(db::Connection& conn, QWidget* parent = nullptr);
     ~TF_Grupo() override;
 
-    QToolButton* b_permissao;
-    QWidget* Panel1;
-    QLabel* Label1;
-    QRadioButton* RB_Ativo;
-    QRadioButton* RB_Inativo;
-    ui::DBGrid* DBGrid1;
-
     db::UpdateSql Upd_Grupo;
     db::Query Q_Grupo;
-
-    QMenu* PopupMenu2;
-    QAction* NovoIns1;
-    QAction* Altera2;
-    QAction* Exclui2;
-    QAction* Filtro2;
-    QAction* Imprime2;
-    QAction* ExportarCSV2;
-    QAction* Sair2;
 
     void B_NovoClick() override;
     void B_AlteraClick() override;
@@ -49,15 +33,19 @@ public:
 
 protected:
     void FormShow() override;
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     void createToolBar();
     void createStatusPanel();
     void createGrid();
     void createMenu();
     void createQuery();
     // The grid's columns as the configuration wants them.
-    void showColumns(bool contasVisiveis, const QString& tituloQuintaColuna);
+    void showColumns();
 
     void RB_AtivoClick();
     void b_permissaoClick();
@@ -70,6 +58,9 @@ private:
     void resolveStockAccount(db::Query& q);
 
     groups::GridTitles* m_titles;
+    // What the configuration says of the grid's columns, read when the browse shows.
+    bool m_contasVisiveis = true;
+    bool m_planoUnificado = false;
     // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
     TF_Grupo_Detalhe* m_detail;
 };

@@ -55,38 +55,50 @@ const QString kUserSearch = QStringLiteral(
     "SELECT U.USERNAME \"Usuário\", F.NOME \"Funcionário\" FROM ALL_USERS U, VALNA_RH.FUNCIONARIO F, "
     "VALNA_VEN.V_ENTIDADE E WHERE U.USERNAME = F.USERNAME AND F.ID_ENTIDADE = E.ID_ENTIDADE");
 
-QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* c = groups::control<QCheckBox>(name, parent);
-    c->setText(caption);
-    return c;
-}
-
-QRadioButton* radio(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* r = groups::control<QRadioButton>(name, parent);
-    r->setText(caption);
-    return r;
-}
-
 } // namespace
 
+struct TF_GrupoAdicionaPermissao::Ui {
+    QLabel* usuario;
+    ui::DBEdit* Edit_Usuario;
+    QToolButton* b_usuario;
+    QGroupBox* GroupBox1;
+    QCheckBox* CBoxTodos;
+    QCheckBox* CBoxAutReq;
+    QCheckBox* CBoxRequisitar;
+    QCheckBox* CBoxPermiteCompraDireta;
+    QCheckBox* CBoxConfCom;
+    QCheckBox* CBoxManut;
+    QCheckBox* CBoxSolicitaCompra;
+    QGroupBox* GroupBox2;
+    QLabel* situacao;
+    QLabel* relacionados;
+    QRadioButton* RDAtivos;
+    QRadioButton* RDInativos;
+    QRadioButton* RDTodosAtivos;
+    QRadioButton* RDMateriais;
+    QRadioButton* RDProdutos;
+    QRadioButton* RDTodosMatProd;
+    QGroupBox* GroupBox3;
+    ui::DBGrid* CXG_Familias;
+    QPushButton* B_SelecionaTodos;
+    QPushButton* B_DesmarcarTodos;
+    QPushButton* B_InverterSelecao;
+};
+
 TF_GrupoAdicionaPermissao::TF_GrupoAdicionaPermissao(db::Connection& conn, QWidget* parent)
-    : TFilter(parent), Q_FamiliaGrupo(conn, this)
+    : TFilter(parent), Q_FamiliaGrupo(conn, this), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_GrupoAdicionaPermissao"));
-    setWindowTitle(tr("Adicionar Permissões"));
-    B_OK->setText(tr("&Confirmar"));
-    B_Cancela->setText(tr("&Sair"));
     Q_FamiliaGrupo.setObjectName(QStringLiteral("Q_FamiliaGrupo"));
 
-    Edit_Usuario = groups::control<ui::DBEdit>("Edit_Usuario", this);
-    Edit_Usuario->setUpperCase(true);
-    Edit_Usuario->setFixedWidth(200);
-    Edit_Usuario->onExit = [this] { Edit_UsuarioExit(); };
-    b_usuario = groups::lookupButton("b_usuario", this);
-    groups::connectLookup(*Edit_Usuario, *b_usuario, *this, [this] { b_usuarioClick(); });
-    clientLayout()->addLayout(groups::controlRow({groups::label(tr("Usuário"), this), Edit_Usuario, b_usuario}));
+    m_ui->Edit_Usuario = groups::control<ui::DBEdit>("Edit_Usuario", this);
+    m_ui->Edit_Usuario->setUpperCase(true);
+    m_ui->Edit_Usuario->setFixedWidth(200);
+    m_ui->Edit_Usuario->onExit = [this] { Edit_UsuarioExit(); };
+    m_ui->b_usuario = groups::lookupButton("b_usuario", this);
+    groups::connectLookup(*m_ui->Edit_Usuario, *m_ui->b_usuario, *this, [this] { b_usuarioClick(); });
+    m_ui->usuario = groups::label({}, this);
+    clientLayout()->addLayout(groups::controlRow({m_ui->usuario, m_ui->Edit_Usuario, m_ui->b_usuario}));
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(createPermissions());
@@ -94,44 +106,87 @@ TF_GrupoAdicionaPermissao::TF_GrupoAdicionaPermissao(db::Connection& conn, QWidg
     clientLayout()->addLayout(boxes);
     clientLayout()->addWidget(createList(), 1);
     resize(940, 560);
+    TF_GrupoAdicionaPermissao::retranslateUi();
+}
+
+TF_GrupoAdicionaPermissao::~TF_GrupoAdicionaPermissao() = default;
+
+void TF_GrupoAdicionaPermissao::retranslateUi()
+{
+    TFilter::retranslateUi();
+    setWindowTitle(tr("Adicionar Permissões"));
+    okButton()->setText(tr("&Confirmar"));
+    cancelButton()->setText(tr("&Sair"));
+    m_ui->usuario->setText(tr("Usuário"));
+    m_ui->GroupBox1->setTitle(tr("Permissões"));
+    m_ui->GroupBox2->setTitle(tr("Filtrar Grupos"));
+    m_ui->GroupBox3->setTitle(tr("Selecione as Famílias e Grupos"));
+    m_ui->situacao->setText(tr("Situação"));
+    m_ui->relacionados->setText(tr("Relacionados à: "));
+    const std::pair<QAbstractButton*, const char*> captions[] = {
+        {m_ui->CBoxTodos, QT_TR_NOOP("Todos")},
+        {m_ui->CBoxAutReq, QT_TR_NOOP("Autoriza Requisição")},
+        {m_ui->CBoxRequisitar, QT_TR_NOOP("Requisitar")},
+        {m_ui->CBoxPermiteCompraDireta, QT_TR_NOOP("Permite Compra Direta")},
+        {m_ui->CBoxConfCom, QT_TR_NOOP("Autoriza Solicitação")},
+        {m_ui->CBoxManut, QT_TR_NOOP("Manutenção")},
+        {m_ui->CBoxSolicitaCompra, QT_TR_NOOP("Solicita Compra")},
+        {m_ui->RDAtivos, QT_TR_NOOP("Ativos")},
+        {m_ui->RDInativos, QT_TR_NOOP("Inativos")},
+        {m_ui->RDTodosAtivos, QT_TR_NOOP("Todos")},
+        {m_ui->RDMateriais, QT_TR_NOOP("Materiais/Serviços")},
+        {m_ui->RDProdutos, QT_TR_NOOP("Produtos")},
+        {m_ui->RDTodosMatProd, QT_TR_NOOP("Todos")},
+        {m_ui->B_SelecionaTodos, QT_TR_NOOP("Todos")},
+        {m_ui->B_DesmarcarTodos, QT_TR_NOOP("Nenhum")},
+        {m_ui->B_InverterSelecao, QT_TR_NOOP("Inverter")},
+    };
+    for (const auto& [button, caption] : captions)
+        button->setText(tr(caption));
+    m_ui->B_SelecionaTodos->setToolTip(tr("Selecionar Todos"));
+    m_ui->B_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
+    m_ui->B_InverterSelecao->setToolTip(tr("Inverter Seleção"));
+    showListColumns();
 }
 
 QGroupBox* TF_GrupoAdicionaPermissao::createPermissions()
 {
-    auto* box = groups::control<QGroupBox>("GroupBox1", this);
-    box->setTitle(tr("Permissões"));
-    CBoxTodos = checkBox("CBoxTodos", tr("Todos"), box);
-    CBoxAutReq = checkBox("CBoxAutReq", tr("Autoriza Requisição"), box);
-    CBoxRequisitar = checkBox("CBoxRequisitar", tr("Requisitar"), box);
-    CBoxPermiteCompraDireta = checkBox("CBoxPermiteCompraDireta", tr("Permite Compra Direta"), box);
-    CBoxConfCom = checkBox("CBoxConfCom", tr("Autoriza Solicitação"), box);
-    CBoxManut = checkBox("CBoxManut", tr("Manutenção"), box);
-    CBoxSolicitaCompra = checkBox("CBoxSolicitaCompra", tr("Solicita Compra"), box);
+    auto* box = m_ui->GroupBox1 = groups::control<QGroupBox>("GroupBox1", this);
+    m_ui->CBoxTodos = groups::control<QCheckBox>("CBoxTodos", box);
+    m_ui->CBoxAutReq = groups::control<QCheckBox>("CBoxAutReq", box);
+    m_ui->CBoxRequisitar = groups::control<QCheckBox>("CBoxRequisitar", box);
+    m_ui->CBoxPermiteCompraDireta = groups::control<QCheckBox>("CBoxPermiteCompraDireta", box);
+    m_ui->CBoxConfCom = groups::control<QCheckBox>("CBoxConfCom", box);
+    m_ui->CBoxManut = groups::control<QCheckBox>("CBoxManut", box);
+    m_ui->CBoxSolicitaCompra = groups::control<QCheckBox>("CBoxSolicitaCompra", box);
     auto* grid = new QGridLayout(box);
-    QCheckBox* order[] = {CBoxTodos, CBoxAutReq, CBoxRequisitar, CBoxPermiteCompraDireta,
-                                CBoxConfCom, CBoxManut, CBoxSolicitaCompra};
+    QCheckBox* order[] = {m_ui->CBoxTodos, m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta,
+                          m_ui->CBoxConfCom, m_ui->CBoxManut, m_ui->CBoxSolicitaCompra};
     for (int i = 0; i < 7; ++i)
         grid->addWidget(order[i], i < 4 ? i : i - 3, i < 4 ? 0 : 1);
-    connect(CBoxTodos, &QCheckBox::toggled, this, [this] { CBoxTodosClick(); });
-    for (QCheckBox* c : {CBoxAutReq, CBoxRequisitar, CBoxPermiteCompraDireta, CBoxConfCom, CBoxManut, CBoxSolicitaCompra})
+    connect(m_ui->CBoxTodos, &QCheckBox::toggled, this, [this] { CBoxTodosClick(); });
+    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom,
+                         m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
         connect(c, &QCheckBox::toggled, this, [this](bool checked) { permissionClick(checked); });
     return box;
 }
 
 QGroupBox* TF_GrupoAdicionaPermissao::createFilters()
 {
-    auto* box = groups::control<QGroupBox>("GroupBox2", this);
-    box->setTitle(tr("Filtrar Grupos"));
-    RDAtivos = radio("RDAtivos", tr("Ativos"), box);
-    RDInativos = radio("RDInativos", tr("Inativos"), box);
-    RDTodosAtivos = radio("RDTodosAtivos", tr("Todos"), box);
-    RDMateriais = radio("RDMateriais", tr("Materiais/Serviços"), box);
-    RDProdutos = radio("RDProdutos", tr("Produtos"), box);
-    RDTodosMatProd = radio("RDTodosMatProd", tr("Todos"), box);
+    auto* box = m_ui->GroupBox2 = groups::control<QGroupBox>("GroupBox2", this);
+    m_ui->RDAtivos = groups::control<QRadioButton>("RDAtivos", box);
+    m_ui->RDInativos = groups::control<QRadioButton>("RDInativos", box);
+    m_ui->RDTodosAtivos = groups::control<QRadioButton>("RDTodosAtivos", box);
+    m_ui->RDMateriais = groups::control<QRadioButton>("RDMateriais", box);
+    m_ui->RDProdutos = groups::control<QRadioButton>("RDProdutos", box);
+    m_ui->RDTodosMatProd = groups::control<QRadioButton>("RDTodosMatProd", box);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(groups::label(tr("Situação"), box), 0, 0);
-    grid->addWidget(groups::label(tr("Relacionados à: "), box), 1, 0);
-    QRadioButton* rows[2][3] = {{RDAtivos, RDInativos, RDTodosAtivos}, {RDMateriais, RDProdutos, RDTodosMatProd}};
+    m_ui->situacao = groups::label({}, box);
+    m_ui->relacionados = groups::label({}, box);
+    grid->addWidget(m_ui->situacao, 0, 0);
+    grid->addWidget(m_ui->relacionados, 1, 0);
+    QRadioButton* rows[2][3] = {{m_ui->RDAtivos, m_ui->RDInativos, m_ui->RDTodosAtivos},
+                                {m_ui->RDMateriais, m_ui->RDProdutos, m_ui->RDTodosMatProd}};
     for (int r = 0; r < 2; ++r) {
         auto* group = new QButtonGroup(box);
         for (int c = 0; c < 3; ++c) {
@@ -141,18 +196,13 @@ QGroupBox* TF_GrupoAdicionaPermissao::createFilters()
             connect(button, &QRadioButton::clicked, this, ui::guarded(this, [this] { SelecionaRadioGrupo(); }));
         }
     }
-    RDAtivos->setChecked(true);
-    RDMateriais->setChecked(true);
+    m_ui->RDAtivos->setChecked(true);
+    m_ui->RDMateriais->setChecked(true);
     return box;
 }
 
-QGroupBox* TF_GrupoAdicionaPermissao::createList()
+void TF_GrupoAdicionaPermissao::showListColumns()
 {
-    auto* box = groups::control<QGroupBox>("GroupBox3", this);
-    box->setTitle(tr("Selecione as Famílias e Grupos"));
-    CXG_Familias = groups::control<ui::DBGrid>("CXG_Familias", box);
-    CXG_Familias->bind(Q_FamiliaGrupo);
-    CXG_Familias->setGridReadOnly(false);
     ui::GridColumn selecionado = ui::column("SELECIONADO", QStringLiteral(" "), 40, Qt::AlignCenter);
     selecionado.checkBox = true;
     selecionado.filterable = false;
@@ -164,34 +214,38 @@ QGroupBox* TF_GrupoAdicionaPermissao::createList()
                                         ui::column("ROWNUM", tr("Sequencia"))};
     for (size_t i = 1; i < columns.size(); ++i)
         columns[i].readOnly = true;
-    CXG_Familias->setColumns(std::move(columns));
-    CXG_Familias->setColumnFiltersEnabled(true);
+    m_ui->CXG_Familias->setColumns(std::move(columns));
+}
+
+QGroupBox* TF_GrupoAdicionaPermissao::createList()
+{
+    auto* box = m_ui->GroupBox3 = groups::control<QGroupBox>("GroupBox3", this);
+    m_ui->CXG_Familias = groups::control<ui::DBGrid>("CXG_Familias", box);
+    m_ui->CXG_Familias->bind(Q_FamiliaGrupo);
+    m_ui->CXG_Familias->setGridReadOnly(false);
+    m_ui->CXG_Familias->setColumnFiltersEnabled(true);
     // A click on a check mark goes into the list at once.
     connect(&Q_FamiliaGrupo, &db::Query::fieldChanged, this,
             [this] { ui::guard(this, [this] { postMark(); }); }, Qt::QueuedConnection);
 
-    B_SelecionaTodos = groups::control<QPushButton>("B_SelecionaTodos", box);
-    B_DesmarcarTodos = groups::control<QPushButton>("B_DesmarcarTodos", box);
-    B_InverterSelecao = groups::control<QPushButton>("B_InverterSelecao", box);
+    m_ui->B_SelecionaTodos = groups::control<QPushButton>("B_SelecionaTodos", box);
+    m_ui->B_DesmarcarTodos = groups::control<QPushButton>("B_DesmarcarTodos", box);
+    m_ui->B_InverterSelecao = groups::control<QPushButton>("B_InverterSelecao", box);
     const struct {
         QPushButton* button;
-        QString caption;
-        QString hint;
         void (TF_GrupoAdicionaPermissao::*handler)();
-    } buttons[] = {{B_SelecionaTodos, tr("Todos"), tr("Selecionar Todos"), &TF_GrupoAdicionaPermissao::B_SelecionaTodosClick},
-                   {B_DesmarcarTodos, tr("Nenhum"), tr("Desmarcar Todos"), &TF_GrupoAdicionaPermissao::B_DesmarcarTodosClick},
-                   {B_InverterSelecao, tr("Inverter"), tr("Inverter Seleção"), &TF_GrupoAdicionaPermissao::B_InverterSelecaoClick}};
+    } buttons[] = {{m_ui->B_SelecionaTodos, &TF_GrupoAdicionaPermissao::B_SelecionaTodosClick},
+                   {m_ui->B_DesmarcarTodos, &TF_GrupoAdicionaPermissao::B_DesmarcarTodosClick},
+                   {m_ui->B_InverterSelecao, &TF_GrupoAdicionaPermissao::B_InverterSelecaoClick}};
     auto* row = new QHBoxLayout;
     for (const auto& b : buttons) {
-        b.button->setText(b.caption);
-        b.button->setToolTip(b.hint);
         b.button->setAutoDefault(false);
         row->addWidget(b.button);
         connect(b.button, &QPushButton::clicked, this, ui::guarded(this, [this, h = b.handler] { (this->*h)(); }));
     }
     row->addStretch();
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(CXG_Familias, 1);
+    layout->addWidget(m_ui->CXG_Familias, 1);
     layout->addLayout(row);
     return box;
 }
@@ -199,7 +253,7 @@ QGroupBox* TF_GrupoAdicionaPermissao::createList()
 void TF_GrupoAdicionaPermissao::formShown()
 {
     l_marca = true;
-    Edit_Usuario->clear();
+    m_ui->Edit_Usuario->clear();
     PermissaoDefault();
     SelecionaRadioGrupo();
 }
@@ -207,11 +261,11 @@ void TF_GrupoAdicionaPermissao::formShown()
 void TF_GrupoAdicionaPermissao::loadList(const QString& usuario, double selecionado)
 {
     Q_FamiliaGrupo.close();
-    Q_FamiliaGrupo.setSqlText(RDProdutos->isChecked()       ? Q_FamiliaGrupoProduto
-                              : RDTodosMatProd->isChecked() ? Q_FamiliaGrupoTodos
+    Q_FamiliaGrupo.setSqlText(m_ui->RDProdutos->isChecked()       ? Q_FamiliaGrupoProduto
+                              : m_ui->RDTodosMatProd->isChecked() ? Q_FamiliaGrupoTodos
                                                             : Q_Familia_GrupoMateriaisServicos);
     Q_FamiliaGrupo.paramByName(QStringLiteral("ATIVO"))
-        .setAsFloat(RDInativos->isChecked() ? 0 : RDTodosAtivos->isChecked() ? 2 : 1);
+        .setAsFloat(m_ui->RDInativos->isChecked() ? 0 : m_ui->RDTodosAtivos->isChecked() ? 2 : 1);
     Q_FamiliaGrupo.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
     Q_FamiliaGrupo.paramByName(QStringLiteral("SELECIONADO")).setAsFloat(selecionado);
     Q_FamiliaGrupo.open();
@@ -219,13 +273,13 @@ void TF_GrupoAdicionaPermissao::loadList(const QString& usuario, double selecion
 
 void TF_GrupoAdicionaPermissao::SelecionaRadioGrupo()
 {
-    const QString usuario = Edit_Usuario->text();
+    const QString usuario = m_ui->Edit_Usuario->text();
     loadList(usuario.trimmed().isEmpty() ? kNoUser : usuario, 0);
 }
 
 void TF_GrupoAdicionaPermissao::Edit_UsuarioExit()
 {
-    if (!Edit_Usuario->text().trimmed().isEmpty())
+    if (!m_ui->Edit_Usuario->text().trimmed().isEmpty())
         SelecionaRadioGrupo();
 }
 
@@ -234,8 +288,8 @@ void TF_GrupoAdicionaPermissao::b_usuarioClick()
     const QVariant usuario = F_PesquisaGlobal2->Open(kUserSearch, 1, 1, 1, pgWordSearch);
     if (usuario.isNull())
         return;
-    Edit_Usuario->setText(usuario.toString());
-    Edit_Usuario->setFocus(Qt::OtherFocusReason);
+    m_ui->Edit_Usuario->setText(usuario.toString());
+    m_ui->Edit_Usuario->setFocus(Qt::OtherFocusReason);
     Edit_UsuarioExit();
 }
 
@@ -245,8 +299,9 @@ void TF_GrupoAdicionaPermissao::CBoxTodosClick()
         l_marca = true;
         return;
     }
-    const bool on = CBoxTodos->isChecked();
-    for (QCheckBox* c : {CBoxAutReq, CBoxRequisitar, CBoxPermiteCompraDireta, CBoxConfCom, CBoxManut, CBoxSolicitaCompra})
+    const bool on = m_ui->CBoxTodos->isChecked();
+    for (QCheckBox* c : {m_ui->CBoxAutReq, m_ui->CBoxRequisitar, m_ui->CBoxPermiteCompraDireta, m_ui->CBoxConfCom,
+                         m_ui->CBoxManut, m_ui->CBoxSolicitaCompra})
         c->setChecked(on);
 }
 
@@ -255,20 +310,20 @@ void TF_GrupoAdicionaPermissao::permissionClick(bool checked)
     if (checked)
         return;
     l_marca = false;
-    CBoxTodos->setChecked(false);
+    m_ui->CBoxTodos->setChecked(false);
     l_marca = true;
 }
 
 void TF_GrupoAdicionaPermissao::PermissaoDefault()
 {
     l_marca = false;
-    CBoxTodos->setChecked(false);
-    CBoxAutReq->setChecked(false);
-    CBoxConfCom->setChecked(false);
-    CBoxRequisitar->setChecked(true);
-    CBoxManut->setChecked(true);
-    CBoxPermiteCompraDireta->setChecked(true);
-    CBoxSolicitaCompra->setChecked(true);
+    m_ui->CBoxTodos->setChecked(false);
+    m_ui->CBoxAutReq->setChecked(false);
+    m_ui->CBoxConfCom->setChecked(false);
+    m_ui->CBoxRequisitar->setChecked(true);
+    m_ui->CBoxManut->setChecked(true);
+    m_ui->CBoxPermiteCompraDireta->setChecked(true);
+    m_ui->CBoxSolicitaCompra->setChecked(true);
     l_marca = true;
 }
 
@@ -286,12 +341,12 @@ void TF_GrupoAdicionaPermissao::B_InverterSelecaoClick()
 {
     postMark();
     ui::WaitCursor wait;
-    CXG_Familias->setUpdatesEnabled(false);
+    m_ui->CXG_Familias->setUpdatesEnabled(false);
     struct Resume {
         QWidget* grid;
         ~Resume() { grid->setUpdatesEnabled(true); }
-    } resume{CXG_Familias};
-    for (int row : CXG_Familias->shownRows()) {
+    } resume{m_ui->CXG_Familias};
+    for (int row : m_ui->CXG_Familias->shownRows()) {
         Q_FamiliaGrupo.setRecNo(row);
         Q_FamiliaGrupo.edit();
         db::Field& mark = Q_FamiliaGrupo.fieldByName(QStringLiteral("SELECIONADO"));
@@ -304,12 +359,12 @@ void TF_GrupoAdicionaPermissao::B_InverterSelecaoClick()
 void TF_GrupoAdicionaPermissao::B_OKClick()
 {
     postMark();
-    const QString usuario = Edit_Usuario->text();
+    const QString usuario = m_ui->Edit_Usuario->text();
     if (BuscaValor(QStringLiteral("Valna_Rh.Funcionario F, ALL_USERS U"), QStringLiteral("U.Username"),
                    QStringLiteral("U.Username"), usuario, QStringLiteral("F.Username = U.UserName"))
             .isNull()) {
         ui::error(tr("Erro"), tr("Atenção! Informe um usuário válido."));
-        Edit_Usuario->setFocus(Qt::OtherFocusReason);
+        m_ui->Edit_Usuario->setFocus(Qt::OtherFocusReason);
         return;
     }
     try {
@@ -320,8 +375,8 @@ void TF_GrupoAdicionaPermissao::B_OKClick()
     }
     PermissaoDefault();
     B_DesmarcarTodosClick();
-    Edit_Usuario->clear();
-    Edit_Usuario->setFocus(Qt::OtherFocusReason);
+    m_ui->Edit_Usuario->clear();
+    m_ui->Edit_Usuario->setFocus(Qt::OtherFocusReason);
 }
 
 // The rows the grid shows: the checked ones granted, the others removed, with the count shown.
@@ -331,14 +386,15 @@ void TF_GrupoAdicionaPermissao::confirm(const QString& usuario)
     const int familia = Q_FamiliaGrupo.fieldByName(QStringLiteral("CODIGO_FAMILIA")).index();
     const int grupo = Q_FamiliaGrupo.fieldByName(QStringLiteral("CODIGO_GRUPO")).index();
     std::vector<groups::GroupPair> grant, remove;
-    for (int row : CXG_Familias->shownRows()) {
+    for (int row : m_ui->CXG_Familias->shownRows()) {
         const groups::GroupPair pair{Q_FamiliaGrupo.valueAt(row, familia).toDouble(),
                                      Q_FamiliaGrupo.valueAt(row, grupo).toDouble()};
         (Q_FamiliaGrupo.valueAt(row, marca).toDouble() == 1 ? grant : remove).push_back(pair);
     }
-    const groups::PermissionFlags flags{CBoxAutReq->isChecked(), CBoxConfCom->isChecked(),
-                                        CBoxRequisitar->isChecked(), CBoxManut->isChecked(),
-                                        CBoxPermiteCompraDireta->isChecked(), CBoxSolicitaCompra->isChecked()};
+    const Ui& u = *m_ui;
+    const groups::PermissionFlags flags{u.CBoxAutReq->isChecked(), u.CBoxConfCom->isChecked(),
+                                        u.CBoxRequisitar->isChecked(), u.CBoxManut->isChecked(),
+                                        u.CBoxPermiteCompraDireta->isChecked(), u.CBoxSolicitaCompra->isChecked()};
 
     const int total = int(grant.size() + remove.size());
     ui::WaitCursor wait;

@@ -3,15 +3,9 @@
 #include "db/Query.h"
 #include "framework/TFilter.h"
 
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
+#include <memory>
 
-namespace ui {
-class DBEdit;
-class DBGrid;
-}
+class QGroupBox;
 
 // "Adicionar Permissões": sets the permissions of one database user over many families and
 // groups at once. Every listed pair the user checks is granted the six flags chosen here;
@@ -22,26 +16,7 @@ class TF_GrupoAdicionaPermissao : public TFilter {
 public:
     // conn is the module's connection ("Data_Base").
     explicit TF_GrupoAdicionaPermissao(db::Connection& conn, QWidget* parent = nullptr);
-
-    ui::DBEdit* Edit_Usuario;
-    QToolButton* b_usuario;
-    QCheckBox* CBoxTodos;
-    QCheckBox* CBoxAutReq;
-    QCheckBox* CBoxRequisitar;
-    QCheckBox* CBoxPermiteCompraDireta;
-    QCheckBox* CBoxConfCom;
-    QCheckBox* CBoxManut;
-    QCheckBox* CBoxSolicitaCompra;
-    QRadioButton* RDAtivos;
-    QRadioButton* RDInativos;
-    QRadioButton* RDTodosAtivos;
-    QRadioButton* RDMateriais;
-    QRadioButton* RDProdutos;
-    QRadioButton* RDTodosMatProd;
-    ui::DBGrid* CXG_Familias;
-    QPushButton* B_SelecionaTodos;
-    QPushButton* B_DesmarcarTodos;
-    QPushButton* B_InverterSelecao;
+    ~TF_GrupoAdicionaPermissao() override;
 
     // The list, kept in memory: its check marks are never written back through it.
     db::Query Q_FamiliaGrupo;
@@ -58,11 +33,17 @@ public:
 
 protected:
     void formShown() override;
+    void retranslateUi() override;
 
 private:
+    struct Ui;
+    const std::unique_ptr<Ui> m_ui;
+
     QGroupBox* createPermissions();
     QGroupBox* createFilters();
     QGroupBox* createList();
+    // The list's columns, titled in the active language.
+    void showListColumns();
     // Reads the list of the chosen radios for that user, every row not held by the user
     // carrying the mark `selecionado`.
     void loadList(const QString& usuario, double selecionado);

@@ -74,7 +74,8 @@ void UsersTab::createQuery()
 // The detail form's grid menu belongs to this list.
 ListTabDescriptor UsersTab::listDescriptor()
 {
-    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid1", .orderByTitle = true, .sharedMenu = m_form.PopupMenu2};
+    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid1", .orderByTitle = true,
+                        .sharedMenu = m_form.gridMenu()};
     d.columns = {ui::column("USUARIO", QT_TR_NOOP("Usuário"), 140), ui::column("AUTORIZA_REQUISICAO_DESCRICAO", QT_TR_NOOP("Autoriza Requisição"), 110),
                  ui::column("REQUISITAR_DESCRICAO", QT_TR_NOOP("Requisitar"), 70),
                  ui::column("CONFIRMA_COMPRA_DESCRICAO", QT_TR_NOOP("Autoriza Solicitação"), 110),

@@ -15,6 +15,10 @@ namespace {
 
 using State = db::Query::State;
 
+// The base's own toolbar buttons and menu items, by object name.
+QToolButton* button(QObject& form, const char* name) { return form.findChild<QToolButton*>(QString::fromLatin1(name)); }
+QAction* item(QObject& form, const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name)); }
+
 // Both editions over TestTable, its list open.
 template <class Form>
 class DetailGrid : public BasesFixture {
@@ -264,17 +268,18 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
 TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
 {
     auto& f = this->f();
-    f.Modifica1->setEnabled(false);   // a state of its own, kept through the mode
+    item(f, "Modifica1")->setEnabled(false);   // a state of its own, kept through the mode
     this->restrict(0, 1, 0);
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         this->u().onForm([&](testsupport::FormDriver& d) {
-            for (QToolButton* b : {f.B_Novo, f.B_Grava})
+            for (QToolButton* b : {button(f, "B_Novo"), button(f, "B_Grava")})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            for (QAction* a : {f.Novo1, f.Grava1, f.Adiciona1, f.Modifica1, f.Exclui1})
+            for (QAction* a :
+                 {item(f, "Novo1"), item(f, "Grava1"), item(f, "Adiciona1"), item(f, "Modifica1"), item(f, "Exclui1")})
                 EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-            EXPECT_TRUE(f.B_Sair->isEnabled());
-            EXPECT_TRUE(f.Sair1->isEnabled());
+            EXPECT_TRUE(button(f, "B_Sair")->isEnabled());
+            EXPECT_TRUE(item(f, "Sair1")->isEnabled());
             EXPECT_TRUE(f.DBGrid1->queryModel().isReadOnly());
             d.type("DBEdit2", "MUDADO");
             d.click("B_Sair");   // never asks
@@ -289,11 +294,11 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
 
     this->u().answer(ui::Answer::No);
     this->u().onForm([&](testsupport::FormDriver& d) {
-        for (QToolButton* b : {f.B_Novo, f.B_Grava})
+        for (QToolButton* b : {button(f, "B_Novo"), button(f, "B_Grava")})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        for (QAction* a : {f.Novo1, f.Grava1, f.Adiciona1, f.Exclui1})
+        for (QAction* a : {item(f, "Novo1"), item(f, "Grava1"), item(f, "Adiciona1"), item(f, "Exclui1")})
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-        EXPECT_FALSE(f.Modifica1->isEnabled());
+        EXPECT_FALSE(item(f, "Modifica1")->isEnabled());
         EXPECT_FALSE(f.DBGrid1->queryModel().isReadOnly());
         d.click("B_Sair");
     });
@@ -319,21 +324,21 @@ TYPED_TEST(DetailGrid, RestoringAMinimisedFormRunsNoShowSteps)
 TYPED_TEST(DetailGrid, ConsultaRegistroSwitchesSavingOff)
 {
     auto& f = this->f();
-    f.B_Novo->setEnabled(false);
+    button(f, "B_Novo")->setEnabled(false);
     this->u().onForm([&](testsupport::FormDriver& d) {
-        for (QToolButton* b : {f.B_Novo, f.B_Grava})
+        for (QToolButton* b : {button(f, "B_Novo"), button(f, "B_Grava")})
             EXPECT_FALSE(b->isEnabled());
-        for (QAction* a : {f.Novo1, f.Grava1})
+        for (QAction* a : {item(f, "Novo1"), item(f, "Grava1")})
             EXPECT_FALSE(a->isEnabled());
         EXPECT_EQ(this->q().state(), State::Browse);
         d.click("B_Sair");
     });
     f.ConsultaRegistro(this->q());
     // Edition 2 switches saving back on; edition 5 gives back what was there.
-    EXPECT_EQ(f.B_Novo->isEnabled(), !TestFixture::edition5);
-    EXPECT_TRUE(f.B_Grava->isEnabled());
-    EXPECT_TRUE(f.Novo1->isEnabled());
-    EXPECT_TRUE(f.Grava1->isEnabled());
+    EXPECT_EQ(button(f, "B_Novo")->isEnabled(), !TestFixture::edition5);
+    EXPECT_TRUE(button(f, "B_Grava")->isEnabled());
+    EXPECT_TRUE(item(f, "Novo1")->isEnabled());
+    EXPECT_TRUE(item(f, "Grava1")->isEnabled());
 }
 
 TYPED_TEST(DetailGrid, FailingNovoInsertsNothingAndShowsNothing)

@@ -64,15 +64,15 @@ TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
         browse.reset();
         login(c.login);
         show();
-        EXPECT_EQ(browse->B_Novo->isEnabled(), c.insert);
-        EXPECT_EQ(browse->Novo1->isEnabled(), c.insert);
-        EXPECT_EQ(browse->B_Altera->text(), c.altera);
-        EXPECT_TRUE(browse->B_Altera->isEnabled());
-        EXPECT_TRUE(browse->Altera1->isEnabled());
-        EXPECT_EQ(browse->B_Exclui->isEnabled(), c.remove);
-        EXPECT_EQ(browse->Exclui1->isEnabled(), c.remove);
-        EXPECT_TRUE(browse->B_Filtro->isEnabled());
-        EXPECT_FALSE(browse->B_Print->isEnabled());
+        EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Novo")).isEnabled(), c.insert);
+        EXPECT_EQ(browse->findChild<QAction*>(QStringLiteral("Novo1"))->isEnabled(), c.insert);
+        EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Altera")).text(), c.altera);
+        EXPECT_TRUE(d().find<QToolButton>(QStringLiteral("B_Altera")).isEnabled());
+        EXPECT_TRUE(browse->findChild<QAction*>(QStringLiteral("Altera1"))->isEnabled());
+        EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Exclui")).isEnabled(), c.remove);
+        EXPECT_EQ(browse->findChild<QAction*>(QStringLiteral("Exclui1"))->isEnabled(), c.remove);
+        EXPECT_TRUE(d().find<QToolButton>(QStringLiteral("B_Filtro")).isEnabled());
+        EXPECT_FALSE(d().find<QToolButton>(QStringLiteral("B_Print")).isEnabled());
         EXPECT_TRUE(q().isActive());
 
         // The shortcuts obey the rights through the menu items.
@@ -303,7 +303,7 @@ TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
         return std::make_unique<RecordedListing>(log);
     });
     show();
-    ASSERT_FALSE(browse->B_Print->isEnabled());
+    ASSERT_FALSE(d().find<QToolButton>(QStringLiteral("B_Print")).isEnabled());
     d().trigger("Imprime1");
     EXPECT_TRUE(log.calls.isEmpty()) << "no grid set: nothing happens";
 

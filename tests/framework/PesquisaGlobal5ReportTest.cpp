@@ -2,6 +2,7 @@
 #include "support/HostSession.h"
 
 #include "framework/TF_PesquisaGlobal5Report.h"
+#include "support/FormDriver.h"
 #include "support/ScriptedUi.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
@@ -33,7 +34,7 @@ protected:
 
     void tick(int row, bool on)
     {
-        ui::QueryModel& m = dialog.DBGrid1->queryModel();
+        ui::QueryModel& m = testsupport::FormDriver(dialog).find<ui::DBGrid>(QStringLiteral("DBGrid1")).queryModel();
         ASSERT_TRUE(m.setData(m.index(row, 0), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
     }
     void search(testsupport::FormDriver& d, const QString& word)
@@ -49,10 +50,10 @@ TEST_F(PesquisaGlobal5Report, SingleSelectionReturnsTheCurrentRowAndResetsTheRec
     dialog.parametrosPesquisa.ResultField = 2;
     user.onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(dialog.Query.recordCount(), 5) << "the first search ran with an empty word";
-        EXPECT_TRUE(dialog.pnlAtivo->isHidden());
-        EXPECT_TRUE(dialog.pnlMultiplasSelecao->isHidden());
-        EXPECT_EQ(dialog.ComboBox1->currentText(), "NOME");
-        EXPECT_EQ(dialog.ComboBox2->currentText(), "Contendo");
+        EXPECT_TRUE(d.find<QWidget>(QStringLiteral("pnlAtivo")).isHidden());
+        EXPECT_TRUE(d.find<QWidget>(QStringLiteral("pnlMultiplasSelecao")).isHidden());
+        EXPECT_EQ(d.find<QComboBox>(QStringLiteral("ComboBox1")).currentText(), "NOME");
+        EXPECT_EQ(d.find<QComboBox>(QStringLiteral("ComboBox2")).currentText(), "Contendo");
         search(d, "mat");
         EXPECT_EQ(dialog.Query.recordCount(), 2);
         d.selectRow("DBGrid1", 1);
@@ -72,7 +73,8 @@ TEST_F(PesquisaGlobal5Report, SingleSelectionReturnsTheCurrentRowAndResetsTheRec
         EXPECT_FALSE(d.isOpen());
     });
     EXPECT_EQ(text(dialog.Open()), "2");
-    dialog.Word_Search->clear();   // the word stays from one use to the next
+    // The word stays from one use to the next.
+    testsupport::FormDriver(dialog).find<QLineEdit>(QStringLiteral("Word_Search")).clear();
     dialog.parametrosPesquisa.SQL = kFamilies;
     user.onForm([&](testsupport::FormDriver& d) { d.click("B_Cancela"); });
     EXPECT_EQ(text(dialog.Open()), "<nothing>");
@@ -85,8 +87,8 @@ TEST_F(PesquisaGlobal5Report, MultipleSelectionReturnsTheTickedRows)
         dialog.parametrosPesquisa.SQL = kMarkedFamilies;
         dialog.parametrosPesquisa.utilizaMultiplasSelecao = true;
         user.onForm([&, act](testsupport::FormDriver& d) {
-            EXPECT_FALSE(dialog.pnlMultiplasSelecao->isHidden());
-            EXPECT_EQ(dialog.ComboBox1->count(), 2) << "SEL is no search field";
+            EXPECT_FALSE(d.find<QWidget>(QStringLiteral("pnlMultiplasSelecao")).isHidden());
+            EXPECT_EQ(d.find<QComboBox>(QStringLiteral("ComboBox1")).count(), 2) << "SEL is no search field";
             act(d);
         });
         return text(dialog.Open());
@@ -125,12 +127,12 @@ TEST_F(PesquisaGlobal5Report, ActiveFlagFiltersTheRows)
 {
     dialog.parametrosPesquisa.SQL = kGroups;
     user.onForm([&](testsupport::FormDriver& d) {
-        EXPECT_FALSE(dialog.pnlAtivo->isHidden()) << "the statement mentions ATIVO";
-        EXPECT_TRUE(dialog.cbAtivos->isChecked());
-        EXPECT_FALSE(dialog.cbInativos->isChecked());
+        EXPECT_FALSE(d.find<QWidget>(QStringLiteral("pnlAtivo")).isHidden()) << "the statement mentions ATIVO";
+        EXPECT_TRUE(d.find<QCheckBox>(QStringLiteral("cbAtivos")).isChecked());
+        EXPECT_FALSE(d.find<QCheckBox>(QStringLiteral("cbInativos")).isChecked());
         EXPECT_EQ(dialog.Query.recordCount(), 2);
         EXPECT_TRUE(dialog.Query.sql().contains(" AND ATIVO = 1 "));
-        EXPECT_EQ(dialog.ComboBox1->count(), 2) << "the flag is no search field";
+        EXPECT_EQ(d.find<QComboBox>(QStringLiteral("ComboBox1")).count(), 2) << "the flag is no search field";
 
         d.check("cbAtivos", false);
         EXPECT_EQ(user.messageTexts(), QStringList{"Informe uma das situações, \"Ativo\" ou \"Inativo\" !"});

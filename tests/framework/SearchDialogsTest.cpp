@@ -5,6 +5,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "ui/DBGrid.h"
+#include "support/FormDriver.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -131,7 +132,7 @@ TEST_F(SearchDialogs, ALookupFoundByAWordReturnsItsCode)
     TF_PesquisaGlobal2 dialog(session.conn);
     QString focusAfterSearch;
     user.onForm([&](testsupport::FormDriver& d) {
-        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(dialog.Word_Search));
+        EXPECT_EQ(QApplication::focusWidget(), &d.widget(QStringLiteral("Word_Search")));
         d.type(QStringLiteral("Word_Search"), QStringLiteral("agr"));
         d.key(Qt::Key_Return);   // searches, the grid takes the focus
         focusAfterSearch = QApplication::focusWidget()->objectName();
@@ -145,7 +146,7 @@ TEST_F(SearchDialogs, WithoutTheSearchPanelF3DoesNothingAndOKReturnsTheRow)
 {
     TF_PesquisaGlobal2 dialog(session.conn);
     user.onForm([&](testsupport::FormDriver& d) {
-        EXPECT_FALSE(dialog.Panel1->isVisibleTo(&dialog));
+        EXPECT_FALSE(d.find<QWidget>(QStringLiteral("Panel1")).isVisibleTo(&dialog));
         d.key(QStringLiteral("DBGrid1"), Qt::Key_F3);
         d.selectRow(QStringLiteral("DBGrid1"), 2);
         d.click(QStringLiteral("B_OK"));
@@ -161,9 +162,9 @@ TEST_F(SearchDialogs, Edition5AcceptsASingleRowFoundAndHidesRowId)
     QStringList fields;
     bool rowIdHidden = false;
     user.onForm([&](testsupport::FormDriver& d) {
-        for (int i = 0; i < dialog.ComboBox1->count(); ++i)
-            fields << dialog.ComboBox1->itemText(i);
-        rowIdHidden = dialog.DBGrid1->isColumnHidden(0);
+        for (int i = 0; i < d.find<QComboBox>(QStringLiteral("ComboBox1")).count(); ++i)
+            fields << d.find<QComboBox>(QStringLiteral("ComboBox1")).itemText(i);
+        rowIdHidden = d.find<ui::DBGrid>(QStringLiteral("DBGrid1")).isColumnHidden(0);
         d.choose(QStringLiteral("ComboBox2"), QStringLiteral("Contendo"));
         d.type(QStringLiteral("Word_Search"), QStringLiteral("limpeza"));
         d.trigger(QStringLiteral("Pesquisar1"));

@@ -1,5 +1,7 @@
 #include "ServicoFixture.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 
 // Deleting groups from the browse, on the host's schema, with the outside service configured and
@@ -53,7 +55,9 @@ TEST_F(Exclusao, AGroupMaterialsUseIsRefusedAndComesBack)
 {
     const int listados = q().recordCount();
     QString mensagem;
-    user->onForm([&](testsupport::FormDriver&) { mensagem = F_Erro->Memo1->toPlainText(); });
+    user->onForm([&](testsupport::FormDriver& d) {
+        mensagem = d.find<QPlainTextEdit>(QStringLiteral("Memo1")).toPlainText();
+    });
     exclui(QStringLiteral("Informática"));
     EXPECT_EQ(mensagem, "O registro não pode ser excluído nem ter a chave alterada: existem registros dependentes "
                         "em VALNA_MAT.MATERIAL.");

@@ -11,7 +11,8 @@ namespace {
 QStringList grupos(TF_Grupo& browse)
 {
     QStringList nomes;
-    const ui::QueryModel& model = browse.DBGrid1->queryModel();
+    const ui::QueryModel& model =
+        testsupport::FormDriver(browse).find<ui::DBGrid>(QStringLiteral("DBGrid1")).queryModel();
     for (int row = 0; row < model.rowCount(); ++row)
         nomes << model.index(row, 3).data().toString();
     return nomes;

@@ -272,7 +272,7 @@ TEST_F(Grupos, ConfigurationShapesTheListAndTheForm)
         config("utiliza_grupo_contas", c.utilizaGrupoContas);
         config("plano_contas_unificado", c.planoUnificado);
         abre();
-        const ui::DBGrid& grid = *browse->DBGrid1;
+        const ui::DBGrid& grid = lista().find<ui::DBGrid>(QStringLiteral("DBGrid1"));
         EXPECT_EQ(grid.columnWidth(6) > 0, c.contasNaLista);
         EXPECT_EQ(grid.columnWidth(7) > 0, c.contasNaLista);
         EXPECT_EQ(grid.model()->headerData(4, Qt::Horizontal).toString(), QString::fromUtf8(c.quintoTitulo));
@@ -291,10 +291,11 @@ TEST_F(Grupos, StatusButtonsShowActiveOrInactiveGroups)
     abre();
     auto linhas = [&] {
         QStringList nomes;
-        const ui::QueryModel& model = browse->DBGrid1->queryModel();
+        const ui::QueryModel& model = lista().find<ui::DBGrid>(QStringLiteral("DBGrid1")).queryModel();
         for (int row = 0; row < model.rowCount(); ++row) {
             nomes << model.index(row, 3).data().toString();
-            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)), browse->RB_Inativo->isChecked());
+            EXPECT_EQ(groups::InactiveRows::isInactive(model.index(row, 0)),
+                      lista().find<QRadioButton>(QStringLiteral("RB_Inativo")).isChecked());
         }
         return nomes;
     };
@@ -339,11 +340,11 @@ TEST_F(Grupos, RightsGovernButtonsAndKeys)
 {
     login(QStringLiteral("valna_consulta"));
     abre();
-    EXPECT_FALSE(browse->B_Novo->isEnabled());
-    EXPECT_FALSE(browse->NovoIns1->isEnabled());
-    EXPECT_FALSE(browse->B_Exclui->isEnabled());
-    EXPECT_FALSE(browse->Exclui2->isEnabled());
-    EXPECT_EQ(browse->B_Altera->text(), "&Visualiza");
+    EXPECT_FALSE(lista().find<QToolButton>(QStringLiteral("B_Novo")).isEnabled());
+    EXPECT_FALSE(browse->findChild<QAction*>(QStringLiteral("NovoIns1"))->isEnabled());
+    EXPECT_FALSE(lista().find<QToolButton>(QStringLiteral("B_Exclui")).isEnabled());
+    EXPECT_FALSE(browse->findChild<QAction*>(QStringLiteral("Exclui2"))->isEnabled());
+    EXPECT_EQ(lista().find<QToolButton>(QStringLiteral("B_Altera")).text(), "&Visualiza");
     lista().key(QStringLiteral("DBGrid1"), Qt::Key_Insert);
     lista().key(QStringLiteral("DBGrid1"), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(user->formsShown().isEmpty());
@@ -365,7 +366,7 @@ TEST_F(Grupos, ALongListShowsItsFirstRowsAtOnce)
     const int ativos = db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE ativo = 1"));
     abre();
     EXPECT_TRUE(q().canFetchMore());
-    EXPECT_LT(browse->DBGrid1->queryModel().rowCount(), ativos);
+    EXPECT_LT(lista().find<ui::DBGrid>(QStringLiteral("DBGrid1")).queryModel().rowCount(), ativos);
 
     const QString primeiro = q().fieldByName(QStringLiteral("NOME_GRUPO")).asString();
     altera(primeiro, [](testsupport::FormDriver& d) {

@@ -29,6 +29,12 @@ protected:
         });
         lista().click("b_permissao");
     }
+    // A control of the wizard, by object name.
+    template <class T>
+    static T& part(Wizard& w, const char* name)
+    {
+        return testsupport::FormDriver(w).find<T>(QString::fromLatin1(name));
+    }
     // The listed pairs as "family/group" with a "+" when checked.
     static QStringList rows(Wizard& w)
     {
@@ -45,7 +51,7 @@ protected:
     // A click on the check mark of a row.
     static void mark(Wizard& w, int row, bool on)
     {
-        ui::QueryModel& m = w.CXG_Familias->queryModel();
+        ui::QueryModel& m = part<ui::DBGrid>(w, "CXG_Familias").queryModel();
         ASSERT_TRUE(m.setData(m.index(row, 0), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
         QCoreApplication::processEvents();
     }
@@ -66,12 +72,12 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
     const QString joao = permissoes("JOAO");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         EXPECT_EQ(w.windowTitle(), "Adicionar Permissões");
-        EXPECT_EQ(w.B_OK->text(), "&Confirmar");
-        const std::vector<std::pair<QCheckBox*, bool>> defaults = {
-            {w.CBoxTodos, false}, {w.CBoxAutReq, false}, {w.CBoxConfCom, false}, {w.CBoxRequisitar, true},
-            {w.CBoxManut, true}, {w.CBoxPermiteCompraDireta, true}, {w.CBoxSolicitaCompra, true}};
+        EXPECT_EQ(part<QToolButton>(w, "B_OK").text(), "&Confirmar");
+        const std::vector<std::pair<const char*, bool>> defaults = {
+            {"CBoxTodos", false}, {"CBoxAutReq", false}, {"CBoxConfCom", false}, {"CBoxRequisitar", true},
+            {"CBoxManut", true}, {"CBoxPermiteCompraDireta", true}, {"CBoxSolicitaCompra", true}};
         for (const auto& [box, on] : defaults)
-            EXPECT_EQ(box->isChecked(), on) << box->objectName().toStdString();
+            EXPECT_EQ(part<QCheckBox>(w, box).isChecked(), on) << box;
         EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"})) << "materials and services, active";
 
         const struct {
@@ -105,8 +111,9 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
 TEST_F(Permissoes, CheckBoxesFollowTodos)
 {
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
-        QCheckBox* six[] = {w.CBoxAutReq, w.CBoxRequisitar, w.CBoxPermiteCompraDireta, w.CBoxConfCom, w.CBoxManut,
-                            w.CBoxSolicitaCompra};
+        QCheckBox* six[] = {&part<QCheckBox>(w, "CBoxAutReq"), &part<QCheckBox>(w, "CBoxRequisitar"),
+                            &part<QCheckBox>(w, "CBoxPermiteCompraDireta"), &part<QCheckBox>(w, "CBoxConfCom"),
+                            &part<QCheckBox>(w, "CBoxManut"), &part<QCheckBox>(w, "CBoxSolicitaCompra")};
         auto states = [&] {
             QString s;
             for (QCheckBox* c : six)
@@ -116,10 +123,10 @@ TEST_F(Permissoes, CheckBoxesFollowTodos)
         d.check("CBoxTodos");
         EXPECT_EQ(states(), "111111");
         d.check("CBoxManut", false);
-        EXPECT_FALSE(w.CBoxTodos->isChecked());
+        EXPECT_FALSE(part<QCheckBox>(w, "CBoxTodos").isChecked());
         EXPECT_EQ(states(), "111101") << "the other five stay";
         d.check("CBoxManut");
-        EXPECT_FALSE(w.CBoxTodos->isChecked()) << "all six by hand do not check Todos";
+        EXPECT_FALSE(part<QCheckBox>(w, "CBoxTodos").isChecked()) << "all six by hand do not check Todos";
         d.check("CBoxTodos");
         d.check("CBoxTodos", false);
         EXPECT_EQ(states(), "000000");
@@ -132,7 +139,7 @@ TEST_F(Permissoes, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
     const QString joao = permissoes("JOAO");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         d.enter("Edit_Usuario", "valna_demo");
-        EXPECT_EQ(w.Edit_Usuario->text(), "VALNA_DEMO");
+        EXPECT_EQ(part<ui::DBEdit>(w, "Edit_Usuario").text(), "VALNA_DEMO");
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1", "2/2", "4/1"}));
         mark(w, 1, false);
         mark(w, 2, true);
@@ -141,8 +148,8 @@ TEST_F(Permissoes, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
         EXPECT_EQ(user->messageTexts(), QStringList{"Permissão concluída!"});
         EXPECT_EQ(user->messages()[0].title, "Informação");
         // Ready for the next user.
-        EXPECT_TRUE(w.Edit_Usuario->text().isEmpty());
-        EXPECT_FALSE(w.CBoxAutReq->isChecked());
+        EXPECT_TRUE(part<ui::DBEdit>(w, "Edit_Usuario").text().isEmpty());
+        EXPECT_FALSE(part<QCheckBox>(w, "CBoxAutReq").isChecked());
         EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"}));
         EXPECT_TRUE(d.isOpen());
         d.click("B_Cancela");
@@ -157,22 +164,23 @@ TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
         d.enter("Edit_Usuario", "MARIA");
         d.click("B_SelecionaTodos");
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1+", "2/2+", "4/1+"}));
-        w.CXG_Familias->setColumnFilter(2, "Materiais de limpeza");
-        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({2, 3}));
+        part<ui::DBGrid>(w, "CXG_Familias").setColumnFilter(2, "Materiais de limpeza");
+        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({2, 3}));
         d.click("B_InverterSelecao");
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2+", "2/1", "2/2", "4/1+"}));
         d.click("B_InverterSelecao");
-        w.CXG_Familias->setColumnFilter(2, "ESCRIT", true);
-        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({0, 1}));
+        part<ui::DBGrid>(w, "CXG_Familias").setColumnFilter(2, "ESCRIT", true);
+        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({0, 1}));
         d.click("B_OK");
-        EXPECT_EQ(w.CXG_Familias->shownRows(), std::vector<int>({0, 1})) << "the filter holds over the reload";
-        w.CXG_Familias->clearColumnFilters();
-        EXPECT_EQ(w.CXG_Familias->shownRows().size(), 5u);
+        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows(), std::vector<int>({0, 1}))
+            << "the filter holds over the reload";
+        part<ui::DBGrid>(w, "CXG_Familias").clearColumnFilters();
+        EXPECT_EQ(part<ui::DBGrid>(w, "CXG_Familias").shownRows().size(), 5u);
 
         // Deselect all over the same filter removes the shown pairs only.
         d.enter("Edit_Usuario", "JOAO");
         d.click("B_DesmarcarTodos");
-        w.CXG_Familias->setColumnFilter(4, "Papelaria");
+        part<ui::DBGrid>(w, "CXG_Familias").setColumnFilter(4, "Papelaria");
         d.click("B_OK");
         d.click("B_Cancela");
     });
@@ -203,7 +211,7 @@ TEST_F(Permissoes, UserSearchFillsTheUserAndShowsTheirGroups)
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         user->onForm(escolhe("JOAO"));
         d.key("Edit_Usuario", Qt::Key_F3);
-        EXPECT_EQ(w.Edit_Usuario->text(), "JOAO");
+        EXPECT_EQ(part<ui::DBEdit>(w, "Edit_Usuario").text(), "JOAO");
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2", "2/1", "2/2", "4/1"}));
         d.click("B_Cancela");
     });
