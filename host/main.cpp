@@ -154,6 +154,10 @@ int main(int argc, char** argv)
 
     if (parser.positionalArguments().size() != 1)
         return failWith(QStringLiteral("informe uma cadeia de conexão (veja --help)"));
+    bool languageOk = false;
+    const int languageNumber = parser.value(commandLine.language).toInt(&languageOk);
+    if (!languageOk || languageNumber < 1 || languageNumber > 3)
+        return failWith(QStringLiteral("idioma inválido: %1 (use 1, 2 ou 3)").arg(parser.value(commandLine.language)));
 
     try {
         // The login and the module's start-up do not depend on each other: the server works on
@@ -177,8 +181,7 @@ int main(int argc, char** argv)
         } exitModule{module};
 
         session = login.get();
-        session->publishParameters(parser.value(commandLine.language).toInt(),
-                                   parser.value(commandLine.company).toInt());
+        session->publishParameters(languageNumber, parser.value(commandLine.company).toInt());
         module.DBSync(0, reinterpret_cast<std::intptr_t>(session->handle()), 0);
         // A module that could not take the parameters over has said why; what was published
         // (the password among it) does not outlive the hand-over.

@@ -11,6 +11,7 @@
 #include "groups/LookupImage.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
+#include "ui/Captions.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/Guard.h"
@@ -29,7 +30,7 @@ namespace groups {
 
 const CategoryList kSalesCategories{
     "Venda",
-    "Venda por Categoria de Pedido",
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "Venda por Categoria de Pedido"),
     "VALNA_MAT.GRUPO_CONTA_VENDA_CATEGORIA",
     "V",
     "ID_GRUPO_CONTA_VENDA_CATEGORIA",
@@ -42,8 +43,8 @@ const CategoryList kSalesCategories{
     " WHERE ativa = 1\n"
     " ORDER BY Descricao",
     " ativa = 1 ",
-    "Categoria Informada não está Ativa!",
-    "É necessário preencher a categoria de Pedido!",
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "Categoria Informada não está Ativa!"),
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "É necessário preencher a categoria de Pedido!"),
     true,
     false,
     true,
@@ -54,7 +55,7 @@ const CategoryList kSalesCategories{
 // The lookup leaves out the categories the record already has; a typed one is not compared.
 const CategoryList kEntryCategories{
     "Entrada",
-    "Estoque por Categoria de Entrada",
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "Estoque por Categoria de Entrada"),
     "VALNA_MAT.GRUPO_CONTA_ESTOQUE_CATEGORIA",
     "GC",
     "ID_GRUPO_CONTA_EST_CATEGORIA",
@@ -69,8 +70,8 @@ const CategoryList kEntryCategories{
     "                      AND G.ID_GRUPO_CONTA_CONTABIL = :ID_GRUPO_CONTA_CONTABIL)\n"
     " ORDER BY C.Descricao",
     "",
-    "Categoria Informada não Cadastrada no Sistema!",
-    "É necessário preencher a categoria Nota Entrada!",
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "Categoria Informada não Cadastrada no Sistema!"),
+    QT_TRANSLATE_NOOP("groups::AccountCategories", "É necessário preencher a categoria Nota Entrada!"),
     false,
     true,
     false,
@@ -117,35 +118,37 @@ void bindRecord(db::Query& q, const QVariant& id)
 
 AccountCategories::AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
                                      db::Connection& connection, QWidget* parent)
-    : QGroupBox(utf8(list.title), parent),
+    : QGroupBox(parent),
       Q_Categoria(connection, this),
       m_list(list),
       m_form(form),
       m_accounts(accounts)
 {
     setObjectName(objectNameOf("Categorias"));
+    m_captions = new ui::Captions(staticMetaObject.className(), this);
+    m_captions->title(this, m_list.title);
     createQuery();
 
-    QWidget* categoria = createRow("Categoria", Categoria, m_list.categoryColumn, "DESCRICAO_CATEGORIA",
+    QWidget* categoria = createRow(QT_TR_NOOP("Categoria"), Categoria, m_list.categoryColumn, "DESCRICAO_CATEGORIA",
                                    ImgCategoria, "Categoria");
-    QWidget* conta = createRow("Conta Contábil", Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
+    QWidget* conta = createRow(QT_TR_NOOP("Conta Contábil"), Conta, "CONTA", "DESCRICAO_CONTA_CONTABIL", ImgConta, "Conta");
     Categoria->onExit = [this] { CategoriaExit(); };
     Conta->onExit = [this] { ContaExit(); };
     connectLookup(*Categoria, *ImgCategoria, *this, [this] { lookUpCategory(); });
     connectLookup(*Conta, *ImgConta, *this, [this] { lookUpAccount(); });
 
     // Glyph buttons, which take no focus: pressing them leaves no field.
-    auto botao = [this](const char* prefixo, const QString& glifo, const QString& dica, void (AccountCategories::*acao)()) {
+    auto botao = [this](const char* prefixo, const QString& glifo, const char* dica, void (AccountCategories::*acao)()) {
         auto* b = new QToolButton(this);
         b->setObjectName(objectNameOf(prefixo));
         b->setText(glifo);
-        b->setToolTip(dica);
+        m_captions->toolTip(b, dica);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QToolButton::clicked, this, ui::guarded(this, [this, acao] { (this->*acao)(); }));
         return b;
     };
-    Adiciona = botao("Adiciona", QStringLiteral("+"), QStringLiteral("Adiciona"), &AccountCategories::appendRow);
-    Exclui = botao("Exclui", QStringLiteral("−"), QStringLiteral("Exclui"), &AccountCategories::ExcluiClick);
+    Adiciona = botao("Adiciona", QStringLiteral("+"), QT_TR_NOOP("Adiciona"), &AccountCategories::appendRow);
+    Exclui = botao("Exclui", QStringLiteral("−"), QT_TR_NOOP("Exclui"), &AccountCategories::ExcluiClick);
     createScrollBar();
 
     auto* campos = new QVBoxLayout;
@@ -179,7 +182,7 @@ QWidget* AccountCategories::createRow(const char* rotulo, ui::DBEdit*& edit, con
     edit = fieldEdit(QByteArray("DBEdit").append(nome).constData(), Q_Categoria, fieldName, 80, linha);
     imagem = new LookupImage(QByteArray("Img").append(nome).constData(), linha);
     auto* texto = fieldText(QByteArray("DBText").append(nome).constData(), Q_Categoria, descricao, linha);
-    auto* legenda = label(utf8(rotulo), linha);
+    QLabel* legenda = m_captions->label(rotulo, linha);
     legenda->setMinimumWidth(100);
     auto* layout = controlRow({legenda, edit, imagem, texto});
     layout->setContentsMargins(0, 0, 0, 0);
@@ -320,7 +323,7 @@ void AccountCategories::CategoriaExit()
                                           latin(m_list.categoryColumn), categoria.value(),
                                           latin(m_list.categoryCondition));
     if (descricao.isNull())
-        ui::refuse(utf8(m_list.categoryRefused), Categoria);
+        ui::refuse(tr(m_list.categoryRefused), Categoria);
     field("DESCRICAO_CATEGORIA").setValue(descricao);
     if (m_list.focusAccountAfterCategory)
         Conta->setFocus(Qt::OtherFocusReason);
@@ -335,7 +338,7 @@ void AccountCategories::ContaExit()
     const auto conta = m_accounts.companyAccount(numero);
     field("DESCRICAO_CONTA_CONTABIL").setValue(conta ? conta->description : QVariant(QString()));
     if (conta && conta->hasChildren) {
-        ui::error(QStringLiteral("Erro"), QStringLiteral("A conta informada não é do último nível !"));
+        ui::error(tr("Erro"), tr("A conta informada não é do último nível !"));
         Conta->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -359,9 +362,9 @@ void AccountCategories::Q_CategoriaBeforePost()
         throw ui::SilentAbort();
     }
     if (!categoria.isNull() && numero.isNull())
-        ui::refuse(QStringLiteral("É necessário preencher a conta contábil!"), Conta);
+        ui::refuse(tr("É necessário preencher a conta contábil!"), Conta);
     if (categoria.isNull() && !numero.isNull())
-        ui::refuse(utf8(m_list.categoryMissing), Categoria);
+        ui::refuse(tr(m_list.categoryMissing), Categoria);
 }
 
 // A row left empty is never written; any other is written at once.
@@ -388,7 +391,7 @@ void AccountCategories::save()
 
 void AccountCategories::ExcluiClick()
 {
-    if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")))
+    if (!ui::confirm(tr("Confirmação"), tr("Deseja excluir registro?")))
         return;
     if (m_list.saveBeforeDeleting && editing()) {
         // A new row left empty goes with its post: there is nothing more to delete.

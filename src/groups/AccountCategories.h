@@ -13,6 +13,7 @@ class DetailForm;
 }
 
 namespace ui {
+class Captions;
 class DBEdit;
 }
 
@@ -23,7 +24,7 @@ class CompanyAccounts;
 // What tells the two category lists of an account record apart.
 struct CategoryList {
     const char* name;               // ends the object names of the list's controls
-    const char* title;
+    const char* title;              // the texts read are Portuguese, translated by the list
     const char* table;              // the list's table and its alias
     const char* alias;
     const char* key;                // the row's id and the sequence it comes from
@@ -96,6 +97,8 @@ private:
     const CategoryList& m_list;
     framework::DetailForm& m_form;
     CompanyAccounts& m_accounts;
+    // The fixed texts, which follow the language.
+    ui::Captions* m_captions = nullptr;
     QScrollBar* m_scrollBar;
     bool m_focusInside = false;   // the focus of the form is in the list
 };

@@ -12,7 +12,8 @@ enum class ExpenseRule {
 };
 
 // The twelve kinds of account a group keeps per company: where each is stored, the working
-// fields the user types into and reads, and the messages of the save-time resolution.
+// fields the user types into and reads, and the messages of the save-time resolution. The label
+// and the messages are Portuguese texts translated under the context "groups::AccountKinds".
 struct AccountKind {
     int number;                    // the kind's number, 1 to 12
     const char* label;             // label of the account field in its group box

@@ -63,9 +63,9 @@ std::optional<CompanyAccount> CompanyChart::account(const QVariant& numero) cons
 QVariant kindAccountId(const AccountKind& kind, const std::optional<CompanyAccount>& conta)
 {
     if (!conta)
-        throw AccountRefused(translated(kind.invalidAccount));
+        throw AccountRefused(QCoreApplication::translate("groups::AccountKinds", kind.invalidAccount));
     if (conta->hasChildren)
-        throw AccountRefused(translated(kind.notLastLevel));
+        throw AccountRefused(QCoreApplication::translate("groups::AccountKinds", kind.notLastLevel));
     if (kind.expense == ExpenseRule::Required && !conta->isExpense)
         throw AccountRefused(translated(QT_TRANSLATE_NOOP("groups::AccountRules",
                                                           "Conta contábil informado não é uma Conta de Despesa!")));

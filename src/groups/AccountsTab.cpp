@@ -22,11 +22,11 @@ QString latin(const char* s) { return QString::fromLatin1(s); }
 
 // The account numbers the list shows, with their titles.
 const std::pair<const char*, const char*> kListColumns[] = {
-    {"NR_CONTA_ESTOQUE", "Estoque"},          {"NR_CONTA_DEVVENDA", "Dev. Venda"},
-    {"NR_CONTA_DEVCOMPRA", "Dev. Compra"},    {"NR_CONTA_VENDA", "Venda"},
-    {"NR_CONTA_CUSTO", "Custo"},              {"NR_CONTA_TREXPEDIDA", "Tr. Expedida"},
-    {"NR_CONTA_TRRECEBIDA", "Tr. Recebida"},  {"NR_CONTA_ACERTO_BAL_ENT", "Acerto Entr."},
-    {"NR_CONTA_ACERTO_BAL_SAIDA", "Acerto Saída"}};
+    {"NR_CONTA_ESTOQUE", QT_TRANSLATE_NOOP("groups::AccountsTab", "Estoque")},          {"NR_CONTA_DEVVENDA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Dev. Venda")},
+    {"NR_CONTA_DEVCOMPRA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Dev. Compra")},    {"NR_CONTA_VENDA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Venda")},
+    {"NR_CONTA_CUSTO", QT_TRANSLATE_NOOP("groups::AccountsTab", "Custo")},              {"NR_CONTA_TREXPEDIDA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Tr. Expedida")},
+    {"NR_CONTA_TRRECEBIDA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Tr. Recebida")},  {"NR_CONTA_ACERTO_BAL_ENT", QT_TRANSLATE_NOOP("groups::AccountsTab", "Acerto Entr.")},
+    {"NR_CONTA_ACERTO_BAL_SAIDA", QT_TRANSLATE_NOOP("groups::AccountsTab", "Acerto Saída")}};
 
 // The record's columns as stored, in the order the insert lists them.
 const char* const kStoredColumns[] = {
@@ -103,19 +103,19 @@ void AccountsTab::createQuery()
 
 ListTabDescriptor AccountsTab::listDescriptor()
 {
-    ListTabDescriptor d{.grid = "DBGrid4", .menu = "PopupMenu4"};
-    d.columns.push_back(ui::column("CODIGO_EMPRESA", QStringLiteral("Empresa"), 55));
+    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid4", .menu = "PopupMenu4"};
+    d.columns.push_back(ui::column("CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 55));
     for (const auto& [campo, titulo] : kListColumns)
-        d.columns.push_back(ui::column(campo, QString::fromUtf8(titulo), 75, Qt::AlignRight | Qt::AlignVCenter));
+        d.columns.push_back(ui::column(campo, titulo, 75, Qt::AlignRight | Qt::AlignVCenter));
     d.onDoubleClick = [this] { modify(); };
     d.actions = {
-        {"b_AdicionaConta", QStringLiteral("&Adiciona"), [this] { add(); }, "AdicionaConta1", QStringLiteral("&Adiciona"),
+        {"b_AdicionaConta", QT_TR_NOOP("&Adiciona"), [this] { add(); }, "AdicionaConta1", QT_TR_NOOP("&Adiciona"),
          {QKeySequence(Qt::Key_Insert)}},
-        {"b_ModificaConta", QStringLiteral("&Modifica"), [this] { modify(); }, "ModificaConta1",
-         QStringLiteral("Modifica"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
-        {"b_ExcluiConta", QStringLiteral("&Exclui"), [this] { remove(); }, "ExcluiConta1", QStringLiteral("&Exclui"),
+        {"b_ModificaConta", QT_TR_NOOP("&Modifica"), [this] { modify(); }, "ModificaConta1",
+         QT_TR_NOOP("Modifica"), {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {"b_ExcluiConta", QT_TR_NOOP("&Exclui"), [this] { remove(); }, "ExcluiConta1", QT_TR_NOOP("&Exclui"),
          {QKeySequence(Qt::CTRL | Qt::Key_Delete)}},
-        {"b_CopiaConta", tr("&Copiar para…"), [this] { copy(); }, "CopiaConta1", tr("&Copiar para…"), {}}};
+        {"b_CopiaConta", QT_TR_NOOP("&Copiar para…"), [this] { copy(); }, "CopiaConta1", QT_TR_NOOP("&Copiar para…"), {}}};
     return d;
 }
 

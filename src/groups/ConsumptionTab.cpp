@@ -6,6 +6,7 @@
 #include "groups/GroupKey.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
+#include "ui/Captions.h"
 #include "ui/ChoiceGroup.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -15,6 +16,7 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -26,16 +28,22 @@ ConsumptionTab::ConsumptionTab(ui::Form& form, db::Query& group, db::Query& list
       m_group(group),
       m_rows(rows),
       m_codeLookup(descriptor.codeLookup),
-      m_rowsWarning(descriptor.rowsWarning)
+      m_rowsWarning(descriptor.rowsWarning),
+      m_context(descriptor.list.context)
 {
     auto* top = new QWidget(&page);
     m_choices = new ui::ChoiceGroup(form);
-    const QString captions[] = {descriptor.singleCaption, QStringLiteral("Diversos"), QStringLiteral("Todas as Contas")};
+    // The single code's caption is the describing tab's text; the other two are ours.
+    auto* own = new ui::Captions(staticMetaObject.className(), &page);
+    auto* described = new ui::Captions(descriptor.list.context, &page);
+    ui::Captions* const texts[] = {described, own, own};
+    const char* captions[] = {descriptor.singleCaption, QT_TR_NOOP("Diversos"), QT_TR_NOOP("Todas as Contas")};
     const std::function<void()> steps[] = {[this] { chooseSingle(); }, [this] { chooseSeveral(); },
                                            [this] { chooseAll(); }};
     auto* choices = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        m_choice[i] = m_choices->add(descriptor.choices[i], captions[i], *top, steps[i]);
+        m_choice[i] = m_choices->add(descriptor.choices[i], {}, *top, steps[i]);
+        texts[i]->text(m_choice[i], captions[i]);
         choices->addWidget(m_choice[i]);
     }
     choices->addStretch();
@@ -93,7 +101,8 @@ bool ConsumptionTab::hasRows()
     reopenForGroup(m_rows, m_group);
     if (m_rows.isEmpty())
         return false;
-    ui::warning(QStringLiteral("Atenção"), m_rowsWarning + QLatin1Char('\r') + QStringLiteral("Processamento cancelado !"));
+    ui::warning(tr("Atenção"), QCoreApplication::translate(m_context, m_rowsWarning) + QLatin1Char('\r')
+                                 + tr("Processamento cancelado !"));
     return true;
 }
 

@@ -30,13 +30,13 @@ enum class ConsumptionMode { Single, Several, All };
 // What tells the two consumption tabs apart.
 struct ConsumptionTabDescriptor {
     const char* choices[3] = {};      // the choices' object names, in the order of the modes
-    QString singleCaption{};       // the caption of the single code's choice
+    const char* singleCaption = nullptr;   // the caption of the single code's choice
     bool startsSingle = false;     // the single code is chosen before the first showing
     const char* codeEdit = nullptr;
     const char* codeButton = nullptr;
     const char* codeText = nullptr;
     QString codeLookup{};          // the search offering the single code
-    QString rowsWarning{};         // why the single code is refused while the group has rows
+    const char* rowsWarning = nullptr;     // why the single code is refused while the group has rows
     ListTabDescriptor list{};
 };
 
@@ -82,7 +82,8 @@ private:
     db::Query& m_group;
     db::Query& m_rows;
     const QString m_codeLookup;
-    const QString m_rowsWarning;
+    const char* m_rowsWarning;
+    const char* m_context;
     ui::ChoiceGroup* m_choices;
     QRadioButton* m_choice[3];
     ui::DBEdit* m_codeEdit;

@@ -128,25 +128,25 @@ void ConsumptionTabs::createCommitmentTab(QTabWidget& abas, QWidget& aba)
 {
     ConsumptionTabDescriptor d{
         .choices = {"RadioButton1", "RadioButton2", "RadioButton5"},
-        .singleCaption = QStringLiteral("Empenho Único"),
+        .singleCaption = QT_TR_NOOP("Empenho Único"),
         .codeEdit = "DBEdit6",
         .codeButton = "B_Empenho",
         .codeText = "DBText2",
         .codeLookup = QStringLiteral(
             "select /*PRG # 1672*/ CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" from Valna_Ger.Empenho"),
-        .rowsWarning = QStringLiteral("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados."),
-        .list = {.grid = "DBGrid2", .orderByTitle = true, .menu = "PopupMenu6"}};
-    d.list.columns = {ui::column("CODIGO_OBJETO_CUSTO", QStringLiteral("Código"), 60),
-                      ui::column("DESCRICAO", QStringLiteral("Objeto de Custo"), 220),
-                      ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 60),
-                      ui::column("DESCRICAO_EMPENHO", QStringLiteral("Empenho"), 220)};
+        .rowsWarning = QT_TR_NOOP("Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados."),
+        .list = {.context = staticMetaObject.className(), .grid = "DBGrid2", .orderByTitle = true, .menu = "PopupMenu6"}};
+    d.list.columns = {ui::column("CODIGO_OBJETO_CUSTO", QT_TR_NOOP("Código"), 60),
+                      ui::column("DESCRICAO", QT_TR_NOOP("Objeto de Custo"), 220),
+                      ui::column("CODIGO_EMPENHO", QT_TR_NOOP("Código"), 60),
+                      ui::column("DESCRICAO_EMPENHO", QT_TR_NOOP("Empenho"), 220)};
     d.list.actions = {
-        {"B_Adiciona_Objeto_Empenho", QStringLiteral("Ad&iciona"), [this] { B_Adiciona_Objeto_EmpenhoClick(); },
-         "AdicionaObjeto1", QStringLiteral("&Adiciona"), {QKeySequence(Qt::Key_Insert)}, [this] { addObject(); }, false},
-        {"B_Exclui_Objeto_Empenho", QStringLiteral("Excl&ui"), [this] { B_Exclui_Objeto_EmpenhoClick(); },
-         "ExcluiObjeto1", QStringLiteral("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"B_Adiciona_Objeto_Empenho", QT_TR_NOOP("Ad&iciona"), [this] { B_Adiciona_Objeto_EmpenhoClick(); },
+         "AdicionaObjeto1", QT_TR_NOOP("&Adiciona"), {QKeySequence(Qt::Key_Insert)}, [this] { addObject(); }, false},
+        {"B_Exclui_Objeto_Empenho", QT_TR_NOOP("Excl&ui"), [this] { B_Exclui_Objeto_EmpenhoClick(); },
+         "ExcluiObjeto1", QT_TR_NOOP("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
          [this] { removeObject(); }, false},
-        {"btnAssistente", QStringLiteral("Assis&tente"), [this] { btnAssistenteClick(); }}};
+        {"btnAssistente", QT_TR_NOOP("Assis&tente"), [this] { btnAssistenteClick(); }}};
     m_commitment = new ConsumptionTab(m_form, m_group, Q_Objeto_Empenho, Q_Objeto_Empenho, aba, std::move(d));
     m_form.setPopupMenu(&abas, m_commitment->list().menu());
 }
@@ -155,7 +155,7 @@ void ConsumptionTabs::createAccountTab(QWidget& aba)
 {
     ConsumptionTabDescriptor d{
         .choices = {"RadioButton3", "RadioButton4", "RadioButton6"},
-        .singleCaption = QStringLiteral("Conta Contábil Única"),
+        .singleCaption = QT_TR_NOOP("Conta Contábil Única"),
         .startsSingle = true,
         .codeEdit = "DBEdit10",
         .codeButton = "SpeedButton4",
@@ -163,17 +163,17 @@ void ConsumptionTabs::createAccountTab(QWidget& aba)
         // Only the financial commitments that are active.
         .codeLookup = QStringLiteral("select /*PRG # 1672*/ E.CODIGO_EMPENHO \"Código\", E.DESCRICAO \"Descrição\" "
                                      "from Valna_Ger.Empenho E where e.tipo_empenho_financeiro = 1 and e.ativo = 1"),
-        .rowsWarning = QStringLiteral("Existe Empenho(s) cadastrados."),
-        .list = {.grid = "cxGrid1"}};
-    ui::GridColumn padrao = ui::column("PADRAO", QStringLiteral("Padrão"), 60, Qt::AlignCenter);
+        .rowsWarning = QT_TR_NOOP("Existe Empenho(s) cadastrados."),
+        .list = {.context = staticMetaObject.className(), .grid = "cxGrid1"}};
+    ui::GridColumn padrao = ui::column("PADRAO", QT_TR_NOOP("Padrão"), 60, Qt::AlignCenter);
     padrao.checkBox = true;
-    ui::GridColumn descricao = ui::column("DESCRICAO_EMPENHO", QStringLiteral("Conta Contábil"), 300);
+    ui::GridColumn descricao = ui::column("DESCRICAO_EMPENHO", QT_TR_NOOP("Conta Contábil"), 300);
     descricao.readOnly = true;
-    d.list.columns = {ui::column("CODIGO_EMPENHO", QStringLiteral("Código"), 90), descricao, padrao};
+    d.list.columns = {ui::column("CODIGO_EMPENHO", QT_TR_NOOP("Código"), 90), descricao, padrao};
     d.list.actions = {
-        {"SpeedButton5", QStringLiteral("Ad&iciona"), [this] { SpeedButton5Click(); }, nullptr, {}, {}, {}, false},
-        {"SpeedButton6", QStringLiteral("Excl&ui"), [this] { SpeedButton6Click(); }, nullptr, {}, {}, {}, false},
-        {"b_modificaconsumo", QStringLiteral("M&odifica"), [this] { b_modificaconsumoClick(); }, nullptr, {}, {}, {},
+        {"SpeedButton5", QT_TR_NOOP("Ad&iciona"), [this] { SpeedButton5Click(); }, nullptr, {}, {}, {}, false},
+        {"SpeedButton6", QT_TR_NOOP("Excl&ui"), [this] { SpeedButton6Click(); }, nullptr, {}, {}, {}, false},
+        {"b_modificaconsumo", QT_TR_NOOP("M&odifica"), [this] { b_modificaconsumoClick(); }, nullptr, {}, {}, {},
          false}};
     // The rows hang on the same table as the commitment list's: that list tells whether there are any.
     m_account = new ConsumptionTab(m_form, m_group, Q_GrupoObjetoEmpenho, Q_Objeto_Empenho, aba, std::move(d));
@@ -293,7 +293,7 @@ void ConsumptionTabs::SpeedButton5Click()
 void ConsumptionTabs::SpeedButton6Click()
 {
     prepareAccountList();
-    if (ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) &&
+    if (ui::confirm(tr("Confirmação"), tr("Deseja excluir registro?")) &&
         !Q_GrupoObjetoEmpenho.isEmpty())
         Q_GrupoObjetoEmpenho.deleteRecord();
 }
@@ -357,7 +357,7 @@ void ConsumptionTabs::Q_GrupoObjetoEmpenhoBeforePost(db::Query& q)
     conta.open();
     if (!conta.isEmpty())
         return;
-    ui::refuse(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
+    ui::refuse(tr("Conta Contábil inválida ou não visível no Módulo Financeiro! "
                               "É necessário configurá-la no cadastro de Plano de Contas! "));
 }
 
@@ -388,8 +388,8 @@ bool ConsumptionTabs::singleDefault()
     bool unico = true;
     for (q.first(); !q.eof(); q.next()) {
         if (q.fieldByName(QStringLiteral("PADRAO")).asFloat() == 1 && ++padroes > 1) {
-            ui::warning(QStringLiteral("Atenção"),
-                        QStringLiteral("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba "
+            ui::warning(tr("Atenção"),
+                        tr("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba "
                                        "consumo! Por favor verifique."));
             unico = false;
             break;

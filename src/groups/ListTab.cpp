@@ -4,6 +4,7 @@
 #include "framework/ColumnOrdering.h"
 #include "ui/DBGrid.h"
 #include "ui/Form.h"
+#include "ui/Captions.h"
 #include "ui/Guard.h"
 
 #include <QAction>
@@ -21,7 +22,10 @@ ListTab::ListTab(ui::Form& form, db::Query& list, QWidget& page, QWidget* top,
     m_grid = new ui::DBGrid(&page);
     m_grid->setObjectName(QString::fromLatin1(descriptor.grid));
     m_grid->bind(list);
+    for (ui::GridColumn& c : descriptor.columns)
+        c.titleContext = descriptor.context;
     m_grid->setColumns(std::move(descriptor.columns));
+    m_captions = new ui::Captions(descriptor.context, &page);
     if (descriptor.orderByTitle) {
         ui::DBGrid* grid = m_grid;
         QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, &form, [grid, &form](int column) {
@@ -35,7 +39,7 @@ ListTab::ListTab(ui::Form& form, db::Query& list, QWidget& page, QWidget* top,
     for (const ListAction& a : descriptor.actions) {
         auto* b = new QToolButton(&page);
         b->setObjectName(QString::fromLatin1(a.button));
-        b->setText(a.caption);
+        m_captions->add(b, a.caption.toUtf8(), [b](const QString& t) { b->setText(t); });
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         b->setEnabled(a.enabled);
@@ -62,7 +66,9 @@ void ListTab::createMenu(ui::Form& form, const ListTabDescriptor& d)
         const QString name = QString::fromLatin1(a.menuItem);
         std::function<void()> run = a.runFromMenu ? a.runFromMenu : a.run;
         if (d.menu) {
-            m_menuItems.push_back(form.addMenuItem(m_menu, name, a.menuCaption, a.shortcuts, std::move(run)));
+            QAction* item = form.addMenuItem(m_menu, name, {}, a.shortcuts, std::move(run));
+            m_captions->add(item, a.menuCaption.toUtf8(), [item](const QString& t) { item->setText(t); });
+            m_menuItems.push_back(item);
             m_menuItems.back()->setEnabled(a.enabled);
             continue;
         }

@@ -18,6 +18,7 @@ class Query;
 }
 
 namespace ui {
+class Captions;
 class DBGrid;
 class Form;
 }
@@ -40,6 +41,9 @@ struct ListAction {
 // What a list tab of the group detail form shows: a grid on a child list, its buttons on the
 // right and a popup menu on the grid.
 struct ListTabDescriptor {
+    // The translation context of the captions and column titles, which are written in
+    // Portuguese (marked with QT_TR_NOOP in the tab that describes itself).
+    const char* context = nullptr;
     const char* grid = nullptr;
     std::vector<ui::GridColumn> columns{};
     bool orderByTitle = false;             // a click on a title orders the list by that column
@@ -73,6 +77,7 @@ private:
     void layOut(QWidget& page, QWidget* top);
 
     ui::DBGrid* m_grid;
+    ui::Captions* m_captions;
     std::vector<QToolButton*> m_buttons;
     QMenu* m_menu = nullptr;
     std::vector<QAction*> m_menuItems;

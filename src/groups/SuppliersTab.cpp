@@ -46,12 +46,12 @@ void SuppliersTab::createQuery()
 
 ListTabDescriptor SuppliersTab::listDescriptor()
 {
-    ListTabDescriptor d{.grid = "DBGrid3", .orderByTitle = true, .menu = "PopupMenu3"};
-    d.columns = {ui::column("CODIGO_FORNECEDOR", "Código", 50), ui::column("RAZAO_SOCIAL", "Razão Social", 250),
-                 ui::column("CIDADE", "Cidade", 120), ui::column("FAX", "Fax", 100), ui::column("FONE", "Fone", 100)};
-    d.actions = {{"SpeedButton1", QStringLiteral("Ad&iciona"), [this] { SpeedButton1Click(); }, "Adiciona2",
+    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid3", .orderByTitle = true, .menu = "PopupMenu3"};
+    d.columns = {ui::column("CODIGO_FORNECEDOR", QT_TR_NOOP("Código"), 50), ui::column("RAZAO_SOCIAL", QT_TR_NOOP("Razão Social"), 250),
+                 ui::column("CIDADE", QT_TR_NOOP("Cidade"), 120), ui::column("FAX", QT_TR_NOOP("Fax"), 100), ui::column("FONE", QT_TR_NOOP("Fone"), 100)};
+    d.actions = {{"SpeedButton1", QT_TR_NOOP("Ad&iciona"), [this] { SpeedButton1Click(); }, "Adiciona2",
                   QStringLiteral("&Adiciona"), {QKeySequence(Qt::Key_Insert)}},
-                 {"SpeedButton3", QStringLiteral("Excl&ui"), [this] { SpeedButton3Click(); }, "Exclui2",
+                 {"SpeedButton3", QT_TR_NOOP("Excl&ui"), [this] { SpeedButton3Click(); }, "Exclui2",
                   QStringLiteral("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
     return d;
 }
@@ -83,8 +83,8 @@ void SuppliersTab::SpeedButton1Click()
     const QVariant entidade = BuscaValor(QStringLiteral("VALNA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
                                          QStringLiteral("CODIGO_FORNECEDOR"), codigo);
     if (EntidadeAtiva(entidade.toDouble()) == 0) {
-        ui::error(QStringLiteral("Erro"),
-                  QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+        ui::error(tr("Erro"),
+                  tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                                  "Verificar o Cadastro de Entidades! "));
         return;
     }
@@ -98,7 +98,7 @@ void SuppliersTab::SpeedButton1Click()
 // A removal the database refuses keeps the row listed and tells the user why.
 void SuppliersTab::SpeedButton3Click()
 {
-    if (!ui::confirm(QStringLiteral("Confirmação"), QStringLiteral("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
+    if (!ui::confirm(tr("Confirmação"), tr("Deseja excluir registro?")) || Q_Fornecedor.isEmpty())
         return;
     Q_Fornecedor.deleteRecord();
     writeListChange(Q_Fornecedor);

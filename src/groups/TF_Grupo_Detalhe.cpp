@@ -22,6 +22,7 @@
 #include "ui/Guard.h"
 #include "ui/Refusal.h"
 #include "ui/Ui.h"
+#include "ui/Captions.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -74,14 +75,24 @@ struct TF_Grupo_Detalhe::Ui {
     groups::SuppliersTab* suppliersTab;
     groups::UsersTab* usersTab;
     groups::TransfersTab* transfersTab;
+    // The fixed texts of the controls.
+    ui::Captions captions{TF_Grupo_Detalhe::staticMetaObject.className()};
 };
 
 TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent)
     : TF_DetailGrid2(parent), m_grupo(grupo)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
-    setWindowTitle(QStringLiteral("Detalhe Grupo"));
     resize(800, 600);
+    TF_Grupo_Detalhe::retranslateUi();
+}
+
+void TF_Grupo_Detalhe::retranslateUi()
+{
+    TF_DetailGrid2::retranslateUi();
+    setWindowTitle(tr("Detalhe Grupo"));
+    if (m_ui)
+        m_ui->captions.apply();
 }
 
 TF_Grupo_Detalhe::~TF_Grupo_Detalhe() = default;
@@ -122,13 +133,13 @@ QWidget* TF_Grupo_Detalhe::createHeader(db::Query& grupo)
                             QStringLiteral("Sabado")});
     m_ui->DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
 
-    grid->addWidget(groups::label(QStringLiteral("Família"), panel), 0, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Família"), panel), 0, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit1, m_ui->b_Familia, m_ui->DBText1}), 0, 1);
-    grid->addWidget(groups::label(QStringLiteral("Grupo"), panel), 1, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Grupo"), panel), 1, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit2}), 1, 1);
-    grid->addWidget(groups::label(QStringLiteral("Descrição"), panel), 2, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Descrição"), panel), 2, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit3}), 2, 1);
-    grid->addWidget(groups::label(QStringLiteral("Semana"), panel), 3, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Semana"), panel), 3, 0);
     grid->addLayout(groups::controlRow({m_ui->DBComboBox1}), 3, 1);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -139,7 +150,7 @@ QWidget* TF_Grupo_Detalhe::createProfitMargin(db::Query& grupo)
     m_ui->pnlMargemLucro = groups::control<QWidget>("pnlMargemLucro", this);
     m_ui->DBEdit7 = groups::fieldEdit("DBEdit7", grupo, "MARGEM_LUCRO", 80, m_ui->pnlMargemLucro);
     QWidget* painel = m_ui->pnlMargemLucro;
-    painel->setLayout(groups::controlRow({groups::label(QStringLiteral("Margem de Lucro"), painel), m_ui->DBEdit7,
+    painel->setLayout(groups::controlRow({m_ui->captions.label(QT_TR_NOOP("Margem de Lucro"), painel), m_ui->DBEdit7,
                                           groups::label(QStringLiteral("%"), painel)}));
     return painel;
 }
@@ -147,21 +158,22 @@ QWidget* TF_Grupo_Detalhe::createProfitMargin(db::Query& grupo)
 QWidget* TF_Grupo_Detalhe::createStatusRow(db::Query& grupo)
 {
     auto* panel = groups::control<QWidget>("Panel3", this);
-    m_ui->DBCheckBox1 = groups::fieldCheckBox("DBCheckBox1", QStringLiteral("Ativo"), grupo, "ATIVO", panel);
-    m_ui->DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", QStringLiteral("Gerar Solicitação de compra automática"),
-                                              grupo, "GERA_SOLICITACAO_AUTOMATICA", panel);
+    m_ui->DBCheckBox1 = groups::fieldCheckBox("DBCheckBox1", {}, grupo, "ATIVO", panel);
+    m_ui->captions.text(m_ui->DBCheckBox1, QT_TR_NOOP("Ativo"));
+    m_ui->DBCheckBox2 = groups::fieldCheckBox("DBCheckBox2", {}, grupo, "GERA_SOLICITACAO_AUTOMATICA", panel);
+    m_ui->captions.text(m_ui->DBCheckBox2, QT_TR_NOOP("Gerar Solicitação de compra automática"));
     m_ui->lblMargem = groups::control<QLabel>("lblMargem", panel);
-    m_ui->lblMargem->setText(QStringLiteral("Margem"));
+    m_ui->captions.text(m_ui->lblMargem, QT_TR_NOOP("Margem"));
     m_ui->DBEdit9 = groups::fieldEdit("DBEdit9", grupo, "MARGEM", 80, panel);
     m_ui->lblMargemPercentual = groups::control<QLabel>("lblMargemPercentual", panel);
     m_ui->lblMargemPercentual->setText(QStringLiteral("%"));
 
     m_ui->GroupBox1 = groups::control<QGroupBox>("GroupBox1", panel);
-    m_ui->GroupBox1->setTitle(QStringLiteral("Índice Tolerância para Fechamento da Recepção Física"));
+    m_ui->captions.title(m_ui->GroupBox1, QT_TR_NOOP("Índice Tolerância para Fechamento da Recepção Física"));
     m_ui->DBEdit4 = groups::fieldEdit("DBEdit4", grupo, "INDICE_TOLERANCIA", 80, m_ui->GroupBox1);
     m_ui->DBEdit4->onExit = [this] { DBEdit4Exit(); };
     QGroupBox* caixa = m_ui->GroupBox1;
-    caixa->setLayout(groups::controlRow({groups::label(QStringLiteral("Quantidade"), caixa), m_ui->DBEdit4,
+    caixa->setLayout(groups::controlRow({m_ui->captions.label(QT_TR_NOOP("Quantidade"), caixa), m_ui->DBEdit4,
                                          groups::label(QStringLiteral("%"), caixa)}));
 
     auto* row = new QHBoxLayout(panel);
@@ -184,19 +196,22 @@ void TF_Grupo_Detalhe::createTabs(db::Query& grupo)
     m_ui->Panel5 = groups::control<QWidget>("Panel5", m_ui->TabSheet3);
     m_ui->accountsTab = new groups::AccountsTab(*this, grupo.connection(), *m_ui->Panel5);
     contabilidade->addWidget(m_ui->Panel5, 1);
-    m_ui->DBCheckBox3 = groups::fieldCheckBox("DBCheckBox3", QStringLiteral("Gerar Custo Venda Produto"), grupo,
-                        "UTILIZA_CUSTO_VENDA_PRODUTO", m_ui->TabSheet3);
+    m_ui->DBCheckBox3 = groups::fieldCheckBox("DBCheckBox3", {}, grupo, "UTILIZA_CUSTO_VENDA_PRODUTO", m_ui->TabSheet3);
+    m_ui->captions.text(m_ui->DBCheckBox3, QT_TR_NOOP("Gerar Custo Venda Produto"));
     contabilidade->addWidget(m_ui->DBCheckBox3);
     contabilidade->addStretch();
-    m_ui->PageControl1->addTab(m_ui->TabSheet3, QStringLiteral("Contabilidade"));
+    m_ui->PageControl1->addTab(m_ui->TabSheet3, QString());
+    m_ui->captions.tab(m_ui->PageControl1, m_ui->TabSheet3, QT_TR_NOOP("Contabilidade"));
 
     const std::pair<QWidget**, const char*> abas[] = {
         {&m_ui->TabSheet4, "TabSheet4"}, {&m_ui->TabSheet5, "TabSheet5"}, {&m_ui->TabSheet2, "TabSheet2"},
         {&m_ui->TabSheet1, "TabSheet1"}, {&m_ui->TabSheet6, "TabSheet6"}};
-    const char* legendas[] = {"Consumo", "Consumo", "Fornecedores", "Usuários", "Transferência"};
+    const char* legendas[] = {QT_TR_NOOP("Consumo"), QT_TR_NOOP("Consumo"), QT_TR_NOOP("Fornecedores"),
+                              QT_TR_NOOP("Usuários"), QT_TR_NOOP("Transferência")};
     for (size_t i = 0; i < std::size(abas); ++i) {
         *abas[i].first = groups::control<QWidget>(abas[i].second, m_ui->PageControl1);
-        m_ui->PageControl1->addTab(*abas[i].first, QString::fromUtf8(legendas[i]));
+        m_ui->PageControl1->addTab(*abas[i].first, QString());
+        m_ui->captions.tab(m_ui->PageControl1, *abas[i].first, legendas[i]);
     }
     m_ui->consumptionTabs = new groups::ConsumptionTabs(*this, grupo, *m_ui->PageControl1, *m_ui->TabSheet4, *m_ui->TabSheet5);
     m_ui->suppliersTab = new groups::SuppliersTab(*this, grupo.connection(), *m_ui->TabSheet2);
@@ -222,9 +237,9 @@ QWidget* TF_Grupo_Detalhe::createStockAccount(db::Query& grupo)
     connect(m_ui->b_historico, &QToolButton::clicked, this, ui::guarded(this, [this] { b_historicoClick(); }));
     m_ui->DBText4 = groups::fieldText("DBText4", grupo, "DESCRICAO_HISTORICO", m_ui->Panel6);
 
-    grid->addWidget(groups::label(QStringLiteral("Conta Estoque"), m_ui->Panel6), 0, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Conta Estoque"), m_ui->Panel6), 0, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit5, m_ui->SpeedButton2, m_ui->DBText3}), 0, 1);
-    grid->addWidget(groups::label(QStringLiteral("Histórico"), m_ui->Panel6), 1, 0);
+    grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Histórico"), m_ui->Panel6), 1, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit8, m_ui->b_historico, m_ui->DBText4}), 1, 1);
     grid->setColumnStretch(1, 1);
     return m_ui->Panel6;
@@ -352,7 +367,7 @@ void TF_Grupo_Detalhe::DBEdit4Exit()
 {
     if (!editing() || field("INDICE_TOLERANCIA").asFloat() <= 100)
         return;
-    ui::refuse(QStringLiteral("O valor digitado não pode ser maior que 100%"), m_ui->DBEdit4, ui::Icon::Warning);
+    ui::refuse(tr("O valor digitado não pode ser maior que 100%"), m_ui->DBEdit4, ui::Icon::Warning);
 }
 
 void TF_Grupo_Detalhe::publish(bool exclusao)
@@ -373,7 +388,7 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
         if (retorno != QLatin1String("OK"))
             throw core::Error(retorno);
     } catch (const std::exception& e) {
-        throw core::Error(QStringLiteral("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e));
+        throw core::Error(tr("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e));
     }
 }
 

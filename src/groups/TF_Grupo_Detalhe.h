@@ -30,6 +30,7 @@ public:
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent* event) override;
+    void retranslateUi() override;
 
 private:
     void createControls();

@@ -23,7 +23,7 @@ int toInteger(const QString& texto)
     bool ok = false;
     const int n = texto.toInt(&ok);
     if (!ok)
-        throw core::Error(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto));
+        throw core::Error(TF_Grupo_Detalhe_Assistente::tr("'%1' não é um valor inteiro válido.").arg(texto));
     return n;
 }
 
@@ -56,14 +56,15 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
       m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente"));
-    setWindowTitle(QStringLiteral("Assistente"));
+    m_captions.windowTitle(this, QT_TR_NOOP("Assistente"));
     resize(480, 200);
-    m_ui->B_Gerar = addToolButton(QStringLiteral("B_Gerar"), QStringLiteral("&Gerar"), {}, [this] { B_GerarClick(); });
+    m_ui->B_Gerar = addToolButton(QStringLiteral("B_Gerar"), {}, {}, [this] { B_GerarClick(); });
+    m_captions.text(m_ui->B_Gerar, QT_TR_NOOP("&Gerar"));
 
-    auto* explicacao = new QLabel(QStringLiteral("Este programa permite gerar os registros combinando cada objeto de "
-                                                 "custo informado com os empenhos.\n"
-                                                 "Informe mais de um código utilizando vírgula como separador."),
-                                  this);
+    QLabel* explicacao = m_captions.label(QT_TR_NOOP("Este programa permite gerar os registros combinando cada objeto "
+                                                     "de custo informado com os empenhos.\n"
+                                                     "Informe mais de um código utilizando vírgula como separador."),
+                                          this);
     explicacao->setWordWrap(true);
 
     m_ui->edtObjetoCusto = groups::control<QLineEdit>("edtObjetoCusto", this);
@@ -76,10 +77,10 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
             ui::guarded(this, [this] { pick(TF_Grupo_Detalhe_Assistente_Consulta::opEmpenho, *m_ui->edtEmpenho); }));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(groups::label(QStringLiteral("Objetos de Custos"), this), 0, 0);
+    grid->addWidget(m_captions.label(QT_TR_NOOP("Objetos de Custos"), this), 0, 0);
     grid->addWidget(m_ui->edtObjetoCusto, 0, 1);
     grid->addWidget(m_ui->b_ObjetoCusto, 0, 2);
-    grid->addWidget(groups::label(QStringLiteral("Empenhos"), this), 1, 0);
+    grid->addWidget(m_captions.label(QT_TR_NOOP("Empenhos"), this), 1, 0);
     grid->addWidget(m_ui->edtEmpenho, 1, 1);
     grid->addWidget(m_ui->b_Empenho, 1, 2);
     clientLayout()->addWidget(explicacao);
@@ -88,6 +89,12 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
 }
 
 TF_Grupo_Detalhe_Assistente::~TF_Grupo_Detalhe_Assistente() = default;
+
+void TF_Grupo_Detalhe_Assistente::retranslateUi()
+{
+    TF_Single_Form::retranslateUi();
+    m_captions.apply();
+}
 
 void TF_Grupo_Detalhe_Assistente::pick(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit)
 {
@@ -109,7 +116,7 @@ void TF_Grupo_Detalhe_Assistente::B_GerarClick()
     gera.paramByName(QStringLiteral("p_familia")).setAsFloat(m_grupo.fieldByName(QStringLiteral("codigo_familia")).asFloat());
     gera.paramByName(QStringLiteral("p_grupo")).setAsFloat(m_grupo.fieldByName(QStringLiteral("codigo_grupo")).asFloat());
     gera.execSql();
-    ui::information(QStringLiteral("Informação"), QStringLiteral("Processo Gerado."));
+    ui::information(tr("Informação"), tr("Processo Gerado."));
 
     groups::reopenForGroup(m_objetosEmpenho, m_grupo);
     close();

@@ -2,6 +2,7 @@
 
 #include "framework/TF_Single_Form.h"
 #include "groups/TF_Grupo_Detalhe_Assistente_Consulta.h"
+#include "ui/Captions.h"
 
 #include <memory>
 
@@ -17,7 +18,12 @@ public:
     TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Query& objetosEmpenho, QWidget* parent);
     ~TF_Grupo_Detalhe_Assistente() override;
 
+protected:
+    void retranslateUi() override;
+
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
     // The codes marked in the pick list replace the edit's text.
     void pick(TF_Grupo_Detalhe_Assistente_Consulta::TOperState lista, QLineEdit& edit);
     void B_GerarClick();

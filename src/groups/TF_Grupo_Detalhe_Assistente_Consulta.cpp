@@ -21,9 +21,11 @@ TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::C
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Assistente_Consulta"));
     resize(460, 380);
-    m_ui->B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), QStringLiteral("Selecionar &Tudo"), {},
+    m_ui->B_SelecionarTudo = addToolButton(QStringLiteral("B_SelecionarTudo"), {}, {},
                                      [this] { B_SelecionarTudoClick(); }, 110);
-    m_ui->B_Ok = addToolButton(QStringLiteral("B_Ok"), QStringLiteral("&Ok"), {}, [this] { B_OkClick(); });
+    m_captions.text(m_ui->B_SelecionarTudo, QT_TR_NOOP("Selecionar &Tudo"));
+    m_ui->B_Ok = addToolButton(QStringLiteral("B_Ok"), {}, {}, [this] { B_OkClick(); });
+    m_captions.text(m_ui->B_Ok, QT_TR_NOOP("&Ok"));
 
     Q_Consulta.setObjectName(QStringLiteral("Q_Consulta"));
     m_ui->DBGrid1 = new ui::DBGrid(this);
@@ -38,20 +40,26 @@ TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::C
 
 TF_Grupo_Detalhe_Assistente_Consulta::~TF_Grupo_Detalhe_Assistente_Consulta() = default;
 
+void TF_Grupo_Detalhe_Assistente_Consulta::retranslateUi()
+{
+    TF_Single_Form5::retranslateUi();
+    m_captions.apply();
+    setWindowTitle(OperState == opObjetoCusto ? tr("Objetos de Custo") : tr("Empenhos"));
+}
+
 // Restoring the window is no new showing: the marks stay.
 void TF_Grupo_Detalhe_Assistente_Consulta::formShown() { FormShow(); }
 
 void TF_Grupo_Detalhe_Assistente_Consulta::FormShow()
 {
     if (OperState == opObjetoCusto) {
-        setWindowTitle(QStringLiteral("Objetos de Custo"));
         Q_Consulta.setSql({QStringLiteral("SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" "
                                           "FROM VALNA_GER.OBJETO_CUSTO ORDER BY CODIGO_OBJETO_CUSTO")});
     } else {
-        setWindowTitle(QStringLiteral("Empenhos"));
         Q_Consulta.setSql({QStringLiteral("SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"Descrição\" "
                                           "FROM VALNA_GER.EMPENHO ORDER BY CODIGO_EMPENHO")});
     }
+    retranslateUi();
     Q_Consulta.open();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/TF_Single_Form5.h"
+#include "ui/Captions.h"
 
 #include <memory>
 
@@ -21,9 +22,12 @@ public:
     QString _Seq_Consulta;
 
 protected:
+    void retranslateUi() override;
     void formShown() override;
 
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
     void FormShow();
     void B_SelecionarTudoClick();
     void B_OkClick();

@@ -15,6 +15,7 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,8 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString kErrorTitle = QStringLiteral("Erro");
 
 const QString kCompaniesWithChart = groups::companiesWithChart();
 
@@ -44,8 +43,8 @@ const QString kCostObjectLookup = QStringLiteral(
     " WHERE ativo = 1\n"
     " ORDER BY descricao");
 
-const QString kExpenseNote = QStringLiteral(
-    "*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora "
+const char* const kExpenseNote = QT_TRANSLATE_NOOP(
+    "TF_Grupo_Detalhe_Conta", "*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora "
     "do mês de competência.");
 
 // Last-level active accounts of the company; expense accounts only when the kind asks so.
@@ -70,13 +69,11 @@ void bindNumber(db::Query& q, const QString& nome, const QVariant& valor)
 }
 
 // An error the user reads, with the focus put back into the field it is about.
-void warnAt(const QString& utf8, QWidget& field)
+void warnAt(const QString& text, QWidget& field)
 {
-    ui::error(kErrorTitle, utf8);
+    ui::error(TF_Grupo_Detalhe_Conta::tr("Erro"), text);
     field.setFocus(Qt::OtherFocusReason);
 }
-
-QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 
@@ -95,7 +92,7 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
       m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Conta"));
-    setWindowTitle(QStringLiteral("Grupo Conta Contábil"));
+    m_captions.windowTitle(this, QT_TR_NOOP("Grupo Conta Contábil"));
     resize(960, 680);
 
     clientLayout()->addWidget(createCompanyRow());
@@ -114,6 +111,13 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
 
 TF_Grupo_Detalhe_Conta::~TF_Grupo_Detalhe_Conta() = default;
 
+void TF_Grupo_Detalhe_Conta::retranslateUi()
+{
+    TF_DetailGrid2::retranslateUi();
+    m_captions.apply();
+    m_kindLabels.apply();
+}
+
 // In the tab order a list follows the last field of its box.
 groups::AccountCategories* TF_Grupo_Detalhe_Conta::createCategoryList(const groups::CategoryList& tipo, QWidget& painel,
                                                                       int tipoAnterior)
@@ -131,7 +135,7 @@ QWidget* TF_Grupo_Detalhe_Conta::createCompanyRow()
     empresa = createLookupField("CODIGO_EMPRESA", "RAZAO_SOCIAL", 60, painel, kCompanyLookup, false,
                                 [this] { companyExit(); });
     auto* linha = groups::controlRow(
-        {groups::label(QStringLiteral("Empresa"), painel), empresa.edit, empresa.button, empresa.description});
+        {m_captions.label(QT_TR_NOOP("Empresa"), painel), empresa.edit, empresa.button, empresa.description});
     linha->setContentsMargins(8, 4, 8, 0);
     painel->setLayout(linha);
     return painel;
@@ -143,25 +147,26 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
     struct Caixa {
         const char* titulo;
         std::array<int, 2> tipos;   // 0: none
-        const QString* nota;        // under the box's accounts
+        const char* nota;           // under the box's accounts
         bool objetoCusto;
         QWidget** categorias;       // the place kept for the box's category list
         const char* nomeCategorias;
     };
     const Caixa caixas[] = {
-        {"Estoque", {1, 2}, &kExpenseNote, false, &m_ui->pnlCategoriaEntrada, "pnlCategoriaEntrada"},
-        {"Balanço", {9, 10}, nullptr, false, nullptr, nullptr},
-        {"Transferência", {3, 4}, nullptr, false, nullptr, nullptr},
-        {"Devolução", {5, 6}, nullptr, false, nullptr, nullptr},
-        {"Venda", {7, 8}, nullptr, false, &m_ui->pnlCategoriaVenda, "pnlCategoriaVenda"},
-        {"Ordem Produção", {11, 0}, nullptr, false, nullptr, nullptr},
-        {"Ajuste Recepção Física (Saída)", {12, 0}, nullptr, true, nullptr, nullptr},
+        {QT_TR_NOOP("Estoque"), {1, 2}, kExpenseNote, false, &m_ui->pnlCategoriaEntrada, "pnlCategoriaEntrada"},
+        {QT_TR_NOOP("Balanço"), {9, 10}, nullptr, false, nullptr, nullptr},
+        {QT_TR_NOOP("Transferência"), {3, 4}, nullptr, false, nullptr, nullptr},
+        {QT_TR_NOOP("Devolução"), {5, 6}, nullptr, false, nullptr, nullptr},
+        {QT_TR_NOOP("Venda"), {7, 8}, nullptr, false, &m_ui->pnlCategoriaVenda, "pnlCategoriaVenda"},
+        {QT_TR_NOOP("Ordem Produção"), {11, 0}, nullptr, false, nullptr, nullptr},
+        {QT_TR_NOOP("Ajuste Recepção Física (Saída)"), {12, 0}, nullptr, true, nullptr, nullptr},
     };
 
     auto* corpo = groups::control<QWidget>("Panel2", this);
     auto* coluna = new QVBoxLayout(corpo);
     for (const Caixa& c : caixas) {
-        auto* caixa = new QGroupBox(utf8(c.titulo), corpo);
+        auto* caixa = new QGroupBox(corpo);
+        m_captions.title(caixa, c.titulo);
         auto* grade = new QGridLayout(caixa);
         grade->setColumnMinimumWidth(0, 110);
         grade->setColumnStretch(3, 1);
@@ -170,7 +175,7 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
             if (numero)
                 createKindRow(groups::accountKind(numero), *caixa);
         if (c.nota) {
-            auto* nota = groups::label(*c.nota, caixa);
+            QLabel* nota = m_captions.label(c.nota, caixa);
             nota->setWordWrap(true);
             grade->addWidget(nota, grade->rowCount(), 1, 1, -1);
         }
@@ -178,7 +183,7 @@ QWidget* TF_Grupo_Detalhe_Conta::createBoxes()
             m_ui->costObject = createLookupField("CODIGO_OBJ_CUSTO_AJUSTE_SAIDA", "DESCRICAO_OBJ_AJUSTE", 80, caixa,
                                        kCostObjectLookup, false, [this] { costObjectExit(); });
             const int linha = grade->rowCount();
-            grade->addWidget(groups::label(QStringLiteral("Objeto De Custo"), caixa), linha, 0);
+            grade->addWidget(m_captions.label(QT_TR_NOOP("Objeto De Custo"), caixa), linha, 0);
             grade->addWidget(m_ui->costObject.edit, linha, 1);
             grade->addWidget(m_ui->costObject.button, linha, 2);
             grade->addWidget(m_ui->costObject.description, linha, 3, 1, -1);
@@ -207,8 +212,8 @@ void TF_Grupo_Detalhe_Conta::createKindRow(const groups::AccountKind& tipo, QGro
     const int linha = grade->rowCount();
     int coluna = 0;
     const std::initializer_list<QWidget*> linhaConta = {
-        groups::label(utf8(tipo.label), &caixa), campos.account.edit, campos.account.button,
-        campos.account.description, groups::label(QStringLiteral("Histórico"), &caixa), campos.history.edit,
+        m_kindLabels.label(tipo.label, &caixa), campos.account.edit, campos.account.button,
+        campos.account.description, m_captions.label(QT_TR_NOOP("Histórico"), &caixa), campos.history.edit,
         campos.history.button, campos.history.description};
     for (QWidget* w : linhaConta)
         grade->addWidget(w, linha, coluna++);
@@ -309,7 +314,7 @@ void TF_Grupo_Detalhe_Conta::companyExit()
     bindCompany(empresa);
     empresa.open();
     if (empresa.isEmpty())
-        ui::refuse(QStringLiteral("Empresa inexistente ou não possui plano de contas relacionado!"), m_ui->company.edit);
+        ui::refuse(tr("Empresa inexistente ou não possui plano de contas relacionado!"), m_ui->company.edit);
     field("RAZAO_SOCIAL").setValue(empresa.fieldByName(QStringLiteral("Razao_Social")).value());
 }
 
@@ -326,14 +331,14 @@ void TF_Grupo_Detalhe_Conta::accountExit(const groups::AccountKind& tipo)
     ui::DBEdit& edit = *m_kinds.at(tipo.number).account.edit;
     if (tipo.expense == groups::ExpenseRule::Required) {
         if (conta && !conta->isExpense)
-            warnAt(QStringLiteral("A conta informada não é do tipo Despesas !"), edit);
+            warnAt(tr("A conta informada não é do tipo Despesas !"), edit);
         if (!conta) {
-            warnAt(QStringLiteral("A conta informada não está ativa !"), edit);
+            warnAt(tr("A conta informada não está ativa !"), edit);
             return;
         }
     }
     if (conta && conta->hasChildren)
-        warnAt(QStringLiteral("A conta informada não é do último nível !"), edit);
+        warnAt(tr("A conta informada não é do último nível !"), edit);
 }
 
 void TF_Grupo_Detalhe_Conta::historyExit(const groups::AccountKind& tipo)
@@ -357,7 +362,7 @@ void TF_Grupo_Detalhe_Conta::costObjectExit()
     if (objeto.isEmpty()) {
         codigo.clear();
         descricao.clear();
-        ui::refuse(QStringLiteral("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), m_ui->costObject.edit);
+        ui::refuse(tr("Atenção! Objeto de Custo inexistente! Por favor Verifique!"), m_ui->costObject.edit);
     }
     descricao.setValue(objeto.fieldByName(QStringLiteral("DESCRICAO")).value());
 }
@@ -406,6 +411,6 @@ void TF_Grupo_Detalhe_Conta::resolveHistory(const groups::AccountKind& tipo)
     bindNumber(historico, QStringLiteral("CODIGO_HISTORICO"), codigo);
     historico.open();
     if (historico.isEmpty())
-        ui::refuse(utf8(tipo.invalidHistory), m_kinds.at(tipo.number).history.edit);
+        ui::refuse(QCoreApplication::translate("groups::AccountKinds", tipo.invalidHistory), m_kinds.at(tipo.number).history.edit);
     id.setValue(historico.fieldByName(QStringLiteral("ID_HISTORICO")).value());
 }

@@ -2,6 +2,7 @@
 
 #include "framework/TF_DetailGrid2.h"
 #include "groups/CompanyAccounts.h"
+#include "ui/Captions.h"
 
 #include <QVariant>
 #include <functional>
@@ -46,11 +47,15 @@ public:
     void B_GravaClick() override;
 
 protected:
+    void retranslateUi() override;
     void FormShow() override;
     // Every way of closing settles the category lists first; a refused row keeps the form open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
+    ui::Captions m_kindLabels{"groups::AccountKinds"};
     // A code field with its lookup button and the description it reads.
     struct LookupField {
         ui::DBEdit* edit;

@@ -25,7 +25,7 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
     : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Objeto_Empenho"));
-    setWindowTitle(QStringLiteral("Detalhe Contabilidade"));
+    m_captions.windowTitle(this, QT_TR_NOOP("Detalhe Contabilidade"));
     resize(520, 160);
 
     m_ui->DBEdit1 = groups::fieldEdit("DBEdit1", lista, "CODIGO_OBJETO_CUSTO", 80, this);
@@ -41,9 +41,9 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
     m_ui->DBText2 = groups::fieldText("DBText2", lista, "DESCRICAO_EMPENHO", this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(groups::label(QStringLiteral("Objeto de Custo"), this), 0, 0);
+    grid->addWidget(m_captions.label(QT_TR_NOOP("Objeto de Custo"), this), 0, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit1, m_ui->b_Objeto_Custo, m_ui->DBText1}), 0, 1);
-    grid->addWidget(groups::label(QStringLiteral("Empenho"), this), 1, 0);
+    grid->addWidget(m_captions.label(QT_TR_NOOP("Empenho"), this), 1, 0);
     grid->addLayout(groups::controlRow({m_ui->DBEdit2, m_ui->B_Empenho, m_ui->DBText2}), 1, 1);
     grid->setColumnStretch(1, 1);
     clientLayout()->addLayout(grid);
@@ -51,6 +51,12 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
 }
 
 TF_Grupo_Detalhe_Objeto_Empenho::~TF_Grupo_Detalhe_Objeto_Empenho() = default;
+
+void TF_Grupo_Detalhe_Objeto_Empenho::retranslateUi()
+{
+    TF_DetailGrid2::retranslateUi();
+    m_captions.apply();
+}
 
 void TF_Grupo_Detalhe_Objeto_Empenho::FormShow()
 {

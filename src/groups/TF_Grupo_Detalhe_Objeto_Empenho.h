@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TF_DetailGrid2.h"
+#include "ui/Captions.h"
 
 #include <memory>
 
@@ -15,9 +16,12 @@ public:
     ~TF_Grupo_Detalhe_Objeto_Empenho() override;
 
 protected:
+    void retranslateUi() override;
     void FormShow() override;
 
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
     void b_Objeto_CustoClick();
     void DBEdit1Exit();
     void B_EmpenhoClick();

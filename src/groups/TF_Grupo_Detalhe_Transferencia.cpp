@@ -107,10 +107,10 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
       m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Transferencia"));
-    setWindowTitle(QStringLiteral("Transferências  Detalhe"));
+    m_captions.windowTitle(this, QT_TR_NOOP("Transferências  Detalhe"));
 
     auto* grade = new QGridLayout;
-    const auto linha = [&](const QString& rotulo, const CodeField& c, const char* edit, const char* botao,
+    const auto linha = [&](const char* rotulo, const CodeField& c, const char* edit, const char* botao,
                            const char* descricao, std::function<void()> saida) {
         auto* e = groups::fieldEdit(edit, transferencia, c.field, 70, this);
         auto* b = groups::lookupButton(botao, this);
@@ -119,15 +119,15 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
         e->onExit = std::move(saida);
         groups::connectLookup(*e, *b, *this, [e, &c] { e->setFromLookup(lookUp(c)); });
         const int posicao = grade->rowCount();
-        grade->addWidget(groups::label(rotulo, this), posicao, 0);
+        grade->addWidget(m_captions.label(rotulo, this), posicao, 0);
         grade->addLayout(groups::controlRow({e, b, d}), posicao, 1);
         return std::tuple{e, b, d};
     };
-    std::tie(m_ui->DBEdit1, m_ui->b_Empresa, m_ui->DBText1) = linha(QStringLiteral("Empresa"), kCompany, "DBEdit1", "b_Empresa",
+    std::tie(m_ui->DBEdit1, m_ui->b_Empresa, m_ui->DBText1) = linha(QT_TR_NOOP("Empresa"), kCompany, "DBEdit1", "b_Empresa",
                                                   "DBText1", [this] { describe(m_record, kCompany); });
-    std::tie(m_ui->DBEdit2, m_ui->b_Categoria, m_ui->DBText2) = linha(QStringLiteral("Categoria"), kCategory, "DBEdit2", "b_Categoria",
+    std::tie(m_ui->DBEdit2, m_ui->b_Categoria, m_ui->DBText2) = linha(QT_TR_NOOP("Categoria"), kCategory, "DBEdit2", "b_Categoria",
                                                     "DBText2", [this] { describe(m_record, kCategory); });
-    std::tie(m_ui->DBEdit3, m_ui->b_Transportadora, m_ui->DBText3) = linha(QStringLiteral("Transportadora"), kCarrier, "DBEdit3",
+    std::tie(m_ui->DBEdit3, m_ui->b_Transportadora, m_ui->DBText3) = linha(QT_TR_NOOP("Transportadora"), kCarrier, "DBEdit3",
                                                          "b_Transportadora", "DBText3", [this] { DBEdit3Exit(); });
     grade->setColumnStretch(1, 1);
     clientLayout()->addLayout(grade);
@@ -137,6 +137,12 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
 }
 
 TF_Grupo_Detalhe_Transferencia::~TF_Grupo_Detalhe_Transferencia() = default;
+
+void TF_Grupo_Detalhe_Transferencia::retranslateUi()
+{
+    TF_DetailGrid5::retranslateUi();
+    m_captions.apply();
+}
 
 // A carrier not on file is let through here; the save refuses it.
 void TF_Grupo_Detalhe_Transferencia::DBEdit3Exit()
@@ -153,6 +159,6 @@ void TF_Grupo_Detalhe_Transferencia::checkCarrierEntity(const QVariant& transpor
                                          QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), transportadora);
     if (!entidade.isNull() && EntidadeAtiva(entidade.toDouble()) != 0)
         return;
-    ui::refuse(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+    ui::refuse(tr("Atenção! Essa Transportadora encontra-se inativada no Sistema. "
                               "Verificar o Cadastro de Entidades! "));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TF_DetailGrid5.h"
+#include "ui/Captions.h"
 
 #include <QVariant>
 #include <memory>
@@ -19,7 +20,12 @@ public:
     // action stops silently.
     static void checkCarrierEntity(const QVariant& transportadora);
 
+protected:
+    void retranslateUi() override;
+
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
     void DBEdit3Exit();
 
     db::Query& m_record;

@@ -28,7 +28,7 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     : TF_DetailGrid2(parent), m_ui(std::make_unique<Ui>())
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe_Usuario"));
-    setWindowTitle(QStringLiteral("Detalhe Grupo Usuário"));
+    m_captions.windowTitle(this, QT_TR_NOOP("Detalhe Grupo Usuário"));
     resize(420, 240);
 
     m_ui->DBEdit1 = groups::fieldEdit("DBEdit1", usuario, "USUARIO", 200, this);
@@ -36,24 +36,25 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     m_ui->b_Usuario = groups::lookupButton("b_Usuario", this);
     groups::connectLookup(*m_ui->DBEdit1, *m_ui->b_Usuario, *this, [this] { b_UsuarioClick(); });
 
-    m_ui->GroupBox1 = new QGroupBox(QStringLiteral("Opções:"), this);
+    m_ui->GroupBox1 = new QGroupBox(this);
+    m_captions.title(m_ui->GroupBox1, QT_TR_NOOP("Opções:"));
     m_ui->GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* opcoes = new QGridLayout(m_ui->GroupBox1);
     const struct {
         ui::DBCheckBox** marca;
         const char* legenda;
         const char* campo;
-    } opcoesUsuario[] = {{&m_ui->DBCheckBox1, "Autoriza Requisição", "AUTORIZA_REQUISICAO"},
-                         {&m_ui->DBCheckBox2, "Requisitar", "REQUISITAR"},
-                         {&m_ui->DBCheckBox3, "Autoriza Solicitação", "CONFIRMA_COMPRA"},
-                         {&m_ui->DBCheckBox4, "Manutenção", "MANUTENCAO"},
-                         {&m_ui->DBCheckBox5, "Permite Compra Direta", "PERMITE_COMPRA_DIRETA"},
-                         {&m_ui->DBCheckBox6, "Solicita Compra", "SOLICITA_COMPRA"}};
+    } opcoesUsuario[] = {{&m_ui->DBCheckBox1, QT_TR_NOOP("Autoriza Requisição"), "AUTORIZA_REQUISICAO"},
+                         {&m_ui->DBCheckBox2, QT_TR_NOOP("Requisitar"), "REQUISITAR"},
+                         {&m_ui->DBCheckBox3, QT_TR_NOOP("Autoriza Solicitação"), "CONFIRMA_COMPRA"},
+                         {&m_ui->DBCheckBox4, QT_TR_NOOP("Manutenção"), "MANUTENCAO"},
+                         {&m_ui->DBCheckBox5, QT_TR_NOOP("Permite Compra Direta"), "PERMITE_COMPRA_DIRETA"},
+                         {&m_ui->DBCheckBox6, QT_TR_NOOP("Solicita Compra"), "SOLICITA_COMPRA"}};
     int i = 0;
     for (const auto& o : opcoesUsuario) {
         auto* c = new ui::DBCheckBox(m_ui->GroupBox1);
         c->setObjectName(QStringLiteral("DBCheckBox%1").arg(i + 1));
-        c->setText(QString::fromUtf8(o.legenda));
+        m_captions.text(c, o.legenda);
         c->bind(usuario, QString::fromLatin1(o.campo));
         *o.marca = c;
         opcoes->addWidget(c, i / 2, i % 2);
@@ -61,7 +62,7 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     }
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Usuário"), this));
+    linha->addWidget(m_captions.label(QT_TR_NOOP("Usuário"), this));
     linha->addWidget(m_ui->DBEdit1);
     linha->addWidget(m_ui->b_Usuario);
     linha->addStretch();
@@ -71,6 +72,12 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
 }
 
 TF_Grupo_Detalhe_Usuario::~TF_Grupo_Detalhe_Usuario() = default;
+
+void TF_Grupo_Detalhe_Usuario::retranslateUi()
+{
+    TF_DetailGrid2::retranslateUi();
+    m_captions.apply();
+}
 
 // The user of a stored row stays; only the permissions change.
 void TF_Grupo_Detalhe_Usuario::FormShow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TF_DetailGrid2.h"
+#include "ui/Captions.h"
 
 #include <memory>
 
@@ -13,9 +14,12 @@ public:
     ~TF_Grupo_Detalhe_Usuario() override;
 
 protected:
+    void retranslateUi() override;
     void FormShow() override;
 
 private:
+    // The fixed texts of the form.
+    ui::Captions m_captions{staticMetaObject.className()};
     void b_UsuarioClick();
 
     // The controls, as the form lays them out.

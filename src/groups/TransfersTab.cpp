@@ -61,18 +61,18 @@ void TransfersTab::createQuery()
 
 ListTabDescriptor TransfersTab::listDescriptor()
 {
-    ListTabDescriptor d{.grid = "DBGrid5", .menu = "PopupMenu5"};
-    d.columns = {ui::column("CODIGO_EMPRESA", QStringLiteral("Código Empresa"), 86),
-                 ui::column("DESCRICAO_EMPRESA", QStringLiteral("Empresa"), 195),
-                 ui::column("DESCRICAO_CATEGORIA", QStringLiteral("Categoria Saida"), 186),
-                 ui::column("DESCRICAO_TRANSPORTADORA", QStringLiteral("Transportadora"), 125)};
+    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid5", .menu = "PopupMenu5"};
+    d.columns = {ui::column("CODIGO_EMPRESA", QT_TR_NOOP("Código Empresa"), 86),
+                 ui::column("DESCRICAO_EMPRESA", QT_TR_NOOP("Empresa"), 195),
+                 ui::column("DESCRICAO_CATEGORIA", QT_TR_NOOP("Categoria Saida"), 186),
+                 ui::column("DESCRICAO_TRANSPORTADORA", QT_TR_NOOP("Transportadora"), 125)};
     d.onDoubleClick = [this] { modify(); };
-    d.actions = {{"b_AdicionaTransferencia", QStringLiteral("Adiciona"), [this] { add(); }, "Adicionar1",
-                  QStringLiteral("Adicionar")},
-                 {"b_ModificaTransferencia", QStringLiteral("Modifica"), [this] { modify(); }, "Modificar1",
-                  QStringLiteral("Modificar")},
-                 {"b_ExcluiTransferencia", QStringLiteral("Excluir"), [this] { remove(); }, "Excluir1",
-                  QStringLiteral("Excluir")}};
+    d.actions = {{"b_AdicionaTransferencia", QT_TR_NOOP("Adiciona"), [this] { add(); }, "Adicionar1",
+                  QT_TR_NOOP("Adicionar")},
+                 {"b_ModificaTransferencia", QT_TR_NOOP("Modifica"), [this] { modify(); }, "Modificar1",
+                  QT_TR_NOOP("Modificar")},
+                 {"b_ExcluiTransferencia", QT_TR_NOOP("Excluir"), [this] { remove(); }, "Excluir1",
+                  QT_TR_NOOP("Excluir")}};
     return d;
 }
 

@@ -74,18 +74,19 @@ void UsersTab::createQuery()
 // The detail form's grid menu belongs to this list.
 ListTabDescriptor UsersTab::listDescriptor()
 {
-    ListTabDescriptor d{.grid = "DBGrid1", .orderByTitle = true, .sharedMenu = m_form.gridMenu()};
-    d.columns = {ui::column("USUARIO", "Usuário", 140), ui::column("AUTORIZA_REQUISICAO_DESCRICAO", "Autoriza Requisição", 110),
-                 ui::column("REQUISITAR_DESCRICAO", "Requisitar", 70),
-                 ui::column("CONFIRMA_COMPRA_DESCRICAO", "Autoriza Solicitação", 110),
-                 ui::column("SOLICITA_COMPRA_DESCRICAO", "Solicita Compra", 90),
-                 ui::column("MANUTENCAO_DESCRICAO", "Manutenção", 75),
-                 ui::column("PERMITE_COMPRA_DIRETA_DESC", "Compra Direta", 85)};
+    ListTabDescriptor d{.context = staticMetaObject.className(), .grid = "DBGrid1", .orderByTitle = true,
+                        .sharedMenu = m_form.gridMenu()};
+    d.columns = {ui::column("USUARIO", QT_TR_NOOP("Usuário"), 140), ui::column("AUTORIZA_REQUISICAO_DESCRICAO", QT_TR_NOOP("Autoriza Requisição"), 110),
+                 ui::column("REQUISITAR_DESCRICAO", QT_TR_NOOP("Requisitar"), 70),
+                 ui::column("CONFIRMA_COMPRA_DESCRICAO", QT_TR_NOOP("Autoriza Solicitação"), 110),
+                 ui::column("SOLICITA_COMPRA_DESCRICAO", QT_TR_NOOP("Solicita Compra"), 90),
+                 ui::column("MANUTENCAO_DESCRICAO", QT_TR_NOOP("Manutenção"), 75),
+                 ui::column("PERMITE_COMPRA_DIRETA_DESC", QT_TR_NOOP("Compra Direta"), 85)};
     d.onDoubleClick = [this] { modify(); };
-    d.actions = {{"b_adiciona", QStringLiteral("Ad&iciona"), [this] { b_adicionaClick(); }, "Adiciona1", {}, {},
+    d.actions = {{"b_adiciona", QT_TR_NOOP("Ad&iciona"), [this] { b_adicionaClick(); }, "Adiciona1", {}, {},
                   [this] { add(); }},
-                 {"b_modifica", QStringLiteral("Modi&fica"), [this] { modify(); }, "Modifica1"},
-                 {"b_exclui", QStringLiteral("Excl&ui"), [this] { remove(); }, "Exclui1"}};
+                 {"b_modifica", QT_TR_NOOP("Modi&fica"), [this] { modify(); }, "Modifica1"},
+                 {"b_exclui", QT_TR_NOOP("Excl&ui"), [this] { remove(); }, "Exclui1"}};
     return d;
 }
 

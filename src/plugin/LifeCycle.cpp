@@ -171,8 +171,8 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
     const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
     if (qAbs(server.msecsTo(local)) > kClockTolerance)
-        ui::warning(QStringLiteral("Atenção"),
-                    QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        ui::warning(QCoreApplication::translate("LifeCycle", "Atenção"),
+                    QCoreApplication::translate("LifeCycle", "Data/hora do servidor é muito diferente do computador local."));
     else
         ui::current().runModal(*F_Grupo);
 }

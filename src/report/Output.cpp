@@ -5,6 +5,7 @@
 #include "report/Renderer.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <stdexcept>
@@ -29,7 +30,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw core::Error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+            QCoreApplication::translate("report", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -40,7 +41,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
     }
     if (pages > 0 && !file.commit())
         throw core::Error(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+            QCoreApplication::translate("report", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     return pages;
 }
 

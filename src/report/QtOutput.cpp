@@ -3,6 +3,7 @@
 #include "report/Renderer.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -34,7 +35,7 @@ QString messageOf(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
+        return QCoreApplication::translate("report", "Erro desconhecido.");
     }
 }
 
@@ -42,10 +43,10 @@ QString messageOf(const std::exception_ptr& error)
 void saveAsPdf(QWidget* parent, const Report& report, RowSource& rows)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = report.title.isEmpty() ? QStringLiteral("Relatório") : report.title;
+    const QString name = report.title.isEmpty() ? QCoreApplication::translate("report", "Relatório") : report.title;
     QString fileName = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
-        QStringLiteral("Documento PDF (*.pdf)"));
+        parent, QCoreApplication::translate("report", "Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
+        QCoreApplication::translate("report", "Documento PDF (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -54,7 +55,7 @@ void saveAsPdf(QWidget* parent, const Report& report, RowSource& rows)
         Hourglass hourglass;
         writePdf(report, rows, fileName);
     } catch (...) {
-        QMessageBox::critical(parent, QStringLiteral("Salvar relatório"), messageOf(std::current_exception()));
+        QMessageBox::critical(parent, QCoreApplication::translate("report", "Salvar relatório"), messageOf(std::current_exception()));
     }
 }
 
@@ -79,7 +80,7 @@ void QtOutput::preview(const Report& report, RowSource& rows)
     printer.setPageLayout(report.page.layout());
     printer.setDocName(report.title);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(report.title.isEmpty() ? QStringLiteral("Visualização") : report.title);
+    dialog.setWindowTitle(report.title.isEmpty() ? QCoreApplication::translate("report", "Visualização") : report.title);
 
     // Nothing may escape into the dialog's event loop: the first failure closes the window and
     // is raised once it is gone.
@@ -101,7 +102,7 @@ void QtOutput::preview(const Report& report, RowSource& rows)
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
         QAction* save = toolBar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                           QStringLiteral("Salvar em PDF"));
+                                           QCoreApplication::translate("report", "Salvar em PDF"));
         save->setObjectName(QStringLiteral("savePdfAction"));
         QObject::connect(save, &QAction::triggered, &dialog,
                          [&] { saveAsPdf(&dialog, report, rows); });

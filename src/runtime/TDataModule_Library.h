@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "runtime/InterfaceTranslator.h"
 #include "runtime/LanguageDispatcher.h"
 
 #include <QObject>
@@ -17,6 +18,8 @@ public:
 
     db::Connection Database1{QStringLiteral("Data_Base")};
     runtime::LanguageDispatcher siLangDispatcher_Main;
+    // Installs the texts of the language the dispatcher selects.
+    runtime::InterfaceTranslator interfaceTranslator{siLangDispatcher_Main};
 
     // The parameter list Database1 starts with, until the host hands over its own.
     static QStringList initialParams();

@@ -8,6 +8,7 @@
 #include "db/ValueCodec.h"
 #include "ui/Ui.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -52,7 +53,7 @@ void DBEdit::writeText()
         const std::optional<double> number = db::parseNumber(trimmed);
         if (!number) {
             setText(typed);
-            refuse(QStringLiteral("'%1' não é um número válido.").arg(trimmed));
+            refuse(QCoreApplication::translate("ui", "'%1' não é um número válido.").arg(trimmed));
         }
         f->setValue(*number);
     } else {

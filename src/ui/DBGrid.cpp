@@ -106,6 +106,13 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void DBGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_model->retranslateTitles();
+}
+
 void DBGrid::applyWidths()
 {
     // The widths the screens give were measured in a smaller font than ours: a visible column

@@ -9,6 +9,9 @@ namespace ui {
 struct GridColumn {
     QString field;
     QString title;                  // the field's display label when empty
+    // When set, title is the Portuguese text and the grid shows its translation under this
+    // context (QCoreApplication::translate), following language changes.
+    const char* titleContext = nullptr;
     int width = -1;                 // pixels; the grid's default when negative
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QString displayFormat;          // the field's own when empty

@@ -2,6 +2,7 @@
 
 #include "ui/Ui.h"
 
+#include <QCoreApplication>
 
 namespace ui {
 namespace {
@@ -17,7 +18,7 @@ ExceptionHandler& handler()
 void plainBox(const std::exception& error) noexcept
 {
     try {
-        ui::error(QStringLiteral("Erro"), errorText(error));
+        ui::error(QCoreApplication::translate("ui", "Erro"), errorText(error));
     } catch (...) {
     }
 }
@@ -53,7 +54,7 @@ bool guard(QObject* sender, const std::function<void()>& body)
     } catch (const std::exception& e) {
         dispatch(sender, e);
     } catch (...) {
-        dispatch(sender, core::Error("Erro inesperado."));
+        dispatch(sender, core::Error(QCoreApplication::translate("ui", "Erro inesperado.")));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "ui/Guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStyle>
 
 namespace ui {
@@ -73,6 +74,12 @@ void QueryModel::reset()
     }
     endResetModel();
     emit columnsReset();
+}
+
+void QueryModel::retranslateTitles()
+{
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void QueryModel::setTitleMark(int column, bool on)
@@ -153,8 +160,10 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return m_effective[size_t(section)].title;
+    if (role == Qt::DisplayRole) {
+        const GridColumn& c = m_effective[size_t(section)];
+        return c.titleContext ? QCoreApplication::translate(c.titleContext, c.title.toUtf8().constData()) : c.title;
+    }
     if (role == Qt::DecorationRole && m_marked.contains(section))
         return QApplication::style()->standardIcon(QStyle::SP_ArrowDown);
     return {};

@@ -30,6 +30,8 @@ public:
     // query throws (the rows read before the failure stay).
     void fetchRows(int count);
 
+    // The titles are shown again in the active language.
+    void retranslateTitles();
     // A column whose title shows that a filter holds.
     void setTitleMark(int column, bool on);
 

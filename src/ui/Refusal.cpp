@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace ui {
@@ -9,9 +10,9 @@ namespace ui {
 void refuse(const QString& text, QWidget* focus, Icon icon)
 {
     if (icon == Icon::Warning)
-        warning(QStringLiteral("Atenção"), text);
+        warning(QCoreApplication::translate("ui", "Atenção"), text);
     else
-        error(QStringLiteral("Erro"), text);
+        error(QCoreApplication::translate("ui", "Erro"), text);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     throw SilentAbort();

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unreachable server", {"host=127.0.0.1 port=1 dbname=x connect_timeout=2"},
                     "não foi possível conectar"},
         RefusalCase{"database without the host schema", {"dbname=postgres"}, "esquema do hospedeiro"},
+        RefusalCase{"language out of range", {"--language", "7", "dbname=postgres"}, "idioma inválido: 7"},
         // The login comes up beside the module; its failure is the one told.
         RefusalCase{"unreachable server and no module",
                     {"--library", "/nao/existe.so", "host=127.0.0.1 port=1 dbname=x connect_timeout=2"},

@@ -1,5 +1,7 @@
 #include "ModuleFixture.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct TransferCase {
@@ -46,6 +48,7 @@ TEST_F(ModuleFixture, RepeatedNameIsFoundAtItsLowerOrder)
 struct LanguageCase {
     QVariant published;   // invalid: not published at all
     int expected;
+    const char* title;    // the detail form's title in that language
     friend void PrintTo(const LanguageCase& c, std::ostream* os)
     {
         *os << (c.published.isValid() ? '"' + c.published.toString().toStdString() + '"' : std::string("absent"));
@@ -61,14 +64,15 @@ TEST_P(LanguageParameter, SelectsTheLanguage)
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
     dbSync();
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), GetParam().expected);
+    EXPECT_EQ(QCoreApplication::translate("TF_Grupo_Detalhe", "Detalhe Grupo"), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LanguageParameter,
-                         ::testing::Values(LanguageCase{QStringLiteral("2"), 2},
-                                           LanguageCase{QStringLiteral("3"), 3},
-                                           LanguageCase{QVariant(), 1},
-                                           LanguageCase{QStringLiteral(""), 1},
-                                           LanguageCase{QStringLiteral("inglês"), 1}));
+                         ::testing::Values(LanguageCase{QStringLiteral("2"), 2, "Detalle Grupo"},
+                                           LanguageCase{QStringLiteral("3"), 3, "Group Detail"},
+                                           LanguageCase{QVariant(), 1, "Detalhe Grupo"},
+                                           LanguageCase{QStringLiteral(""), 1, "Detalhe Grupo"},
+                                           LanguageCase{QStringLiteral("inglês"), 1, "Detalhe Grupo"}));
 
 TEST_F(ModuleFixture, SecondDbSyncWithNothingNewLeavesAnEmptyListAndLanguageOne)
 {
