@@ -477,34 +477,6 @@
         <translation>Requests Purchase</translation>
     </message>
     <message>
-        <source>Filtrar Grupos</source>
-        <translation>Filter Groups</translation>
-    </message>
-    <message>
-        <source>Ativos</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Inativos</source>
-        <translation>Inactive</translation>
-    </message>
-    <message>
-        <source>Materiais/Serviços</source>
-        <translation>Materials/Services</translation>
-    </message>
-    <message>
-        <source>Produtos</source>
-        <translation>Products</translation>
-    </message>
-    <message>
-        <source>Situação</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Relacionados à: </source>
-        <translation>Related to: </translation>
-    </message>
-    <message>
         <source>Selecione as Famílias e Grupos</source>
         <translation>Select the Families and Groups</translation>
     </message>
@@ -571,6 +543,69 @@
     <message>
         <source>Gravando permissões: %1 de %2</source>
         <translation>Saving permissions: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_CopiaConta</name>
+    <message>
+        <source>Copiar Contas Contábeis</source>
+        <translation>Copy Ledger Accounts</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Substituir existentes</source>
+        <translation>Replace existing</translation>
+    </message>
+    <message>
+        <source>Empresas de destino</source>
+        <translation>Target companies</translation>
+    </message>
+    <message>
+        <source>Grupos de destino</source>
+        <translation>Target groups</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos uma empresa ou um grupo de destino!</source>
+        <translation>Select at least one target company or group!</translation>
+    </message>
+    <message>
+        <source>Copiando contas contábeis...</source>
+        <translation>Copying ledger accounts...</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Copiando contas contábeis... %1 de %2</source>
+        <translation>Copying ledger accounts... %1 of %2</translation>
+    </message>
+    <message>
+        <source>Empresa %1 - Grupo %2</source>
+        <translation>Company %1 - Group %2</translation>
+    </message>
+    <message>
+        <source>Copiado</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Substituído</source>
+        <translation>Replaced</translation>
     </message>
 </context>
 <context>
@@ -724,7 +759,7 @@ Enter several codes separated by commas.</translation>
     </message>
     <message>
         <source>A conta informada não é do tipo Despesas !</source>
-        <translation>The account entered is not an expense account!</translation>
+        <translation>The ledger account entered is not an expense account!</translation>
     </message>
     <message>
         <source>A conta informada não está ativa !</source>
@@ -737,10 +772,6 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
         <translation>Attention! Cost object does not exist! Please check!</translation>
-    </message>
-    <message>
-        <source>Conta contábil informado não é uma Conta de Despesa!</source>
-        <translation>The ledger account entered is not an expense account!</translation>
     </message>
     <message>
         <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
@@ -1058,21 +1089,6 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
-    <name>errors</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Posting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
     <name>errors::InconsistencyPrintout</name>
     <message>
         <source>Empresa</source>
@@ -1106,9 +1122,21 @@ Enter several codes separated by commas.</translation>
         <source>Período:</source>
         <translation>Period:</translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Posting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
 </context>
 <context>
-    <name>framework</name>
+    <name>framework::CsvExport</name>
     <message>
         <source>Não foi possível gravar o arquivo CSV: %1</source>
         <translation>Could not write the CSV file: %1</translation>
@@ -1250,14 +1278,6 @@ Enter several codes separated by commas.</translation>
         <translation>The account entered is not a last-level account!</translation>
     </message>
     <message>
-        <source>Conta Estoque inválida !</source>
-        <translation>Invalid stock account!</translation>
-    </message>
-    <message>
-        <source>Conta Estoque não é do último nível !</source>
-        <translation>Stock account is not a last-level account!</translation>
-    </message>
-    <message>
         <source>É necessário preencher a conta contábil!</source>
         <translation>The ledger account must be filled in!</translation>
     </message>
@@ -1308,6 +1328,29 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Exclui</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountCopy</name>
+    <message>
+        <source>Registro de contas não encontrado!</source>
+        <translation>Account record not found!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>Attention! This category is inactive!</translation>
+    </message>
+    <message>
+        <source>Já possui registro para a empresa; não foi substituído.</source>
+        <translation>A record for the company already exists; it was not replaced.</translation>
+    </message>
+    <message>
+        <source>Não copiado: a cópia foi interrompida.</source>
+        <translation>Not copied: the copy was stopped.</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1533,21 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>groups::AccountRules</name>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>The ledger account entered is not an expense account!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid stock account!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>Stock account is not a last-level account!</translation>
+    </message>
+</context>
+<context>
     <name>groups::AccountsTab</name>
     <message>
         <source>Estoque</source>
@@ -1546,6 +1604,45 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar para…</source>
+        <translation>&amp;Copy to…</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir e alterar registros!</source>
+        <translation>User has no permission to add and change records!</translation>
+    </message>
+    <message>
+        <source>Não há registro de contas para copiar!</source>
+        <translation>There is no account record to copy!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::CheckList</name>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1745,41 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
         <translation>ATTENTION: Only 1 (one) ledger account may be the default on the consumption tab! Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>groups::GroupFilterBox</name>
+    <message>
+        <source>Filtrar Grupos</source>
+        <translation>Filter Groups</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Relacionados à: </source>
+        <translation>Related to: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Materiais/Serviços</source>
+        <translation>Materials/Services</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
     </message>
 </context>
 <context>
@@ -1816,10 +1948,6 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Não foi possível começar uma nova página da impressão.</source>
         <translation>Could not start a new page of the printout.</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Accounting Posting Inconsistencies</translation>
     </message>
 </context>
 <context>

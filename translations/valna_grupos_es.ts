@@ -477,34 +477,6 @@
         <translation>Solicita Compra</translation>
     </message>
     <message>
-        <source>Filtrar Grupos</source>
-        <translation>Filtrar Grupos</translation>
-    </message>
-    <message>
-        <source>Ativos</source>
-        <translation>Activos</translation>
-    </message>
-    <message>
-        <source>Inativos</source>
-        <translation>Inactivos</translation>
-    </message>
-    <message>
-        <source>Materiais/Serviços</source>
-        <translation>Materiales/Servicios</translation>
-    </message>
-    <message>
-        <source>Produtos</source>
-        <translation>Productos</translation>
-    </message>
-    <message>
-        <source>Situação</source>
-        <translation>Situación</translation>
-    </message>
-    <message>
-        <source>Relacionados à: </source>
-        <translation>Relacionados con: </translation>
-    </message>
-    <message>
         <source>Selecione as Famílias e Grupos</source>
         <translation>Seleccione las Familias y Grupos</translation>
     </message>
@@ -571,6 +543,69 @@
     <message>
         <source>Gravando permissões: %1 de %2</source>
         <translation>Grabando permisos: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_CopiaConta</name>
+    <message>
+        <source>Copiar Contas Contábeis</source>
+        <translation>Copiar cuentas contables</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Substituir existentes</source>
+        <translation>Reemplazar existentes</translation>
+    </message>
+    <message>
+        <source>Empresas de destino</source>
+        <translation>Empresas de destino</translation>
+    </message>
+    <message>
+        <source>Grupos de destino</source>
+        <translation>Grupos de destino</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos uma empresa ou um grupo de destino!</source>
+        <translation>¡Seleccione al menos una empresa o un grupo de destino!</translation>
+    </message>
+    <message>
+        <source>Copiando contas contábeis...</source>
+        <translation>Copiando cuentas contables...</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Copiando contas contábeis... %1 de %2</source>
+        <translation>Copiando cuentas contables... %1 de %2</translation>
+    </message>
+    <message>
+        <source>Empresa %1 - Grupo %2</source>
+        <translation>Empresa %1 - Grupo %2</translation>
+    </message>
+    <message>
+        <source>Copiado</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Substituído</source>
+        <translation>Reemplazado</translation>
     </message>
 </context>
 <context>
@@ -737,10 +772,6 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
         <translation>¡Atención! ¡Objeto de costo inexistente! ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>Conta contábil informado não é uma Conta de Despesa!</source>
-        <translation>¡La cuenta contable informada no es una cuenta de gasto!</translation>
     </message>
     <message>
         <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
@@ -1058,21 +1089,6 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
-    <name>errors</name>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación de Inconsistencias de Contabilización</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Pag.:</source>
-        <translation>Pág.:</translation>
-    </message>
-</context>
-<context>
     <name>errors::InconsistencyPrintout</name>
     <message>
         <source>Empresa</source>
@@ -1106,9 +1122,21 @@ Informe más de un código separándolos con comas.</translation>
         <source>Período:</source>
         <translation>Período:</translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
 </context>
 <context>
-    <name>framework</name>
+    <name>framework::CsvExport</name>
     <message>
         <source>Não foi possível gravar o arquivo CSV: %1</source>
         <translation>No fue posible grabar el archivo CSV: %1</translation>
@@ -1250,14 +1278,6 @@ Informe más de un código separándolos con comas.</translation>
         <translation>¡La cuenta informada no es del último nivel!</translation>
     </message>
     <message>
-        <source>Conta Estoque inválida !</source>
-        <translation>¡Cuenta Inventario no válida!</translation>
-    </message>
-    <message>
-        <source>Conta Estoque não é do último nível !</source>
-        <translation>¡Cuenta Inventario no es del último nivel!</translation>
-    </message>
-    <message>
         <source>É necessário preencher a conta contábil!</source>
         <translation>¡Es necesario completar la cuenta contable!</translation>
     </message>
@@ -1308,6 +1328,29 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Exclui</source>
         <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>groups::AccountCopy</name>
+    <message>
+        <source>Registro de contas não encontrado!</source>
+        <translation>¡Registro de cuentas no encontrado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de costo inexistente! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
+    </message>
+    <message>
+        <source>Já possui registro para a empresa; não foi substituído.</source>
+        <translation>Ya existe un registro para la empresa; no fue reemplazado.</translation>
+    </message>
+    <message>
+        <source>Não copiado: a cópia foi interrompida.</source>
+        <translation>No copiado: la copia fue interrumpida.</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1533,21 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>groups::AccountRules</name>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>¡La cuenta contable informada no es una cuenta de gasto!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta de inventario inválida!</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>¡La cuenta de inventario no es del último nivel!</translation>
+    </message>
+</context>
+<context>
     <name>groups::AccountsTab</name>
     <message>
         <source>Estoque</source>
@@ -1546,6 +1604,45 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>&amp;Exclui</source>
         <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar para…</source>
+        <translation>&amp;Copiar a…</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para incluir e alterar registros!</source>
+        <translation>¡Usuario sin permiso para incluir y modificar registros!</translation>
+    </message>
+    <message>
+        <source>Não há registro de contas para copiar!</source>
+        <translation>¡No hay registro de cuentas para copiar!</translation>
+    </message>
+</context>
+<context>
+    <name>groups::CheckList</name>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1745,41 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
         <translation>ATENCIÓN: ¡Solo se permite informar 1 (una) cuenta contable como predeterminada en la pestaña consumo! Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>groups::GroupFilterBox</name>
+    <message>
+        <source>Filtrar Grupos</source>
+        <translation>Filtrar grupos</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Relacionados à: </source>
+        <translation>Relacionados a: </translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Materiais/Serviços</source>
+        <translation>Materiales/Servicios</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
     </message>
 </context>
 <context>
@@ -1816,10 +1948,6 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Não foi possível começar uma nova página da impressão.</source>
         <translation>No fue posible comenzar una nueva página de la impresión.</translation>
-    </message>
-    <message>
-        <source>Relação Inconsistências Contabilização</source>
-        <translation>Relación de Inconsistencias de Contabilización</translation>
     </message>
 </context>
 <context>

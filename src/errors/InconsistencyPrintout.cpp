@@ -11,7 +11,8 @@ using report::font;
 
 const QString kArial = QStringLiteral("Arial");
 
-QString tr(const char* text) { return QCoreApplication::translate("errors::InconsistencyPrintout", text); }
+// The texts of the tables, marked where they are written.
+QString translated(const char* text) { return QCoreApplication::translate("errors::InconsistencyPrintout", text); }
 
 struct Column {
     const char* field;
@@ -40,7 +41,7 @@ void header(report::Report& r, const QString& empresa, const QString& periodo,
     band.pictures.push_back({QRectF(0, 0.5, report::fromScreenUnits(146), report::fromScreenUnits(41)),
                              std::move(logo)});
     band.texts.push_back({.box = QRectF(width / 2, 1, width / 2, 9),
-                          .text = tr("Relação Inconsistências Contabilização"),
+                          .text = QCoreApplication::translate("errors::InconsistencyPrintout", "Relação Inconsistências Contabilização"),
                           .font = font(kArial, 14, true), .alignment = Qt::AlignRight | Qt::AlignVCenter});
     band.rules.push_back({QLineF(0, 12.5, width, 12.5)});
     const QFont italic = font(kArial, 9, false, true);
@@ -48,12 +49,12 @@ void header(report::Report& r, const QString& empresa, const QString& periodo,
         {QT_TRANSLATE_NOOP("errors::InconsistencyPrintout", "Empresa:"), empresa, 15},
         {QT_TRANSLATE_NOOP("errors::InconsistencyPrintout", "Período:"), periodo, 21}};
     for (const auto& l : lines) {
-        band.texts.push_back({.box = QRectF(0.5, l.top, 15, 5), .text = tr(l.label), .font = italic});
+        band.texts.push_back({.box = QRectF(0.5, l.top, 15, 5), .text = translated(l.label), .font = italic});
         band.texts.push_back({.box = QRectF(15.5, l.top, width - 15.5, 5), .text = l.value, .font = italic});
     }
     band.rules.push_back({QLineF(0, 30.5, width, 30.5)});
     for (const Column& c : kColumns)
-        band.texts.push_back({.box = QRectF(c.left, 31.2, c.width, 5), .text = tr(c.title),
+        band.texts.push_back({.box = QRectF(c.left, 31.2, c.width, 5), .text = translated(c.title),
                               .font = font(kArial, 8), .alignment = c.alignment | Qt::AlignVCenter});
     band.rules.push_back({QLineF(0, 37, width, 37)});
 }
@@ -80,9 +81,9 @@ void footer(report::Report& r)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     band.texts = {
         {.box = QRectF(0.5, 1.5, 90, 5), .text = QStringLiteral("Valna - Sistemas Corporativos - RB"), .font = arial},
-        {.box = QRectF(118, 1.5, 16, 5), .text = tr("Emissão:"), .font = arial, .alignment = left},
+        {.box = QRectF(118, 1.5, 16, 5), .text = QCoreApplication::translate("errors::InconsistencyPrintout", "Emissão:"), .font = arial, .alignment = left},
         {.box = QRectF(134, 1.5, 24, 5), .content = Content::PrintDate, .font = arial, .alignment = left},
-        {.box = QRectF(width - 30, 1.5, 12, 5), .text = tr("Pag.:"), .font = arial, .alignment = right},
+        {.box = QRectF(width - 30, 1.5, 12, 5), .text = QCoreApplication::translate("errors::InconsistencyPrintout", "Pag.:"), .font = arial, .alignment = right},
         {.box = QRectF(width - 18, 1.5, 17.5, 5), .content = Content::PageNumber, .font = arial, .alignment = right},
     };
 }
@@ -93,7 +94,7 @@ report::Report inconsistencyPrintout(const QString& empresa, const QString& peri
                                      std::function<QImage()> logo)
 {
     report::Report r;
-    r.title = tr("Relação Inconsistências Contabilização");
+    r.title = QCoreApplication::translate("errors::InconsistencyPrintout", "Relação Inconsistências Contabilização");
     r.page.margins = QMarginsF(6.35, 6.35, 6.35, 19.05);
     header(r, empresa, periodo, std::move(logo));
     detail(r);

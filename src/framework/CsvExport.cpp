@@ -16,12 +16,10 @@
 namespace framework {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("framework::CsvExport", text); }
-
 void write(QIODevice& out, const QByteArray& bytes)
 {
     if (out.write(bytes) != bytes.size())
-        throw core::Error(tr("Não foi possível gravar o arquivo CSV: %1").arg(out.errorString()));
+        throw core::Error(QCoreApplication::translate("framework::CsvExport", "Não foi possível gravar o arquivo CSV: %1").arg(out.errorString()));
 }
 
 QByteArray field(const QString& value)
@@ -77,14 +75,14 @@ void exportCsv(const ui::DBGrid& grid, const QString& caption)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const std::optional<QString> chosen = ui::current().saveFileName(
-        tr("Exportar CSV"), QDir(folder).filePath(caption + QStringLiteral(".csv")), tr("Arquivo CSV (*.csv)"));
+        QCoreApplication::translate("framework::CsvExport", "Exportar CSV"), QDir(folder).filePath(caption + QStringLiteral(".csv")), QCoreApplication::translate("framework::CsvExport", "Arquivo CSV (*.csv)"));
     if (!chosen || chosen->isEmpty())
         return;
     QString name = *chosen;
     if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         name += QStringLiteral(".csv");
     const auto failed = [&](const QString& why) {
-        return std::runtime_error(tr("Não foi possível gravar o arquivo %1: %2").arg(name, why).toStdString());
+        return std::runtime_error(QCoreApplication::translate("framework::CsvExport", "Não foi possível gravar o arquivo %1: %2").arg(name, why).toStdString());
     };
     ui::WaitCursor wait;
     // A file left unfinished by a failure is discarded with the object.

@@ -50,6 +50,7 @@ extern const CategoryList kEntryCategories;
 // row at a time. Each row is written as soon as it is posted and deleted at once, so the
 // account record is saved (and put back into editing) whenever the user starts working here.
 class AccountCategories : public QGroupBox {
+    Q_OBJECT
 public:
     // form is the account record's form, accounts the accounts of its company.
     AccountCategories(const CategoryList& list, framework::DetailForm& form, CompanyAccounts& accounts,
