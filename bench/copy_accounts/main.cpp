@@ -64,7 +64,7 @@ void createDatabase(PGconn* admin)
          "  SELECT nextval('valna_mat.sq_grupo_conta_est_categoria'), 1, 10 + n, 4 FROM generate_series(1, 4) AS n;");
 }
 
-void dropDatabase(PGconn* admin) { exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase); }
+void dropDatabase(PGconn* admin) { bench::dropDatabase(admin, kDatabase, kProgram); }
 
 std::vector<groups::CopyTarget> targets()
 {
@@ -190,13 +190,6 @@ int main(int argc, char** argv)
                     median(ours) / median(raw));
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        try {
-            if (admin)
-                dropDatabase(admin.get());
-        } catch (const std::exception&) {
-            // The failure told is the first one.
-        }
-        return 1;
+        return bench::failed(e, admin.get(), kDatabase, kProgram);
     }
 }

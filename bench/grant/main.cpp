@@ -75,7 +75,7 @@ void createDatabase(PGconn* admin)
                   "    FROM generate_series(1, 10000 - (SELECT count(*) FROM valna_mat.grupo)) AS n;");
 }
 
-void dropDatabase(PGconn* admin) { exec(admin, std::string("DROP DATABASE IF EXISTS ") + kDatabase); }
+void dropDatabase(PGconn* admin) { bench::dropDatabase(admin, kDatabase, kProgram); }
 
 // The list of every pair for the user, every other row checked.
 void prepare(TF_GrupoAdicionaPermissao& wizard)
@@ -188,13 +188,6 @@ int main(int argc, char** argv)
         std::printf("grant_10k: ours=%.1f raw=%.1f ratio=%.2f\n", median(ours), median(raw), median(ours) / median(raw));
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        try {
-            if (admin)
-                dropDatabase(admin.get());
-        } catch (const std::exception&) {
-            // The failure told is the first one.
-        }
-        return 1;
+        return bench::failed(e, admin.get(), kDatabase, kProgram);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <memory>
@@ -31,14 +32,34 @@ inline Session administrator(const std::string& database, const std::string& pro
     return c;
 }
 
+// Drops the benchmark's own database.
+inline void dropDatabase(PGconn* admin, const std::string& database, const std::string& program)
+{
+    exec(admin, "DROP DATABASE IF EXISTS " + database, program);
+}
+
 // A new database copied from the demo database (VALNA_DEMO_DB, default valna), one of that
 // name dropped first; the administrator's session on it.
 inline Session demoCopy(PGconn* admin, const std::string& database, const std::string& program)
 {
     const char* demo = std::getenv("VALNA_DEMO_DB");
-    exec(admin, "DROP DATABASE IF EXISTS " + database, program);
+    dropDatabase(admin, database, program);
     exec(admin, "CREATE DATABASE " + database + " TEMPLATE \"" + (demo && *demo ? demo : "valna") + "\"", program);
     return administrator(database, program);
+}
+
+// A benchmark's end on a failure: the failure told and its database dropped (a failure of the
+// drop is not told: the first one is). Returns the program's exit status.
+inline int failed(const std::exception& e, PGconn* admin, const std::string& database, const std::string& program)
+{
+    std::fprintf(stderr, "%s\n", e.what());
+    try {
+        if (admin)
+            dropDatabase(admin, database, program);
+    } catch (const std::exception&) {
+        // The failure told is the first one.
+    }
+    return 1;
 }
 
 // A statement with its values as text; a null pointer is a null value.
