@@ -86,7 +86,9 @@ QToolButton* TF_Global_Form::addToolButton(const QString& objectName, const QStr
     b->setToolTip(hint);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
-    b->setFixedSize(width, 26);
+    // The form's width at least; a longer caption (another language) widens the button.
+    b->setMinimumWidth(width);
+    b->setFixedHeight(26);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QToolButton::clicked, this, ui::guarded(this, std::move(handler)));
     m_ui->ToolBar1->addWidget(b);
