@@ -13,6 +13,7 @@
 // logins), VALNA_ROLE_PASSWORD; database VALNA_BENCH_DB (default valna_bench).
 #include "support/Timing.h"
 #include "HostSession.h"
+#include "support/Module.h"
 #include "support/NoUser.h"
 
 #include "db/Dialect.h"
@@ -128,10 +129,7 @@ int main(int argc, char** argv)
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo")
                                      .arg(qEnvironmentVariable("VALNA_BENCH_DB", QStringLiteral("valna_bench")));
         HostSession host(conninfo);
-        plugin::startUp();
-        host.publishParameters(1, 1);
-        plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
-        host.commit();
+        bench::attachModule(host);
 
         FirstScreen watch;
         app.installEventFilter(&watch);

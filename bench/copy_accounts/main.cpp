@@ -12,6 +12,7 @@
 // Environment as for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's
 // administrator, who copies the database), VALNA_USER_PASSWORD (the demo logins),
 // VALNA_ROLE_PASSWORD.
+#include "support/Module.h"
 #include "support/NoUser.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
@@ -158,10 +159,7 @@ int main(int argc, char** argv)
         std::vector<double> ours, raw;
         {
             HostSession host(conninfo);
-            plugin::startUp();
-            host.publishParameters(1, 1);
-            plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
-            host.commit();
+            bench::attachModule(host);
             for (int run = 0; run <= kRuns; ++run) {
                 deleteCopies(owner.get());
                 const auto start = Clock::now();

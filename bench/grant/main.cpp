@@ -11,6 +11,7 @@
 // (VALNA_DEMO_DB, default valna) with 9,991 groups added, and dropped at the end. Environment as
 // for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's administrator, who copies
 // the database), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD.
+#include "support/Module.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
 #include "HostSession.h"
@@ -154,10 +155,7 @@ int main(int argc, char** argv)
         std::vector<double> ours, raw;
         {
             HostSession host(conninfo);
-            plugin::startUp();
-            host.publishParameters(1, 1);
-            plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
-            host.commit();
+            bench::attachModule(host);
             {
                 TF_GrupoAdicionaPermissao wizard(DataModule_Library->Database1);
                 wizard.show();

@@ -8,6 +8,7 @@
 // Environment as for the tests: PGHOST, PGPORT (the cluster), VALNA_USER_PASSWORD (the demo
 // logins), VALNA_ROLE_PASSWORD; database VALNA_BENCH_DB (default valna_bench).
 #include "HostSession.h"
+#include "support/Module.h"
 #include "support/NoUser.h"
 #include "support/ProcessStatus.h"
 
@@ -34,10 +35,7 @@ int main(int argc, char** argv)
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         HostSession host(QStringLiteral("dbname=%1 user=valna_demo")
                              .arg(qEnvironmentVariable("VALNA_BENCH_DB", QStringLiteral("valna_bench"))));
-        plugin::startUp();
-        host.publishParameters(1, 1);
-        plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.handle()), 0);
-        host.commit();
+        bench::attachModule(host);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("listagem.pdf"));
