@@ -205,7 +205,7 @@ std::vector<EncodedParam> Connection::Impl::encode(const TranslatedStatement& s,
     return out;
 }
 
-void Connection::Impl::run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink,
+long Connection::Impl::run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink,
                            Query* q, long page)
 {
     ensureConnected();
@@ -220,20 +220,25 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
             const PGTransactionStatusType status = PQtransactionStatus(conn());
             const bool savepoint = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
             std::unique_ptr<RowStream> stream;
-            if (sink && readsOnly(t))
+            StatementBatch* batch = nullptr;
+            if (sink && readsOnly(t)) {
                 stream = std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
                                                         savepoint, sink);
-            else
-                stream = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink);
+            } else {
+                auto b = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink);
+                batch = b.get();
+                stream = std::move(b);
+            }
             const bool done = stream->pump(sink ? page : -1);
             delivered = stream->rowsDelivered();
+            const long touched = batch ? batch->rowsTouched() : 0;
             if (!done) {
                 active = std::move(stream);
                 streaming = q;
             }
             if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
                 owner.m_inTransaction = false;   // a block's COMMIT ended it
-            return;
+            return touched;
         } catch (const DbError& raised) {
             // A batch tells which of its statements failed; a single one is the statement.
             const DbError e = t.statements.size() == 1 ? raised.withStatement(t.statements.front().sql) : raised;

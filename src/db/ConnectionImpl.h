@@ -27,7 +27,8 @@ struct Connection::Impl {
     // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
     // are read before returning and the rest stay on the session for fetch() (q is the reader).
     // A plain SELECT is read through a cursor, which the planner prepares for its first rows.
-    void run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
+    // Returns the rows the statements inserted, changed or deleted.
+    long run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
              Query* q = nullptr, long page = 0);
     // More rows of q's stream; true when it has ended.
     bool fetch(Query* q, long rows);

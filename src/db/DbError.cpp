@@ -1,5 +1,6 @@
 #include "db/DbError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -85,6 +86,31 @@ DbError::DbError(const QString& sqlState, const ServerText& server)
 }
 
 DbError::DbError(const QString& sqlState, const QString& primary) : DbError(sqlState, primaryOnly(primary)) {}
+
+namespace {
+
+QString conflictText(UpdateConflict::Kind kind, long touched)
+{
+    if (touched == 0 && kind != UpdateConflict::Kind::Insert)
+        return QCoreApplication::translate("db::UpdateConflict",
+                                           "O registro foi alterado ou excluído por outro usuário depois de "
+                                           "lido. Nada foi gravado.");
+    return QCoreApplication::translate("db::UpdateConflict",
+                                       "A gravação do registro atingiu %1 linhas em vez de uma. Nada foi gravado.")
+        .arg(touched);
+}
+
+} // namespace
+
+// SQLSTATE class 02 (no data) when the row was not found, 21 (cardinality) when it was not one.
+UpdateConflict::UpdateConflict(Kind kind, long touched, const QString& statement)
+    : DbError(QLatin1String(touched == 0 ? "02000" : "21000"), conflictText(kind, touched)), m_kind(kind),
+      m_touched(touched)
+{
+    setStatement(statement);
+}
+
+void DbError::setStatement(const QString& sql) { m_statement = redactedStatement(sql); }
 
 DbError DbError::withStatement(const QString& sql) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "db/UpdateSql.h"
 
 #include <QString>
 
@@ -73,14 +74,37 @@ public:
     // it, or with the operation it came from, told last by the outermost: the caller's.
     DbError withStatement(const QString& sql) const;
     DbError during(Operation operation) const;
+    // The same, told to the error itself, which keeps its type when it is thrown on.
+    void setOperation(Operation operation) { m_operation = operation; }
     // The same error with every occurrence of a secret in its texts replaced by asterisks.
     DbError without(const QString& secret) const;
+
+protected:
+    void setStatement(const QString& sql);
 
 private:
     QString m_sqlState;
     ServerText m_server;
     QString m_statement;
     Operation m_operation = Operation::Unknown;
+};
+
+// A statement of an update object that did not touch exactly the one row it was written for.
+// A change or a deletion that touched none found its row changed or deleted by another session
+// since it was read (the statements compare the values as read); a statement that touched
+// several would have written rows it was not meant for. Either way the apply it belongs to is
+// undone: the save must not go on as if the row were stored.
+class UpdateConflict : public DbError {
+public:
+    using Kind = UpdateSql::Kind;
+    UpdateConflict(Kind kind, long touched, const QString& statement);
+
+    Kind kind() const { return m_kind; }
+    long touched() const { return m_touched; }
+
+private:
+    Kind m_kind;
+    long m_touched;
 };
 
 // libpq's verbose layout of a server text: the one place it is written.
@@ -96,8 +120,9 @@ decltype(auto) during(Operation operation, Work&& work)
 {
     try {
         return work();
-    } catch (const DbError& e) {
-        throw e.during(operation);
+    } catch (DbError& e) {
+        e.setOperation(operation);
+        throw;
     }
 }
 

@@ -194,6 +194,9 @@ Translation translated(const QString& oracleSql)
         out.commit = true;
     else {
         out.query = t.front().isWord(QLatin1String("SELECT")) || t.front().isWord(QLatin1String("WITH"));
+        out.write = (t.front().isWord(QLatin1String("INSERT")) || t.front().isWord(QLatin1String("UPDATE"))
+                     || t.front().isWord(QLatin1String("DELETE")))
+                    && !isDualNoOp(t);
         out.statements.push_back(statement(std::move(t)));
     }
     return out;

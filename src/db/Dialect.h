@@ -27,6 +27,8 @@ struct Translation {
     bool commit = false;
     // A plain SELECT outside a block: it only reads, so running it again changes nothing.
     bool query = false;
+    // One INSERT, UPDATE or DELETE outside a block: the server tells how many rows it touched.
+    bool write = false;
 
     // The statements joined with ";\n" (and a final "COMMIT"), for reading and for tests.
     QString text() const;

@@ -194,10 +194,24 @@ std::vector<const Param*> Query::Impl::paramList() const
     return out;
 }
 
-void Query::Impl::runUpdate(const QStringList& statement, const std::vector<QVariant>& values,
+namespace {
+
+const QStringList& statementOf(const UpdateSql& u, UpdateSql::Kind kind)
+{
+    switch (kind) {
+    case UpdateSql::Kind::Insert: return u.insertSql;
+    case UpdateSql::Kind::Modify: return u.modifySql;
+    case UpdateSql::Kind::Delete: break;
+    }
+    return u.deleteSql;
+}
+
+} // namespace
+
+void Query::Impl::runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std::vector<QVariant>& values,
                             const std::vector<QVariant>& old)
 {
-    const QString text = statement.join(QLatin1Char('\n'));
+    const QString text = statementOf(u, kind).join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         return;
     std::vector<Param> bound;
@@ -217,7 +231,11 @@ void Query::Impl::runUpdate(const QStringList& statement, const std::vector<QVar
     std::vector<const Param*> ptrs;
     for (const Param& p : bound)
         ptrs.push_back(&p);
-    q.m_conn.d->run(translateOracle(text), ptrs);
+    const Translation t = translateOracle(text);
+    const long touched = q.m_conn.d->run(t, ptrs);
+    // A block or a call says nothing of the rows it wrote; a statement of its own does.
+    if (t.write && touched != 1)
+        throw UpdateConflict(kind, touched, t.statements.front().sql);
 }
 
 void Query::Impl::applyChange(const RowChange& c)
@@ -227,14 +245,14 @@ void Query::Impl::applyChange(const RowChange& c)
     for (int col = 0; col < int(fields.size()); ++col)
         old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
     switch (c.kind) {
-    case UpdateKind::Inserted: runUpdate(u.insertSql, c.values, old); break;
-    case UpdateKind::Modified: runUpdate(u.modifySql, c.values, old); break;
-    case UpdateKind::Deleted: runUpdate(u.deleteSql, old, old); break;
+    case UpdateKind::Inserted: runUpdate(u, UpdateSql::Kind::Insert, c.values, old); break;
+    case UpdateKind::Modified: runUpdate(u, UpdateSql::Kind::Modify, c.values, old); break;
+    case UpdateKind::Deleted: runUpdate(u, UpdateSql::Kind::Delete, old, old); break;
     case UpdateKind::None: break;
     }
 }
 
-void Query::Impl::applyCurrent(const QStringList& statement)
+void Query::Impl::applyCurrent(const UpdateSql& u, UpdateSql::Kind kind)
 {
     requireActive();
     if (cur < 0)
@@ -242,7 +260,7 @@ void Query::Impl::applyCurrent(const QStringList& statement)
     std::vector<QVariant> old;
     for (int col = 0; col < int(fields.size()); ++col)
         old.push_back(asRead(rows[std::size_t(cur)], col));
-    runUpdate(statement, currentValues(cur), old);
+    runUpdate(u, kind, currentValues(cur), old);
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "db/Query.h"
 #include "db/RowStore.h"
 #include "db/StatementBatch.h"
+#include "db/UpdateSql.h"
 
 #include <list>
 
@@ -66,11 +67,12 @@ struct Query::Impl : RowSink {
     void clearResult();
     std::vector<const Param*> paramList() const;
 
-    // Runs one update statement with :FIELD bound to `values` and :OLD_FIELD to `old`.
-    void runUpdate(const QStringList& statement, const std::vector<QVariant>& values,
+    // Runs the update statement of that kind with :FIELD bound to `values` and :OLD_FIELD to
+    // `old`. An INSERT, UPDATE or DELETE must touch exactly one row: UpdateConflict otherwise.
+    void runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std::vector<QVariant>& values,
                    const std::vector<QVariant>& old);
     void applyChange(const RowChange& c);
-    void applyCurrent(const QStringList& statement);
+    void applyCurrent(const UpdateSql& u, UpdateSql::Kind kind);
 };
 
 class DbError;

@@ -2,6 +2,8 @@
 
 #include "db/PgResult.h"
 
+#include <cstdlib>
+
 namespace db {
 namespace {
 
@@ -108,6 +110,9 @@ bool StatementBatch::pump(long rows)
         switch (PQresultStatus(r)) {
         case PGRES_PIPELINE_SYNC:
             synced = true;
+            break;
+        case PGRES_COMMAND_OK:
+            m_touched += std::atol(PQcmdTuples(r));
             break;
         case PGRES_SINGLE_TUPLE:
         case PGRES_TUPLES_OK:

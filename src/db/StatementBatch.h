@@ -33,6 +33,8 @@ public:
     void abandon() override;
     bool done() const { return m_done; }
     long rowsDelivered() const override { return m_rows; }
+    // Rows the statements inserted, changed or deleted, as the server counted them.
+    long rowsTouched() const { return m_touched; }
 
 private:
     PGconn* m_conn;
@@ -47,6 +49,7 @@ private:
     bool m_cancelled = false;
     bool m_lost = false;
     long m_rows = 0;
+    long m_touched = 0;
     std::optional<DbError> m_error;
     std::vector<QByteArray> m_sent;   // the statements in the order of their results
 

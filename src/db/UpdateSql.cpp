@@ -6,11 +6,7 @@ namespace db {
 
 void UpdateSql::apply(Query& q, Kind kind) const
 {
-    switch (kind) {
-    case Kind::Insert: q.d->applyCurrent(insertSql); break;
-    case Kind::Modify: q.d->applyCurrent(modifySql); break;
-    case Kind::Delete: q.d->applyCurrent(deleteSql); break;
-    }
+    q.d->applyCurrent(*this, kind);
 }
 
 } // namespace db

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "framework/UserRestrictions.h"
@@ -205,27 +206,58 @@ void DetailForm::Grava()
 {
     if (!m_edition.exitCheckInActions)
         ExecutaOnExit();
-    saveInTransaction(
-        false,
-        [this] {
-            MainTable->post();
-            MainTable->applyUpdates();
-            OnCommit(false);
-        },
-        [this] { Altera(); });
+    settlingConflicts([this] {
+        saveInTransaction(
+            false,
+            [this] {
+                MainTable->post();
+                MainTable->applyUpdates();
+                OnCommit(false);
+            },
+            [this] { Altera(); });
+    });
 }
 
 void DetailForm::deleteConfirmed(db::Query& MTable)
 {
     MainTable = &MTable;
-    saveInTransaction(
-        true,
-        [this] {
-            MainTable->deleteRecord();
-            MainTable->applyUpdates();
-            OnCommit(true);
-        },
-        [this] { Cancela(); });
+    settlingConflicts([this] {
+        saveInTransaction(
+            true,
+            [this] {
+                MainTable->deleteRecord();
+                MainTable->applyUpdates();
+                OnCommit(true);
+            },
+            [this] { Cancela(); });
+    });
+}
+
+void DetailForm::settlingConflicts(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const db::UpdateConflict& conflict) {
+        const QString question = conflict.server().primary + QStringLiteral("\n\n")
+                                 + tr("Deseja recarregar o registro como está gravado agora? "
+                                      "O que foi digitado será descartado e a tela, fechada.");
+        if (ui::current().message(ui::Icon::Warning, tr("Registro alterado por outro usuário"), question,
+                                  ui::ButtonYes | ui::ButtonNo, ui::Answer::No)
+            == ui::Answer::Yes)
+            reloadRecord();
+        throw ui::SilentAbort();
+    }
+}
+
+// The typed changes dropped and the list reopened as stored now; the form closes over it, once
+// the action that saved is over (it may be a close the user asked for).
+void DetailForm::reloadRecord()
+{
+    Cancela();
+    MainTable->close();
+    MainTable->open();
+    if (isVisible())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // One transaction, taken over when the connection already has one and ended here either way.
@@ -264,6 +296,12 @@ void DetailForm::abandon(db::Transaction& transaction, bool deletion, const std:
     quietly([&] { transaction.rollback(); });
     quietly(undo);
     quietly([&] { AfterTransaction(deletion, &failure); });
+}
+
+void DetailForm::keepPendingText()
+{
+    if (auto* edit = qobject_cast<ui::DBEdit*>(focusWidget()))
+        edit->writePending();
 }
 
 void DetailForm::ExecutaOnExit()
@@ -340,6 +378,8 @@ bool DetailForm::FormCloseQuery()
         return true;
     if (m_edition.exitCheckInActions && editing(MainTable))
         ExecutaOnExit();
+    else
+        keepPendingText();
     if (!MainTable->updatesPending() && !RegistroAlterado(MainTable))
         return true;
     switch (ask(saveQuestion(), ui::ButtonYes | ui::ButtonNo | ui::ButtonCancel)) {
@@ -356,7 +396,7 @@ bool DetailForm::FormCloseQuery()
 
 ui::Answer DetailForm::ask(const QString& texto, unsigned buttons) const
 {
-    return ui::current().message(ui::Icon::Question, QStringLiteral("Confirmação"), texto, buttons,
+    return ui::current().message(ui::Icon::Question, tr("Confirmação"), texto, buttons,
                                  ui::Answer::Yes);
 }
 

@@ -31,6 +31,9 @@ public:
     // What leaving the field does, for callers that must check the focused field before acting
     // (a save): writes the text, runs the exit handler; throws when either refuses.
     void checkExit();
+    // Writes the typed text into the field (refusing a bad number as leaving does), without
+    // the exit handler: for a close that must not lose what was typed.
+    void writePending() { writeText(); }
     // A value chosen in a lookup: stored in the field, then the exit handler runs as if the
     // user had left the field. Null changes nothing. Throws as checkExit().
     void setFromLookup(const QVariant& value);

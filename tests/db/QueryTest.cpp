@@ -156,6 +156,63 @@ TEST_F(Dataset, failedApplyChangesNothingAndKeepsTheCacheForARetry)
     EXPECT_EQ(groups(1), QStringLiteral("1:Primeiro,2:Informática,7:Descontinuados"));
 }
 
+// Each statement of an apply must touch its one row. Another session deleted the row after it
+// was read, or a statement reached more than its row: the apply fails as a whole, the earlier
+// change of the same apply is undone and the cache stays for the user to decide.
+TEST_F(Dataset, applyThatDoesNotTouchExactlyItsRowChangesNothing)
+{
+    using Kind = db::UpdateSql::Kind;
+    struct Case {
+        const char* name;
+        bool deleting;                // the second row is deleted, else changed
+        const char* modify;           // another modify statement
+        Kind kind;
+        long touched;
+    };
+    const QStringList byKey = upd.modifySql;
+    const Case cases[] = {
+        {"changed row deleted meanwhile", false, nullptr, Kind::Modify, 0},
+        {"deleted row deleted meanwhile", true, nullptr, Kind::Delete, 0},
+        {"change reaching the whole family", false,
+         "UPDATE VALNA_MAT.GRUPO SET NOME = :NOME_GRUPO WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA", Kind::Modify, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (1, 50, 'Avulso')"));
+        upd.modifySql = c.modify ? QStringList{QString::fromLatin1(c.modify)} : byKey;
+        q.close();
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("Primeiro"));
+        q.post();
+        ASSERT_TRUE(q.locate(QStringLiteral("CODIGO_GRUPO"), 50));
+        if (c.deleting) {
+            q.deleteRecord();
+        } else {
+            q.edit();
+            q.fieldByName(QStringLiteral("NOME_GRUPO")).setAsString(QStringLiteral("Avulso 2"));
+            q.post();
+        }
+        if (c.touched == 0)
+            db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 50"));
+        const QString before = groups(1);
+
+        try {
+            q.applyUpdates();
+            ADD_FAILURE() << "the apply went through";
+        } catch (const db::UpdateConflict& e) {
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_EQ(e.touched(), c.touched);
+            EXPECT_EQ(e.operation(), db::Operation::ApplyUpdates);
+            EXPECT_FALSE(e.statement().isEmpty());
+        }
+        EXPECT_EQ(groups(1), before);
+        EXPECT_TRUE(q.updatesPending());
+        q.cancelUpdates();
+        db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 50"));
+    }
+}
+
 TEST_F(Dataset, cancelPutsRowsBackAsRead)
 {
     db::Field& name = q.fieldByName(QStringLiteral("NOME_GRUPO"));
