@@ -298,9 +298,12 @@ void TF_Grupo_Detalhe::FormShow()
 
 void TF_Grupo_Detalhe::closeEvent(QCloseEvent* event)
 {
+    // A consumption row its checks refuse stays as typed, and the form open.
+    if (m_ui && !ui::guard(this, [this] { m_ui->consumptionTabs->postAccount(); })) {
+        event->ignore();
+        return;
+    }
     TF_DetailGrid2::closeEvent(event);
-    if (m_ui)
-        ui::guard(this, [this] { m_ui->consumptionTabs->postAccount(); });
     // A close the user called off keeps the showing as it was.
     if (!event->isAccepted())
         return;

@@ -264,6 +264,31 @@ TEST_F(ContasConsumo, DeletingARowJustStartedDropsOnlyIt)
     EXPECT_EQ(user->messageTexts(), QStringList{"Deseja excluir registro?"});
 }
 
+// A row its checks refused is not dropped when the form closes: the close stops and says why,
+// and the row stays as typed until it is mended.
+TEST_F(ContasConsumo, RefusedRowStopsTheClose)
+{
+    const QString invalida = QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! "
+                                            "É necessário configurá-la no cadastro de Plano de Contas! ");
+    altera(QStringLiteral("Informática"), [&](testsupport::FormDriver& d) {
+        naAba(d);
+        d.click(QStringLiteral("SpeedButton5"));
+        QAbstractItemModel& modelo = *parte<ui::DBGrid>("cxGrid1").model();
+        const int linha = contas().recNo();
+        modelo.setData(modelo.index(linha, 0), QStringLiteral("101"), Qt::EditRole);
+        d.click(QStringLiteral("B_Sair"));
+        ASSERT_TRUE(d.isOpen());
+        EXPECT_EQ(contas().state(), db::Query::State::Insert);
+        EXPECT_EQ(contas().fieldByName(QStringLiteral("CODIGO_EMPENHO")).asString(), "101");
+
+        modelo.setData(modelo.index(linha, 0), QStringLiteral("51101"), Qt::EditRole);
+        sai(d);
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_EQ(user->messageTexts(), QStringList({invalida, invalida}));
+    EXPECT_EQ(linhas(1, 2), "1/101/0 2/102/0 -/51101/0");
+}
+
 // With two defaults already stored, posting a row warns once and stops; only a row that is
 // itself a default loses its mark.
 TEST_F(ContasConsumo, TwoStoredDefaultsWarnOnceAndNeverLoop)
