@@ -252,6 +252,33 @@ TEST_F(Grupos, CancelledCloseKeepsTheOperation)
     EXPECT_EQ(F_Grupo_Detalhe->EnviaWebHooks, "N");
 }
 
+// Text typed into a field and not yet left is a change at close: the question is asked and
+// "Yes" stores it, whether the form closes with "&Sair", Escape or the window's own button.
+TEST_F(Grupos, TextNotYetLeftIsAskedForAtClose)
+{
+    using Fecho = std::function<void(testsupport::FormDriver&)>;
+    const std::pair<const char*, Fecho> fechos[] = {
+        {"Papelaria (Sair)", [](testsupport::FormDriver& d) { d.click(QStringLiteral("B_Sair")); }},
+        {"Papelaria (Escape)", [](testsupport::FormDriver& d) { d.key(Qt::Key_Escape); }},
+        {"Papelaria (janela)", [](testsupport::FormDriver& d) { d.form().close(); }},
+    };
+    abre();
+    QString atual = QStringLiteral("Papelaria");
+    for (const auto& [nome, fecha] : fechos) {
+        SCOPED_TRACE(nome);
+        user->clearMessages();
+        altera(atual, [&](testsupport::FormDriver& d) {
+            d.type(QStringLiteral("DBEdit3"), QString::fromUtf8(nome));
+            user->answer(ui::Answer::Yes);
+            fecha(d);
+            EXPECT_FALSE(d.isOpen());
+        });
+        EXPECT_EQ(user->messageTexts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+        EXPECT_EQ(coluna(1, 1, "nome"), QString::fromUtf8(nome));
+        atual = QString::fromUtf8(nome);
+    }
+}
+
 // The account columns and the fifth title follow the configuration, on the list and on the
 // detail form.
 TEST_F(Grupos, ConfigurationShapesTheListAndTheForm)
