@@ -1089,6 +1089,17 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>db::UpdateConflict</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário depois de lido. Nada foi gravado.</source>
+        <translation>The record was changed or deleted by another user after it was read. Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>A gravação do registro atingiu %1 linhas em vez de uma. Nada foi gravado.</source>
+        <translation>Saving the record reached %1 rows instead of one. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
     <name>errors::InconsistencyPrintout</name>
     <message>
         <source>Empresa</source>
@@ -1203,6 +1214,18 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Deseja recarregar o registro como está gravado agora? O que foi digitado será descartado e a tela, fechada.</source>
+        <translation>Reload the record as it is stored now? What was typed will be discarded and the window closed.</translation>
+    </message>
+    <message>
+        <source>Registro alterado por outro usuário</source>
+        <translation>Record changed by another user</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2009,25 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Filtrar</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtUi</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

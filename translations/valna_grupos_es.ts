@@ -1089,6 +1089,17 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>db::UpdateConflict</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário depois de lido. Nada foi gravado.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario después de leído. No se grabó nada.</translation>
+    </message>
+    <message>
+        <source>A gravação do registro atingiu %1 linhas em vez de uma. Nada foi gravado.</source>
+        <translation>La grabación del registro alcanzó %1 filas en lugar de una. No se grabó nada.</translation>
+    </message>
+</context>
+<context>
     <name>errors::InconsistencyPrintout</name>
     <message>
         <source>Empresa</source>
@@ -1203,6 +1214,18 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>Deseja recarregar o registro como está gravado agora? O que foi digitado será descartado e a tela, fechada.</source>
+        <translation>¿Desea recargar el registro tal como está grabado ahora? Lo que se escribió se descartará y la pantalla se cerrará.</translation>
+    </message>
+    <message>
+        <source>Registro alterado por outro usuário</source>
+        <translation>Registro modificado por otro usuario</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2009,25 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Filtrar</source>
         <translation>Filtrar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::QtUi</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

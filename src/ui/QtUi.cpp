@@ -1,6 +1,7 @@
 #include "ui/QtUi.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QDialog>
 #include <QFileDialog>
@@ -31,12 +32,12 @@ struct ButtonText {
     const char* text;
 };
 
-// The host shows its boxes with Portuguese captions.
+// The captions of the host's boxes, in the interface language.
 const ButtonText kButtons[] = {
-    {ButtonYes, Answer::Yes, QMessageBox::YesRole, "&Sim"},
-    {ButtonNo, Answer::No, QMessageBox::NoRole, "&Não"},
-    {ButtonOk, Answer::Ok, QMessageBox::AcceptRole, "OK"},
-    {ButtonCancel, Answer::Cancel, QMessageBox::RejectRole, "Cancelar"},
+    {ButtonYes, Answer::Yes, QMessageBox::YesRole, QT_TRANSLATE_NOOP("ui::QtUi", "&Sim")},
+    {ButtonNo, Answer::No, QMessageBox::NoRole, QT_TRANSLATE_NOOP("ui::QtUi", "&Não")},
+    {ButtonOk, Answer::Ok, QMessageBox::AcceptRole, QT_TRANSLATE_NOOP("ui::QtUi", "OK")},
+    {ButtonCancel, Answer::Cancel, QMessageBox::RejectRole, QT_TRANSLATE_NOOP("ui::QtUi", "Cancelar")},
 };
 
 } // namespace
@@ -49,7 +50,7 @@ Answer QtUi::message(Icon icon, const QString& title, const QString& text, Butto
     for (const ButtonText& b : kButtons) {
         if (!(buttons & b.button))
             continue;
-        QPushButton* pb = box.addButton(QString::fromUtf8(b.text), b.role);
+        QPushButton* pb = box.addButton(QCoreApplication::translate("ui::QtUi", b.text), b.role);
         answers.insert(pb, b.answer);
         if (b.answer == defaultAnswer)
             box.setDefaultButton(pb);
