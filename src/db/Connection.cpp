@@ -231,8 +231,7 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
                 active = std::move(stream);
                 streaming = q;
             }
-            if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
-                owner.m_inTransaction = false;   // a block's COMMIT ended it
+            noteCommitted();
             return;
         } catch (const DbError& raised) {
             // A batch tells which of its statements failed; a single one is the statement.
@@ -247,6 +246,12 @@ void Connection::Impl::run(const Translation& t, const std::vector<const Param*>
                 throw scrubbed(e);
         }
     }
+}
+
+void Connection::Impl::noteCommitted()
+{
+    if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
+        owner.m_inTransaction = false;
 }
 
 bool Connection::Impl::reconnect()
