@@ -1,4 +1,5 @@
 #include "GruposFixture.h"
+#include "support/QtPrinters.h"
 
 #include "groups/AccountCopy.h"
 
