@@ -544,6 +544,14 @@
         <source>Gravando permissões: %1 de %2</source>
         <translation>Saving permissions: %1 of %2</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>A lista foi carregada com as permissões de %1. Confira as marcas e confirme novamente.</source>
+        <translation>The list was loaded with the permissions of %1. Check the marks and confirm again.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_CopiaConta</name>

@@ -544,6 +544,14 @@
         <source>Gravando permissões: %1 de %2</source>
         <translation>Grabando permisos: %1 de %2</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>A lista foi carregada com as permissões de %1. Confira as marcas e confirme novamente.</source>
+        <translation>La lista fue cargada con los permisos de %1. Revise las marcas y confirme nuevamente.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_CopiaConta</name>

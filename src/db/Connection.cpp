@@ -236,8 +236,7 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
                 active = std::move(stream);
                 streaming = q;
             }
-            if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
-                owner.m_inTransaction = false;   // a block's COMMIT ended it
+            noteCommitted();
             return touched;
         } catch (const DbError& raised) {
             // A batch tells which of its statements failed; a single one is the statement.
@@ -252,6 +251,12 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
                 throw scrubbed(e);
         }
     }
+}
+
+void Connection::Impl::noteCommitted()
+{
+    if (owner.m_inTransaction && PQtransactionStatus(conn()) == PQTRANS_IDLE)
+        owner.m_inTransaction = false;
 }
 
 bool Connection::Impl::reconnect()

@@ -75,11 +75,12 @@ public:
     // A block runs its statements in order as one unit; a COMMIT ending it commits the
     // session's transaction (inTransaction() is then false).
     void execute(const QString& oracleSql, const std::vector<const Param*>& params);
-    // Runs the statement once for each set of parameters, without a round trip each: outside a
-    // transaction the runs go pipelined, up to perTrip of them per round trip, and each trip
-    // commits as one unit. A failing run stops the work: the runs before it stay done, the
-    // later ones never run, and its error is thrown. done(n) hears the runs done so far after
-    // each trip.
+    // Runs the statement once for each set of parameters, without a round trip each: the runs
+    // go pipelined, up to perTrip of them per round trip; outside a transaction each trip
+    // commits as one unit, inside one it joins the transaction. A failing run stops the work:
+    // the runs before it stay done (inside a transaction, until its owner ends it), the later
+    // ones never run, and its error is thrown. done(n) hears the runs done so far after each
+    // trip.
     void executeEach(const QString& oracleSql, const std::vector<std::vector<Param>>& runs,
                      const std::function<void(std::size_t)>& done = {}, std::size_t perTrip = 1000);
 

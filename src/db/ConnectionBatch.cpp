@@ -26,26 +26,25 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
         for (std::size_t first = 0; first < runs.size(); first += perTrip) {
             const std::size_t end = std::min(runs.size(), first + perTrip);
             d->finishActive();
-            // Inside a transaction each run keeps its own savepoint, as a single statement does.
-            if (m_inTransaction || PQtransactionStatus(d->conn()) != PQTRANS_IDLE) {
+            // Inside a transaction the trip keeps a savepoint of its own and a block's COMMIT
+            // ends the transaction after it; outside one the trip commits by itself.
+            const bool inTransaction = m_inTransaction || PQtransactionStatus(d->conn()) != PQTRANS_IDLE;
+            Translation trip;
+            trip.commit = inTransaction && t.commit;
+            std::vector<std::vector<EncodedParam>> encoded;
+            for (std::size_t i = first; i < end; ++i)
+                for (const TranslatedStatement& s : t.statements) {
+                    trip.statements.push_back(s);
+                    encoded.push_back(d->encode(s, pointers(runs[i])));
+                }
+            try {
+                StatementBatch(d->conn(), trip, encoded, inTransaction, nullptr).finish();
+                d->noteCommitted();
+            } catch (const DbError&) {
+                // The trip was one unit and is undone: run it again one by one, so that the
+                // runs before the failing one stay done and the failure is its own.
                 for (std::size_t i = first; i < end; ++i)
                     d->run(t, pointers(runs[i]));
-            } else {
-                Translation trip;
-                std::vector<std::vector<EncodedParam>> encoded;
-                for (std::size_t i = first; i < end; ++i)
-                    for (const TranslatedStatement& s : t.statements) {
-                        trip.statements.push_back(s);
-                        encoded.push_back(d->encode(s, pointers(runs[i])));
-                    }
-                try {
-                    StatementBatch(d->conn(), trip, encoded, false, nullptr).finish();
-                } catch (const DbError&) {
-                    // The trip was one unit and is undone: run it again one by one, so that the
-                    // runs before the failing one stay done and the failure is its own.
-                    for (std::size_t i = first; i < end; ++i)
-                        d->run(t, pointers(runs[i]));
-                }
             }
             if (done)
                 done(end);

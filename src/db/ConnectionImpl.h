@@ -32,6 +32,8 @@ struct Connection::Impl {
              Query* q = nullptr, long page = 0);
     // More rows of q's stream; true when it has ended.
     bool fetch(Query* q, long rows);
+    // A block's COMMIT may have ended the transaction: the owner learns of it.
+    void noteCommitted();
     // Reads a pending stream to its end into its query, so that the session is free.
     void finishActive();
     // q closes: its stream, if any, is cancelled and dropped.

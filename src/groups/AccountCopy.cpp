@@ -157,15 +157,38 @@ const AccountCopy::Resolution& AccountCopy::resolutionFor(double empresa)
     return it->second;
 }
 
-// The writes of one target in one block: its own record out first when replacing (its lists go
-// with it), then the record and the rows of its lists under the record's new id.
+// The groups that have a record for the company, as the database holds them now.
+const std::set<AccountCopy::GroupKey>& AccountCopy::holdersFor(double empresa)
+{
+    auto it = m_holders.find(empresa);
+    if (it != m_holders.end())
+        return it->second;
+    std::set<GroupKey>& grupos = m_holders[empresa];
+    db::Query registros(m_connection);
+    registros.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ DISTINCT CODIGO_FAMILIA, CODIGO_GRUPO\n"
+                                        "  FROM VALNA_MAT.GRUPO_CONTA_CONTABIL\n"
+                                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    registros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+    for (registros.open(); !registros.eof(); registros.next())
+        grupos.emplace(registros.field(0).asFloat(), registros.field(1).asFloat());
+    return grupos;
+}
+
+// The writes of one target in one block: when replacing, the category rows of its own records
+// and then the records themselves go first; then the record and the rows of its lists under
+// the record's new id.
 QString AccountCopy::block(bool replace) const
 {
     const QString chave = QStringLiteral("CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO_GRUPO "
                                          "AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
     QStringList sql{QStringLiteral("BEGIN")};
-    if (replace)
+    if (replace) {
+        for (const CategoryList* list : kLists)
+            sql << QStringLiteral("DELETE FROM %1 WHERE ID_GRUPO_CONTA_CONTABIL IN "
+                                  "(SELECT ID_GRUPO_CONTA_CONTABIL FROM VALNA_MAT.GRUPO_CONTA_CONTABIL WHERE %2);")
+                       .arg(latin(list->table), chave);
         sql << QStringLiteral("DELETE FROM VALNA_MAT.GRUPO_CONTA_CONTABIL WHERE %1;").arg(chave);
+    }
     QStringList colunas{QStringLiteral("ID_GRUPO_CONTA_CONTABIL"), QStringLiteral("CODIGO_FAMILIA"),
                         QStringLiteral("CODIGO_GRUPO"), QStringLiteral("CODIGO_EMPRESA")};
     QStringList valores{QStringLiteral("VALNA_MAT.SQ_GRUPO_CONTA_CONTABIL.NEXTVAL"), QStringLiteral(":CODIGO_FAMILIA"),
@@ -196,6 +219,10 @@ CopyOutcome AccountCopy::copy(const CopyTarget& target, bool replace)
     const Resolution& contas = resolutionFor(target.codigoEmpresa);
     if (!contas.refusal.isEmpty())
         return {target, CopyResult::Refused, contas.refusal};
+    const bool possui = holdersFor(target.codigoEmpresa).count({target.codigoFamilia, target.codigoGrupo}) > 0;
+    if (possui && !replace)
+        return {target, CopyResult::Kept,
+                QCoreApplication::translate("groups::AccountCopy", "Já possui registro para a empresa; não foi substituído.")};
 
     std::vector<db::Param> params{number(QStringLiteral("CODIGO_FAMILIA"), target.codigoFamilia),
                                   number(QStringLiteral("CODIGO_GRUPO"), target.codigoGrupo),
@@ -212,17 +239,15 @@ CopyOutcome AccountCopy::copy(const CopyTarget& target, bool replace)
     try {
         m_connection.execute(sql, ponteiros);
     } catch (const db::DbError& e) {
-        if (e.sqlState() != QLatin1String("23505"))
-            return {target, CopyResult::Refused, e.message()};
-        return {target, CopyResult::Kept,
-                QCoreApplication::translate("groups::AccountCopy", "Já possui registro para a empresa; não foi substituído.")};
+        return {target, CopyResult::Refused, e.message()};
     }
-    return {target, replace ? CopyResult::Replaced : CopyResult::Copied, {}};
+    return {target, possui ? CopyResult::Replaced : CopyResult::Copied, {}};
 }
 
 std::vector<CopyOutcome> AccountCopy::run(const std::vector<CopyTarget>& targets, bool replace,
                                           const std::function<bool(std::size_t)>& keepGoing)
 {
+    m_holders.clear();
     std::vector<CopyOutcome> out;
     out.reserve(targets.size());
     for (const CopyTarget& t : targets) {

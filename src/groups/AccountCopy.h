@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -37,7 +39,9 @@ struct CopyOutcome {
 // Copies one stored account record, with its two category lists, to other groups and
 // companies. The account numbers are resolved again against each target's company under the
 // rules of the account dialog; a target receives the whole record in one unit, sent in one
-// round trip, or nothing.
+// round trip, or nothing. Whether a target has a record already is read here, by its group and
+// company, and a replaced record goes with its category rows: the copy needs no unique key nor
+// cascading delete of the host's.
 class AccountCopy {
 public:
     // Reads the record with that id and its lists.
@@ -54,8 +58,11 @@ private:
     struct Source;
     struct Resolution;
 
+    using GroupKey = std::pair<double, double>;
+
     const Resolution& resolutionFor(double empresa);
     Resolution resolve(double empresa) const;
+    const std::set<GroupKey>& holdersFor(double empresa);
     QString globalRefusal() const;
     QString block(bool replace) const;
     CopyOutcome copy(const CopyTarget& target, bool replace);
@@ -63,6 +70,7 @@ private:
     db::Connection& m_connection;
     std::unique_ptr<Source> m_source;
     std::map<double, Resolution> m_byCompany;
+    std::map<double, std::set<GroupKey>> m_holders;   // the groups with a record, by company, read by each run
     QString m_globalRefusal;
     std::map<bool, QString> m_blocks;   // the writes of a target, by replace
 };

@@ -1,6 +1,7 @@
 #include "groups/PermissionGrants.h"
 
 #include "db/Connection.h"
+#include "db/Transaction.h"
 
 namespace groups {
 namespace {
@@ -27,8 +28,8 @@ const QString PermissionGrants::kAdicionaPermissao = QStringLiteral(
     ":SOLICITA_COMPRA); END;");
 
 const QString PermissionGrants::kRemovePermissao = QStringLiteral(
-    "BEGIN DELETE FROM VALNA_MAT.GRUPO_USUARIO WHERE USUARIO = :USUARIO AND CODIGO_FAMILIA = :CODIGO_FAMILIA "
-    "AND CODIGO_GRUPO = :CODIGO_GRUPO; COMMIT; END;");
+    "DELETE FROM VALNA_MAT.GRUPO_USUARIO WHERE USUARIO = :USUARIO AND CODIGO_FAMILIA = :CODIGO_FAMILIA "
+    "AND CODIGO_GRUPO = :CODIGO_GRUPO");
 
 PermissionGrants::PermissionGrants(db::Connection& connection, const QString& usuario, const PermissionFlags& flags)
     : m_connection(connection), m_usuario(usuario), m_flags(flags)
@@ -60,8 +61,11 @@ void PermissionGrants::run(const std::vector<GroupPair>& grant, const std::vecto
                 progress(before + done);
         };
     };
+    // A transaction the session had open goes with this one: saved or undone together.
+    db::Transaction work(m_connection, db::Transaction::Outer::TakeOver);
     m_connection.executeEach(kAdicionaPermissao, grants, tell(0));
     m_connection.executeEach(kRemovePermissao, removals, tell(grants.size()));
+    work.commit();
 }
 
 } // namespace groups

@@ -29,16 +29,17 @@ struct GroupPair {
 };
 
 // The grants and removals of one user's permissions over many groups, sent without a round
-// trip each. The grants carry no commit of their own; each removal commits the session.
+// trip each, all in one transaction: every pair or none.
 class PermissionGrants {
 public:
     static const QString kAdicionaPermissao;   // the grant call, nine parameters
-    static const QString kRemovePermissao;     // the removal block: delete and commit
+    static const QString kRemovePermissao;     // the removal of one pair
 
     PermissionGrants(db::Connection& connection, const QString& usuario, const PermissionFlags& flags);
 
-    // Grants every pair of `grant`, then removes every pair of `remove`. A failure stops the
-    // work and is thrown: what was done before it stays. progress(done) follows the count.
+    // Grants every pair of `grant`, then removes every pair of `remove`, and commits. A failure
+    // undoes all of it (with whatever else the session had pending) and is thrown.
+    // progress(done) follows the count.
     void run(const std::vector<GroupPair>& grant, const std::vector<GroupPair>& remove,
              const std::function<void(std::size_t)>& progress = {});
 

@@ -222,6 +222,7 @@ void TF_GrupoAdicionaPermissao::formShown()
 void TF_GrupoAdicionaPermissao::loadList(const QString& usuario, double selecionado)
 {
     Q_FamiliaGrupo.close();
+    m_marksOf.clear();
     const groups::GroupMaterial material = m_ui->GroupBox2->material();
     Q_FamiliaGrupo.setSqlText(material == groups::GroupMaterial::Products ? Q_FamiliaGrupoProduto
                               : material == groups::GroupMaterial::All    ? Q_FamiliaGrupoTodos
@@ -230,6 +231,7 @@ void TF_GrupoAdicionaPermissao::loadList(const QString& usuario, double selecion
     Q_FamiliaGrupo.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
     Q_FamiliaGrupo.paramByName(QStringLiteral("SELECIONADO")).setAsFloat(selecionado);
     Q_FamiliaGrupo.open();
+    m_marksOf = m_ui->Edit_Usuario->text();
 }
 
 void TF_GrupoAdicionaPermissao::SelecionaRadioGrupo()
@@ -328,6 +330,14 @@ void TF_GrupoAdicionaPermissao::B_OKClick()
         m_ui->Edit_Usuario->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A user typed without leaving the field: the marks shown are someone else's.
+    if (usuario != m_marksOf) {
+        SelecionaRadioGrupo();
+        ui::warning(tr("Atenção"), tr("A lista foi carregada com as permissões de %1. Confira as marcas e "
+                                      "confirme novamente.")
+                                       .arg(usuario));
+        return;
+    }
     try {
         confirm(usuario);
         ui::information(tr("Informação"), tr("Permissão concluída!"));
@@ -335,8 +345,8 @@ void TF_GrupoAdicionaPermissao::B_OKClick()
         ui::error(tr("Erro"), tr("Permissão não concluída !") + QLatin1Char('\r') + ui::errorText(e));
     }
     PermissaoDefault();
-    B_DesmarcarTodosClick();
     m_ui->Edit_Usuario->clear();
+    B_DesmarcarTodosClick();
     m_ui->Edit_Usuario->setFocus(Qt::OtherFocusReason);
 }
 

@@ -38,6 +38,8 @@ protected:
 private:
     struct Ui;
     const std::unique_ptr<Ui> m_ui;
+    // The user field's text when the list was loaded: whose marks the list holds.
+    QString m_marksOf;
 
     QGroupBox* createPermissions();
     QGroupBox* createFilters();
@@ -45,7 +47,7 @@ private:
     // The list's columns, titled in the active language.
     void showListColumns();
     // Reads the list of the chosen radios for that user, every row not held by the user
-    // carrying the mark `selecionado`.
+    // carrying the mark `selecionado`. The marks are then those of the user in the field.
     void loadList(const QString& usuario, double selecionado);
     // A check mark being edited goes into the list.
     void postMark();

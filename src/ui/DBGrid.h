@@ -52,8 +52,9 @@ public:
     void setColumnFilter(int column, const QString& text, bool contains = false);
     void clearColumnFilters();
     bool isColumnFiltered(int column) const;
-    // The rows the grid shows, in display order: every row read once a filter is set.
-    std::vector<int> shownRows() const;
+    // The rows the grid shows, in display order, over every row of the query: the rows not
+    // read yet are read first (throws what reading throws).
+    std::vector<int> shownRows();
 
 signals:
     void titleClicked(int column, const QString& fieldName);

@@ -59,8 +59,9 @@ void DBGrid::clearColumnFilters()
 
 bool DBGrid::isColumnFiltered(int column) const { return m_filters.count(column) > 0; }
 
-std::vector<int> DBGrid::shownRows() const
+std::vector<int> DBGrid::shownRows()
 {
+    m_model->fetchAll();
     std::vector<int> rows;
     const int n = m_model->rowCount();
     rows.reserve(size_t(n));
@@ -83,8 +84,7 @@ bool DBGrid::matches(int row) const
 void DBGrid::applyFilters(int firstRow)
 {
     if (!m_filters.empty())
-        while (m_model->canFetchMore({}))
-            m_model->fetchMore({});
+        guard(this, [this] { m_model->fetchAll(); });
     const int n = m_model->rowCount();
     for (int row = std::max(firstRow, 0); row < n; ++row) {
         const bool hide = !m_filters.empty() && !matches(row);
@@ -99,8 +99,7 @@ void DBGrid::titleMenu(const QPoint& pos)
     const int column = horizontalHeader()->logicalIndexAt(pos);
     if (column < 0 || !m_model->columns()[size_t(column)].filterable)
         return;
-    while (m_model->canFetchMore({}))
-        m_model->fetchMore({});
+    m_model->fetchAll();
     QStringList values;
     QSet<QString> seen;
     for (int row = 0; row < m_model->rowCount() && values.size() < kMenuValues; ++row) {

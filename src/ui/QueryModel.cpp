@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyle>
+#include <limits>
 
 namespace ui {
 namespace {
@@ -228,6 +229,8 @@ void QueryModel::fetchRows(int count)
     m_fetching = false;
     announceRowsFrom(before);
 }
+
+void QueryModel::fetchAll() { fetchRows(std::numeric_limits<int>::max()); }
 
 // The rows are in the query already; the views only have to learn of them.
 void QueryModel::announceRowsFrom(int before)

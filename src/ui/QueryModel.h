@@ -29,6 +29,8 @@ public:
     // Reads up to count more rows of the query, which the views learn of. Throws what the
     // query throws (the rows read before the failure stay).
     void fetchRows(int count);
+    // Reads every row still pending, the same way.
+    void fetchAll();
 
     // The titles are shown again in the active language.
     void retranslateTitles();

@@ -81,6 +81,33 @@ TEST_F(ConnectionOnHost, aFailingStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo WHERE codigo_familia = 5")), 1);
 }
 
+// Inside a transaction the runs of a batch travel together too: a failing run leaves the runs
+// before it in the transaction, which stays usable, and the later ones never run.
+TEST_F(ConnectionOnHost, aBatchInsideATransactionStopsAtTheFailingRun)
+{
+    std::vector<std::vector<db::Param>> runs;
+    for (const auto& [familia, grupo] : {std::pair{5, 8}, {5, 9}, {1, 1}, {5, 10}}) {
+        db::Param f(QStringLiteral("CODIGO_FAMILIA")), g(QStringLiteral("CODIGO_GRUPO"));
+        f.setAsFloat(familia);
+        g.setAsFloat(grupo);
+        runs.push_back({f, g});
+    }
+    conn.startTransaction();
+    try {
+        conn.executeEach(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) "
+                                        "VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, 'Lote')"),
+                         runs);
+        FAIL() << "a duplicate key went in";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
+    EXPECT_TRUE(conn.inTransaction());
+    conn.commit();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT string_agg(codigo_grupo::text, ' ' ORDER BY codigo_grupo) "
+                                       "FROM valna_mat.grupo WHERE codigo_familia = 5")),
+              QStringLiteral("8 9"));
+}
+
 TEST_F(ConnectionOnHost, sysdateIsTheClockOfEachStatementAlsoInsideATransaction)
 {
     conn.startTransaction();

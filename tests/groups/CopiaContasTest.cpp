@@ -1,4 +1,5 @@
 #include "GruposFixture.h"
+#include "support/QtPrinters.h"
 
 #include "groups/AccountCopy.h"
 
@@ -112,6 +113,55 @@ TEST_F(CopiaContas, ReplacesAnExistingRecordOnlyWhenAsked)
 
     r = copia({{3, 1, 1}}, true);
     EXPECT_EQ(r[0].result, CopyResult::Replaced);
+    EXPECT_EQ(contas(3, 1, 1), kOrigem);
+}
+
+// On a host database whose records have no unique key per group and company and whose category
+// rows have plain foreign keys: no duplicate record, no category row of a replaced record left.
+// Here 3/1 holds two records for company 1, one of them with a row in each list.
+TEST_F(CopiaContas, KeepsAndReplacesWithoutAUniqueKeyOrCascade)
+{
+    db.exec(QStringLiteral(
+        "ALTER TABLE valna_mat.grupo_conta_contabil DROP CONSTRAINT uk_grupo_conta_contabil_empresa;"
+        "ALTER TABLE valna_mat.grupo_conta_venda_categoria DROP CONSTRAINT fk_gcvc_grupo_conta_contabil,"
+        "  ADD FOREIGN KEY (id_grupo_conta_contabil) REFERENCES valna_mat.grupo_conta_contabil;"
+        "ALTER TABLE valna_mat.grupo_conta_estoque_categoria DROP CONSTRAINT fk_gcec_grupo_conta_contabil,"
+        "  ADD FOREIGN KEY (id_grupo_conta_contabil) REFERENCES valna_mat.grupo_conta_contabil;"
+        "INSERT INTO valna_mat.grupo_conta_contabil (id_grupo_conta_contabil, codigo_familia, codigo_grupo, codigo_empresa)"
+        "  VALUES (nextval('valna_mat.sq_grupo_conta_contabil'), 3, 1, 1);"
+        "INSERT INTO valna_mat.grupo_conta_venda_categoria"
+        "  VALUES (nextval('valna_mat.sq_grupo_conta_venda_categoria'), currval('valna_mat.sq_grupo_conta_contabil'), 1, 15);"
+        "INSERT INTO valna_mat.grupo_conta_estoque_categoria"
+        "  VALUES (nextval('valna_mat.sq_grupo_conta_est_categoria'), currval('valna_mat.sq_grupo_conta_contabil'), 1, 4)"));
+    // A target's records, then the rows of its sales and stock-entry lists: "records:sales:entry".
+    const auto linhas = [&](int familia, int grupo) {
+        const QString chave = QStringLiteral("g.codigo_familia = %1 AND g.codigo_grupo = %2 AND g.codigo_empresa = 1")
+                                  .arg(familia).arg(grupo);
+        return db.scalar(QStringLiteral(
+                             "SELECT (SELECT count(*) FROM valna_mat.grupo_conta_contabil g WHERE %1) || ':' ||"
+                             " (SELECT count(*) FROM valna_mat.grupo_conta_venda_categoria JOIN valna_mat.grupo_conta_contabil g"
+                             "    USING (id_grupo_conta_contabil) WHERE %1) || ':' ||"
+                             " (SELECT count(*) FROM valna_mat.grupo_conta_estoque_categoria JOIN valna_mat.grupo_conta_contabil g"
+                             "    USING (id_grupo_conta_contabil) WHERE %1)")
+                             .arg(chave));
+    };
+    const struct {
+        int familia, grupo;
+        bool substitui;
+        CopyResult resultado;
+        const char* linhas;
+    } casos[] = {
+        {1, 2, false, CopyResult::Copied, "1:1:1"},
+        {1, 2, false, CopyResult::Kept, "1:1:1"},
+        {3, 1, false, CopyResult::Kept, "2:1:1"},
+        {3, 1, true, CopyResult::Replaced, "1:1:1"},
+        {1, 2, true, CopyResult::Replaced, "1:1:1"},
+    };
+    for (const auto& c : casos) {
+        const auto r = copia({{double(c.familia), double(c.grupo), 1}}, c.substitui);
+        EXPECT_EQ(r[0].result, c.resultado) << c.familia << "/" << c.grupo << " " << r[0].message.toStdString();
+        EXPECT_EQ(linhas(c.familia, c.grupo), QString::fromLatin1(c.linhas)) << c.familia << "/" << c.grupo;
+    }
     EXPECT_EQ(contas(3, 1, 1), kOrigem);
 }
 

@@ -1,4 +1,5 @@
 #include "GruposFixture.h"
+#include "support/QtPrinters.h"
 
 #include "groups/TF_GrupoAdicionaPermissao.h"
 #include "ui/DBEdit.h"
@@ -188,22 +189,110 @@ TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
     EXPECT_EQ(permissoes("JOAO"), "");
 }
 
-TEST_F(Permissoes, AFailureStopsTheWorkAndKeepsWhatWasDone)
+// Family 50 with 150 groups: the list of every group (159 pairs) outgrows its first read.
+class PermissoesMuitosGrupos : public Permissoes {
+protected:
+    static constexpr int kPares = 159;
+    void SetUp() override
+    {
+        Permissoes::SetUp();
+        db.exec(QStringLiteral(
+            "INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (50, 'Família de permissões');"
+            "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome, indice_tolerancia, ativo)"
+            "  SELECT 50, n, 'Grupo ' || n, 0, 1 FROM generate_series(1, 150) AS n"));
+    }
+    // The list of every group for the user, as read first.
+    static void todosPara(Wizard& w, testsupport::FormDriver& d, const char* usuario)
+    {
+        d.check("RDTodosAtivos");
+        d.check("RDTodosMatProd");
+        d.enter("Edit_Usuario", QString::fromLatin1(usuario));
+        ASSERT_LT(w.Q_FamiliaGrupo.fetchedCount(), kPares) << "the list is read in pages";
+    }
+    // The groups matching the condition, as permission rows with the default flags.
+    QString grupos(const char* condicao)
+    {
+        return db.scalar(QStringLiteral("SELECT coalesce(string_agg(format('%s/%s:001111', codigo_familia, codigo_grupo), "
+                                        "' ' ORDER BY codigo_familia, codigo_grupo), '') FROM valna_mat.grupo WHERE %1")
+                             .arg(QString::fromLatin1(condicao)));
+    }
+};
+
+// JOAO holds 1/1: each button reaches every pair, read or not, and the confirmation writes them all.
+TEST_F(PermissoesMuitosGrupos, SelectionButtonsAndConfirmReachEveryPair)
 {
-    wizard([&](Wizard&, testsupport::FormDriver& d) {
-        d.enter("Edit_Usuario", "MARIA");
-        d.click("B_SelecionaTodos");
-        // The group goes while it is listed: its grant fails.
-        db.exec("DELETE FROM valna_mat.material WHERE codigo_familia = 2 AND codigo_grupo = 1;"
-                "DELETE FROM valna_mat.grupo WHERE codigo_familia = 2 AND codigo_grupo = 1");
+    db.exec(QStringLiteral("CREATE TABLE public.joao AS SELECT * FROM valna_mat.grupo_usuario WHERE usuario = 'JOAO'"));
+    const struct {
+        const char* botao;
+        const char* concedidos;
+    } casos[] = {
+        {"B_InverterSelecao", "(codigo_familia, codigo_grupo) <> (1, 1)"},
+        {"B_SelecionaTodos", "true"},
+        {"B_DesmarcarTodos", "false"},
+    };
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        for (const auto& c : casos) {
+            todosPara(w, d, "JOAO");
+            d.click(c.botao);
+            d.click("B_OK");
+            EXPECT_EQ(user->messageTexts().back(), "Permissão concluída!") << c.botao;
+            EXPECT_EQ(permissoes("JOAO"), grupos(c.concedidos)) << c.botao;
+            db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_usuario WHERE usuario = 'JOAO';"
+                                   "INSERT INTO valna_mat.grupo_usuario SELECT * FROM public.joao"));
+        }
+        d.click("B_Cancela");
+    });
+}
+
+// The pair 2/1 cannot be removed: the grants and removals before it are undone with it.
+TEST_F(PermissoesMuitosGrupos, AFailureLeavesEveryPairAsItWas)
+{
+    db.exec(QStringLiteral(
+        "INSERT INTO valna_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario) VALUES (1, 2, 'JOAO'), (2, 1, 'JOAO');"
+        "CREATE FUNCTION public.recusa_par() RETURNS trigger LANGUAGE plpgsql AS $$"
+        "  BEGIN RAISE EXCEPTION 'Par %/% recusado.', OLD.codigo_familia, OLD.codigo_grupo; END $$;"
+        "CREATE TRIGGER recusa_par BEFORE DELETE ON valna_mat.grupo_usuario FOR EACH ROW"
+        "  WHEN (OLD.codigo_familia = 2 AND OLD.codigo_grupo = 1) EXECUTE FUNCTION public.recusa_par()"));
+    const QString joao = permissoes("JOAO");
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        todosPara(w, d, "JOAO");
+        d.click("B_InverterSelecao");
         d.click("B_OK");
         ASSERT_EQ(user->messages().size(), 1u);
         EXPECT_EQ(user->messages()[0].title, "Erro");
         EXPECT_TRUE(user->messages()[0].text.startsWith("Permissão não concluída !\r"));
-        EXPECT_TRUE(user->messages()[0].text.contains("2/1")) << user->messages()[0].text.toStdString();
+        EXPECT_TRUE(user->messages()[0].text.contains("Par 2/1 recusado.")) << user->messages()[0].text.toStdString();
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("MARIA"), "1/1:001111 1/2:001111");
+    EXPECT_EQ(permissoes("JOAO"), joao);
+}
+
+// "&Confirmar" with a user typed but not left: the list holds another user's marks, or nobody's.
+// It shows that user's marks instead and writes nothing; confirmed again, it writes.
+TEST_F(Permissoes, ATypedUserIsLoadedBeforeAnythingIsWritten)
+{
+    const QString joao = permissoes("JOAO");
+    const QString aviso = QStringLiteral("A lista foi carregada com as permissões de %1. Confira as marcas e confirme novamente.");
+    wizard([&](Wizard& w, testsupport::FormDriver& d) {
+        d.type("Edit_Usuario", "JOAO");
+        d.click("B_OK");
+        EXPECT_EQ(user->messageTexts(), QStringList{aviso.arg("JOAO")});
+        EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2", "2/1", "2/2", "4/1"}));
+
+        mark(w, 2, true);
+        d.type("Edit_Usuario", "MARIA");
+        d.click("B_OK");
+        EXPECT_EQ(user->messageTexts().back(), aviso.arg("MARIA"));
+        EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"}));
+        EXPECT_EQ(permissoes("JOAO"), joao);
+
+        mark(w, 2, true);
+        d.click("B_OK");
+        EXPECT_EQ(user->messageTexts().back(), "Permissão concluída!");
+        d.click("B_Cancela");
+    });
+    EXPECT_EQ(permissoes("JOAO"), joao);
+    EXPECT_EQ(permissoes("MARIA"), "2/1:001111");
 }
 
 TEST_F(Permissoes, UserSearchFillsTheUserAndShowsTheirGroups)

@@ -41,6 +41,10 @@ TEST(ColumnFilters, HideTheRowsThatDoNotMatchAcrossReopenings)
     EXPECT_EQ(grid.shownRows().size(), 11u);
     grid.clearColumnFilters();
     EXPECT_EQ(grid.shownRows().size(), 1000u);
+
+    query.close();
+    query.open();
+    EXPECT_EQ(grid.shownRows().size(), 1000u) << "without a filter too, the rows not read yet count";
 }
 
 } // namespace
