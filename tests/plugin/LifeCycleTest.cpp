@@ -95,17 +95,18 @@ TEST_F(ModuleFixture, FailuresStopAtTheExportBoundary)
     EXPECT_EQ(F_Grupo, nullptr);
 }
 
-// The browse's modal loop run for real, as the host's user meets it; other forms close at once.
+// The first modal form (the browse) runs its loop for real, as the host's user meets it; any
+// later one closes at once.
 struct LoopingUi : testsupport::RecordingUi {
     int runModal(QDialog& form) override
     {
         RecordingUi::runModal(form);
-        return qobject_cast<TF_Grupo*>(&form) ? form.exec() : QDialog::Rejected;
+        return modalRuns == 1 ? form.exec() : int(QDialog::Rejected);
     }
 };
 
 // A host whose timer calls in again while executa_grupo has not returned: it fires as soon as
-// events are processed, while the browse shows (its show steps let events in); the browse's
+// events are processed, while the browse shows (its show steps let events in). The browse's
 // user closes it afterwards, from inside its loop.
 class WhileTheBrowseOpens : public ModuleFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -125,9 +126,9 @@ TEST_P(WhileTheBrowseOpens, AnotherCallBringsItForward)
     bool sameBrowse = false;
     QTimer::singleShot(0, [&] {
         first = F_Grupo;
+        QMetaObject::invokeMethod(qApp, [] { if (F_Grupo) F_Grupo->reject(); }, Qt::QueuedConnection);
         plugin::atBoundary("executa_grupo", [this] { plugin::executa_grupo(0, GetParam()); });
         sameBrowse = first && F_Grupo == first;
-        QMetaObject::invokeMethod(qApp, [] { if (F_Grupo) F_Grupo->reject(); }, Qt::QueuedConnection);
     });
     plugin::executa_grupo(0, 1);
     EXPECT_TRUE(sameBrowse) << "the browse open stays the only one";
@@ -169,6 +170,7 @@ TEST_F(ModuleFixture, AnotherCallBringsAnOpenNonModalBrowseForward)
 
     plugin::executa_grupo(0, 1);
     QCoreApplication::processEvents();
+    ASSERT_FALSE(open.isNull()) << "the open browse stays";
     EXPECT_EQ(F_Grupo, open);
     EXPECT_EQ(QApplication::activeWindow(), open);
     EXPECT_EQ(user.modalRuns, 0);
