@@ -22,6 +22,7 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 TF_Grupo* F_Grupo = nullptr;
 
@@ -34,7 +35,9 @@ struct State {
     std::function<QDateTime()> serverClock;
     std::function<QDateTime()> localClock;
     bool loaded = false;
-    bool attached = false;   // a DBSync completed since startUp
+    bool attached = false;      // a DBSync completed since startUp
+    bool callRunning = false;   // an executa_grupo has not returned yet
+    bool exitPending = false;   // LibExit came meanwhile: the module goes when that call returns
 };
 
 State& state()
@@ -81,6 +84,53 @@ void writeListing(const QString& fileName)
         tellOnStandardError("executa_grupo", ui::errorText(e));
     }
 }
+
+// The browse the user is working in: shown, or held by the call that opened it and has not
+// returned yet (a modal call's clock warning comes before the browse shows). Its show steps or
+// its modal loop may be running, so it is not destroyed from outside.
+bool browseInUse() { return F_Grupo && (F_Grupo->isVisible() || state().callRunning); }
+
+void bringToFront(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+}
+
+void releaseModule()
+{
+    runtime::release(F_Grupo);
+    ui::setExceptionHandler({});
+    runtime::release(F_PesquisaGlobal);
+    runtime::release(F_PesquisaGlobal2);
+    runtime::release(F_PesquisaGlobal5);
+    runtime::release(F_PesquisaGlobal5Report);
+    runtime::release(F_Erro);
+    framework::FilterBuilder::setFactory({});
+    // The integration's own session and its connection to the service go with the module.
+    integration::ServiceLink::releaseShared();
+    runtime::shutDown();
+    if (state().loaded)
+        state().ownApplication.reset();
+    state().loaded = false;
+    state().attached = false;
+}
+
+// An executa_grupo on its way: the browse it opens runs its show steps (which let the host's
+// timers in) and, modal, its loop. A LibExit the host calls meanwhile is carried out when the
+// call returns, with nothing of the module left on the stack.
+class RunningCall {
+public:
+    RunningCall() { state().callRunning = true; }
+    ~RunningCall()
+    {
+        state().callRunning = false;
+        if (std::exchange(state().exitPending, false))
+            releaseModule();
+    }
+    RunningCall(const RunningCall&) = delete;
+    RunningCall& operator=(const RunningCall&) = delete;
+};
 
 } // namespace
 
@@ -152,7 +202,13 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
 {
     if (!DataModule_Library)
         throw core::Error("executa_grupo chamado antes da carga do módulo ou depois de LibExit.");
-    // One browse at a time: an earlier non-modal one goes before the new one comes.
+    // One browse at a time: the one in use comes to the front instead of a new one; a
+    // non-modal one its user closed goes before the new one comes.
+    if (browseInUse()) {
+        bringToFront(*F_Grupo);
+        return;
+    }
+    const RunningCall call;
     runtime::release(F_Grupo);
     F_Grupo = new TF_Grupo(DataModule_Library->Database1);
     if (const QString listing = qEnvironmentVariable("VALNA_LISTING_PDF"); !listing.isEmpty()) {
@@ -179,21 +235,17 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
 
 void LibExit()
 {
-    runtime::release(F_Grupo);
-    ui::setExceptionHandler({});
-    runtime::release(F_PesquisaGlobal);
-    runtime::release(F_PesquisaGlobal2);
-    runtime::release(F_PesquisaGlobal5);
-    runtime::release(F_PesquisaGlobal5Report);
-    runtime::release(F_Erro);
-    framework::FilterBuilder::setFactory({});
-    // The integration's own session and its connection to the service go with the module.
-    integration::ServiceLink::releaseShared();
-    runtime::shutDown();
-    if (state().loaded)
-        state().ownApplication.reset();
-    state().loaded = false;
-    state().attached = false;
+    // Called while an executa_grupo runs (from a timer, a menu of the host): the browse is
+    // asked to close once its loop runs (a close during its show steps, before the modal loop
+    // has begun, would leave that loop waiting for ever), and the module goes when the call
+    // returns.
+    if (state().callRunning) {
+        state().exitPending = true;
+        if (F_Grupo)
+            QMetaObject::invokeMethod(F_Grupo, &QDialog::reject, Qt::QueuedConnection);
+        return;
+    }
+    releaseModule();
 }
 
 } // namespace plugin

@@ -18,9 +18,12 @@ void startUp();
 // Attaches the module to the host's session (a PGconn*), takes over the parameters the host
 // published, selects the language and installs the error dialog as the exception handler.
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
-// Opens a new group browse; modal (low byte of the flag not 0) after the clock check.
+// Opens a new group browse; modal (low byte of the flag not 0) after the clock check. While a
+// browse is open (or the call that opens one has not returned) it brings that one to the front
+// instead.
 void executa_grupo(std::intptr_t, std::intptr_t modal);
-// Releases the module-wide objects.
+// Releases the module-wide objects. Called while an executa_grupo runs, it closes the browse
+// and the objects go when that call returns.
 void LibExit();
 
 // Whether StartUp ran and LibExit did not.

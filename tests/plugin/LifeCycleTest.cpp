@@ -1,6 +1,8 @@
 #include "ModuleFixture.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include "errors/TF_Erro.h"
 #include "groups/TF_Grupo.h"
@@ -91,6 +93,94 @@ TEST_F(ModuleFixture, FailuresStopAtTheExportBoundary)
     EXPECT_EQ(user.modalRuns, 1) << "the error dialog";
     EXPECT_EQ(F_Erro->sMensagemTecnica, "Relógio do servidor indisponível.");
     EXPECT_EQ(F_Grupo, nullptr);
+}
+
+// The first modal form (the browse) runs its loop for real, as the host's user meets it; any
+// later one closes at once.
+struct LoopingUi : testsupport::RecordingUi {
+    int runModal(QDialog& form) override
+    {
+        RecordingUi::runModal(form);
+        return modalRuns == 1 ? form.exec() : int(QDialog::Rejected);
+    }
+};
+
+// A host whose timer calls in again while executa_grupo has not returned: it fires as soon as
+// events are processed, while the browse shows (its show steps let events in). The browse's
+// user closes it afterwards, from inside its loop.
+class WhileTheBrowseOpens : public ModuleFixture, public ::testing::WithParamInterface<int> {
+protected:
+    LoopingUi looping;
+
+    void SetUp() override
+    {
+        ModuleFixture::SetUp();
+        ui::install(&looping);
+        dbSync();
+    }
+};
+
+TEST_P(WhileTheBrowseOpens, AnotherCallBringsItForward)
+{
+    QPointer<TF_Grupo> first;
+    bool sameBrowse = false;
+    QTimer::singleShot(0, [&] {
+        first = F_Grupo;
+        QMetaObject::invokeMethod(qApp, [] { if (F_Grupo) F_Grupo->reject(); }, Qt::QueuedConnection);
+        plugin::atBoundary("executa_grupo", [this] { plugin::executa_grupo(0, GetParam()); });
+        sameBrowse = first && F_Grupo == first;
+    });
+    plugin::executa_grupo(0, 1);
+    EXPECT_TRUE(sameBrowse) << "the browse open stays the only one";
+    EXPECT_EQ(looping.modalRuns, 1);
+    EXPECT_TRUE(first.isNull()) << "the modal call still destroys its browse";
+    EXPECT_EQ(F_Grupo, nullptr);
+}
+
+// The timer calls LibExit instead, while a modal or a non-modal call opens the browse.
+TEST_P(WhileTheBrowseOpens, LibExitWaitsForTheCallToReturn)
+{
+    QPointer<TF_Grupo> browse;
+    bool fired = false;
+    bool keptDuringCall = false;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        browse = F_Grupo;
+        plugin::atBoundary("LibExit", [] { plugin::LibExit(); });
+        keptDuringCall = browse && DataModule_Library && F_Erro;
+    });
+    plugin::executa_grupo(0, GetParam());
+    ASSERT_TRUE(fired) << "the call let the host's timer in";
+    EXPECT_TRUE(keptDuringCall) << "nothing is destroyed under the running call";
+    EXPECT_TRUE(browse.isNull()) << "the browse closed";
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_FALSE(plugin::isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModalOrNot, WhileTheBrowseOpens, ::testing::Values(1, 0));
+
+TEST_F(ModuleFixture, AnotherCallBringsAnOpenNonModalBrowseForward)
+{
+    dbSync();
+    plugin::executa_grupo(0, 0);
+    const QPointer<TF_Grupo> open = F_Grupo;
+    QWidget hostWindow;
+    hostWindow.show();
+    QApplication::setActiveWindow(&hostWindow);
+
+    plugin::executa_grupo(0, 1);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(open.isNull()) << "the open browse stays";
+    EXPECT_EQ(F_Grupo, open);
+    EXPECT_EQ(QApplication::activeWindow(), open);
+    EXPECT_EQ(user.modalRuns, 0);
+
+    // Once its user closed it, a new browse takes its place.
+    open->reject();
+    plugin::executa_grupo(0, 0);
+    EXPECT_TRUE(open.isNull());
+    ASSERT_NE(F_Grupo, nullptr);
+    EXPECT_TRUE(F_Grupo->isVisible());
 }
 
 // The built library loaded as the host loads it, its three exports resolved; unloaded at the end.
