@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "db/ReadOnlyRun.h"
 #include "db/SessionHandle.h"
 #include "db/StatementBatch.h"
 
@@ -27,8 +28,9 @@ struct Connection::Impl {
     // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
     // are read before returning and the rest stay on the session for fetch() (q is the reader).
     // A plain SELECT is read through a cursor, which the planner prepares for its first rows.
+    // Run read-only, it must be one plain SELECT (or WITH); anything else is refused unsent.
     void run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
-             Query* q = nullptr, long page = 0);
+             Query* q = nullptr, long page = 0, const ReadOnlyRun& readOnly = {});
     // More rows of q's stream; true when it has ended.
     bool fetch(Query* q, long rows);
     // Reads a pending stream to its end into its query, so that the session is free.

@@ -86,6 +86,15 @@ DbError::DbError(const QString& sqlState, const ServerText& server)
 
 DbError::DbError(const QString& sqlState, const QString& primary) : DbError(sqlState, primaryOnly(primary)) {}
 
+void raise(const DbError& e)
+{
+    if (e.sqlState() == QLatin1String("25006"))
+        throw ReadOnlyViolation(e);
+    if (e.sqlState() == QLatin1String("57014"))
+        throw StatementCancelled(e);
+    throw e;
+}
+
 DbError DbError::withStatement(const QString& sql) const
 {
     DbError e = *this;

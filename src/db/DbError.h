@@ -83,6 +83,27 @@ private:
     Operation m_operation = Operation::Unknown;
 };
 
+// A statement tried to change data where it may not: the server refused it with SQLSTATE 25006
+// (read_only_sql_transaction), as it does with every write of a statement run read-only
+// (Query::setReadOnly), whichever function or sub-select tried it. Nothing was changed.
+class ReadOnlyViolation : public DbError {
+public:
+    explicit ReadOnlyViolation(const DbError& e) : DbError(e) {}
+};
+
+// The server stopped a statement before it ended: its time limit ran out (statement_timeout,
+// as a read-only run with a time limit sets it) or somebody cancelled it; SQLSTATE 57014
+// (query_canceled). What the statement did is undone.
+class StatementCancelled : public DbError {
+public:
+    explicit StatementCancelled(const DbError& e) : DbError(e) {}
+};
+
+// Throws the error as the type its SQLSTATE names (ReadOnlyViolation, StatementCancelled),
+// otherwise as a DbError: the one place that tells them apart. Every operation of the layer
+// raises its errors through it, so a caller may catch the type it can react to.
+[[noreturn]] void raise(const DbError& e);
+
 // libpq's verbose layout of a server text: the one place it is written.
 QString formatText(const QString& sqlState, const ServerText& server);
 
@@ -97,7 +118,7 @@ decltype(auto) during(Operation operation, Work&& work)
     try {
         return work();
     } catch (const DbError& e) {
-        throw e.during(operation);
+        raise(e.during(operation));
     }
 }
 
