@@ -143,6 +143,10 @@
         <source>Erro</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>A tela não tem lista para exportar.</source>
+        <translation>La pantalla no tiene lista para exportar.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

@@ -316,6 +316,15 @@ void TF_EntryGrid2::writeListing(const QString& pdfFile)
         throw core::Error(tr("Não há registros para a listagem."));
 }
 
+void TF_EntryGrid2::writeCsv(const QString& csvFile)
+{
+    FormShow();
+    ui::DBGrid* grid = printedGrid();
+    if (!grid)
+        throw core::Error(tr("A tela não tem lista para exportar."));
+    framework::writeCsvFile(*grid, csvFile);
+}
+
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
 {
     if (!MainTable)

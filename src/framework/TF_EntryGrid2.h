@@ -53,6 +53,9 @@ public:
     // The listing written to a PDF file, the browse never shown: the list opens as showing the
     // browse opens it, then prints. Throws when nothing was written (no records).
     void writeListing(const QString& pdfFile);
+    // What "Exportar CSV…" writes, to a file, the browse never shown: the list opens as showing
+    // the browse opens it. Throws when the file could not be written.
+    void writeCsv(const QString& csvFile);
     // Title-click ordering with the ascending/descending toggle (for the grids' titleClicked).
     void OnCliqueTitulo(ui::DBGrid& grid, int column);
 

@@ -18,7 +18,10 @@ void startUp();
 // Attaches the module to the host's session (a PGconn*), takes over the parameters the host
 // published, selects the language and installs the error dialog as the exception handler.
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
-// Opens a new group browse; modal (low byte of the flag not 0) after the clock check.
+// Opens a new group browse; modal (low byte of the flag not 0) after the clock check. When the
+// environment names files, VALNA_LISTING_PDF (the listing, as PDF) or VALNA_CSV_FILE (the
+// list as "Exportar CSV…" writes it), the browse writes them instead, never shown, and a
+// failure is one line on standard error.
 void executa_grupo(std::intptr_t, std::intptr_t modal);
 // Releases the module-wide objects.
 void LibExit();
