@@ -56,18 +56,19 @@ private:
     bool m_painted = false;
 };
 
-// The module writes the listing instead of opening the browse when VALNA_LISTING_PDF names a
-// file; it tells its own failures on standard error.
-int writeListing(ModuleLibrary& module, const QString& fileName)
+// The module writes a file of the browse instead of opening it when the environment variable
+// names the file: VALNA_LISTING_PDF the listing, VALNA_CSV_FILE the CSV export. It tells its
+// own failures on standard error; notWritten is the host's own ("%1" the file).
+int writeFile(ModuleLibrary& module, const char* variable, const QString& fileName, const QString& notWritten)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     const QDateTime before = QFileInfo(path).lastModified();
-    qputenv("VALNA_LISTING_PDF", QFile::encodeName(path));
+    qputenv(variable, QFile::encodeName(path));
     module.executa_grupo(0, 1);
-    qunsetenv("VALNA_LISTING_PDF");
+    qunsetenv(variable);
     const QFileInfo after(path);
     if (!after.exists() || after.lastModified() == before)
-        return failWith(QStringLiteral("a listagem não foi gravada em %1").arg(path));
+        return failWith(notWritten.arg(path));
     return 0;
 }
 
@@ -94,6 +95,11 @@ struct CommandLine {
         QStringLiteral("listing"),
         QStringLiteral("Grava a listagem da tela de grupos em <arquivo> PDF, sem mostrar nada, e sai."),
         QStringLiteral("arquivo")};
+    const QCommandLineOption csv{
+        QStringLiteral("csv"),
+        QStringLiteral("Grava a lista da tela de grupos em <arquivo> CSV, como \"Exportar CSV…\", sem mostrar "
+                       "nada, e sai."),
+        QStringLiteral("arquivo")};
 
     CommandLine()
     {
@@ -107,7 +113,7 @@ struct CommandLine {
         parser.addPositionalArgument(
             QStringLiteral("conninfo"),
             QStringLiteral("Cadeia de conexão, por exemplo \"host=/tmp dbname=valna user=valna_demo\"."));
-        parser.addOptions({nonModal, screenshot, quitAfterPaint, listing, library, language, company});
+        parser.addOptions({nonModal, screenshot, quitAfterPaint, listing, csv, library, language, company});
     }
 };
 
@@ -139,7 +145,8 @@ int main(int argc, char** argv)
 {
     // A picture needs no display: choose the offscreen platform before Qt starts.
     for (int i = 1; i < argc; ++i)
-        if ((qstrcmp(argv[i], "--screenshot") == 0 || qstrcmp(argv[i], "--listing") == 0)
+        if ((qstrcmp(argv[i], "--screenshot") == 0 || qstrcmp(argv[i], "--listing") == 0
+             || qstrcmp(argv[i], "--csv") == 0)
             && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
             && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -198,8 +205,13 @@ int main(int argc, char** argv)
             QWidget* window = visibleWindow();
             if (!window || !window->grab().save(parser.value(commandLine.screenshot)))
                 status = failWith(QStringLiteral("não foi possível salvar a imagem da tela"));
-        } else if (parser.isSet(commandLine.listing)) {
-            status = writeListing(module, parser.value(commandLine.listing));
+        } else if (parser.isSet(commandLine.listing) || parser.isSet(commandLine.csv)) {
+            if (parser.isSet(commandLine.listing))
+                status = writeFile(module, "VALNA_LISTING_PDF", parser.value(commandLine.listing),
+                                   QStringLiteral("a listagem não foi gravada em %1"));
+            if (status == 0 && parser.isSet(commandLine.csv))
+                status = writeFile(module, "VALNA_CSV_FILE", parser.value(commandLine.csv),
+                                   QStringLiteral("o CSV não foi gravado em %1"));
         } else if (parser.isSet(commandLine.quitAfterPaint)) {
             module.executa_grupo(0, 0);
             // The list is in the window once the call returns; the paint that follows shows it.

@@ -139,6 +139,14 @@
         <source>A consulta não tem instruções de atualização.</source>
         <translation>The query has no update statements.</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A tela não tem lista para exportar.</source>
+        <translation>The window has no list to export.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>
@@ -1234,6 +1242,17 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>framework::FilterGuard</name>
+    <message>
+        <source>O filtro tentou alterar dados; um filtro só pode selecionar registros.</source>
+        <translation>The filter tried to change data; a filter can only select records.</translation>
+    </message>
+    <message>
+        <source>O filtro foi interrompido: passou do tempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja o critério de seleção.</source>
+        <translation>The filter was stopped: it took longer than allowed (%1 seconds, VALNA_FILTER_TIMEOUT). Narrow the selection criterion.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,14 @@
         <source>A consulta não tem instruções de atualização.</source>
         <translation>La consulta no tiene instrucciones de actualización.</translation>
     </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A tela não tem lista para exportar.</source>
+        <translation>La pantalla no tiene lista para exportar.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>
@@ -1234,6 +1242,17 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>framework::FilterGuard</name>
+    <message>
+        <source>O filtro tentou alterar dados; um filtro só pode selecionar registros.</source>
+        <translation>El filtro intentó modificar datos; un filtro solo puede seleccionar registros.</translation>
+    </message>
+    <message>
+        <source>O filtro foi interrompido: passou do tempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja o critério de seleção.</source>
+        <translation>El filtro fue interrumpido: superó el tiempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja el criterio de selección.</translation>
     </message>
 </context>
 <context>

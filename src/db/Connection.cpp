@@ -206,8 +206,14 @@ std::vector<EncodedParam> Connection::Impl::encode(const TranslatedStatement& s,
 }
 
 long Connection::Impl::run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink,
-                           Query* q, long page)
+                           Query* q, long page, const ReadOnlyRun& readOnly)
 {
+    // A block, a COMMIT or a statement that is no query could end the read-only block (or the
+    // caller's transaction) from inside: only a single query runs read-only.
+    if (readOnly.on && !readsOnly(t))
+        throw DbError(QStringLiteral("25006"),
+                      QStringLiteral("Só uma consulta (SELECT) pode rodar sem poder alterar dados."))
+            .withStatement(t.text());
     ensureConnected();
     finishActive();
     std::vector<std::vector<EncodedParam>> encoded;
@@ -223,9 +229,9 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
             StatementBatch* batch = nullptr;
             if (sink && readsOnly(t)) {
                 stream = std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
-                                                        savepoint, sink);
+                                                        savepoint, sink, readOnly);
             } else {
-                auto b = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink);
+                auto b = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink, readOnly);
                 batch = b.get();
                 stream = std::move(b);
             }

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Dialect.h"
+#include "db/ReadOnlyRun.h"
 #include "db/SessionHandle.h"
 #include "db/StatementBatch.h"
 
@@ -27,9 +28,10 @@ struct Connection::Impl {
     // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
     // are read before returning and the rest stay on the session for fetch() (q is the reader).
     // A plain SELECT is read through a cursor, which the planner prepares for its first rows.
+    // Run read-only, it must be one plain SELECT (or WITH); anything else is refused unsent.
     // Returns the rows the statements inserted, changed or deleted.
     long run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
-             Query* q = nullptr, long page = 0);
+             Query* q = nullptr, long page = 0, const ReadOnlyRun& readOnly = {});
     // More rows of q's stream; true when it has ended.
     bool fetch(Query* q, long rows);
     // A block's COMMIT may have ended the transaction: the owner learns of it.

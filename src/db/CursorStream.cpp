@@ -11,14 +11,16 @@ const char* const kUndoSavepoint = "ROLLBACK TO SAVEPOINT valna_cursor; RELEASE 
 } // namespace
 
 CursorStream::CursorStream(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params,
-                           bool insideTransaction, RowSink* sink)
-    : m_conn(c), m_sink(sink), m_nested(insideTransaction)
+                           bool insideTransaction, RowSink* sink, const ReadOnlyRun& readOnly)
+    : m_conn(c), m_sink(sink), m_nested(insideTransaction), m_readOnly(readOnly)
 {
     if (!PQenterPipelineMode(c))
         throw sessionError(c, "55000");
     try {
-        send(Step::Open, m_nested ? "SAVEPOINT valna_cursor" : "BEGIN");
+        send(Step::Open, m_nested ? QByteArrayLiteral("SAVEPOINT valna_cursor") : m_readOnly.begin());
         send(Step::Plain, "SET LOCAL jit = off");
+        for (const QByteArray& setting : m_readOnly.settings(m_nested))
+            send(Step::Plain, setting);
         send(Step::Plain, "DECLARE valna_cursor NO SCROLL CURSOR FOR " + sql, params);
     } catch (const DbError& e) {
         fail(e);
@@ -66,6 +68,9 @@ void CursorStream::abandon()
 long CursorStream::fetch(long count)
 {
     try {
+        // The statement may have changed its own time limit (set_config) while it ran.
+        if (const QByteArray limit = m_readOnly.timeLimitSetting(); !limit.isEmpty())
+            send(Step::Plain, limit);
         send(Step::Fetch, "FETCH FORWARD " + QByteArray::number(qlonglong(count)) + " FROM valna_cursor");
         if (!PQsendFlushRequest(m_conn) || PQflush(m_conn) != 0)
             throw sessionError(m_conn, "08006");
@@ -129,7 +134,10 @@ void CursorStream::end(bool keep)
     std::optional<DbError> error;
     try {
         if (m_nested) {
-            send(Step::Plain, keep ? "CLOSE valna_cursor" : "ROLLBACK TO SAVEPOINT valna_cursor");
+            // A read-only savepoint is never kept: rolling back to it takes its settings away
+            // (and nothing else, it could change nothing).
+            const bool undo = !keep || m_readOnly.on;
+            send(Step::Plain, undo ? "ROLLBACK TO SAVEPOINT valna_cursor" : "CLOSE valna_cursor");
             send(Step::Close, "RELEASE SAVEPOINT valna_cursor");
         } else {
             send(Step::Close, keep ? "COMMIT" : "ROLLBACK");

@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/PgResult.h"
+#include "db/ReadOnlyRun.h"
 #include "db/RowStream.h"
 #include "db/ValueCodec.h"
 
@@ -26,11 +27,15 @@ namespace db {
 // that block. Rows read to the end commit it, as a statement run alone would; a stream given
 // up halfway or failed is rolled back, as a cancelled statement is, and the caller's
 // transaction stays usable.
+//
+// Run read-only (ReadOnlyRun), the block is begun READ ONLY, or the savepoint is made read-only
+// and always rolled back to at the end, rows read to the end or not; a time limit is set again
+// with each page, in the same round trip, so that nothing the statement calls lifts it.
 class CursorStream : public RowStream {
 public:
     // Sends the declaration; the first pump() reads its outcome with the first page.
     CursorStream(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params,
-                 bool insideTransaction, RowSink* sink);
+                 bool insideTransaction, RowSink* sink, const ReadOnlyRun& readOnly = {});
     ~CursorStream() override;
     CursorStream(const CursorStream&) = delete;
     CursorStream& operator=(const CursorStream&) = delete;
@@ -45,6 +50,7 @@ private:
     PGconn* m_conn;
     RowSink* m_sink;
     bool m_nested;
+    ReadOnlyRun m_readOnly;
     std::deque<Step> m_sent;      // commands whose results were not read yet
     bool m_held = false;          // the block or savepoint of the stream is open
     bool m_described = false;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <typeinfo>
 
 namespace db {
 namespace {
@@ -111,6 +112,16 @@ UpdateConflict::UpdateConflict(Kind kind, long touched, const QString& statement
 }
 
 void DbError::setStatement(const QString& sql) { m_statement = redactedStatement(sql); }
+
+void throwTyped(const DbError& e)
+{
+    if (typeid(e) != typeid(DbError))
+        return;
+    if (e.sqlState() == QLatin1String("25006"))
+        throw ReadOnlyViolation(e);
+    if (e.sqlState() == QLatin1String("57014"))
+        throw StatementCancelled(e);
+}
 
 DbError DbError::withStatement(const QString& sql) const
 {

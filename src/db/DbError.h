@@ -107,6 +107,27 @@ private:
     long m_touched;
 };
 
+// A statement tried to change data where it may not: the server refused it with SQLSTATE 25006
+// (read_only_sql_transaction), as it does with every write of a statement run read-only
+// (Query::setReadOnly), whichever function or sub-select tried it. Nothing was changed.
+class ReadOnlyViolation : public DbError {
+public:
+    explicit ReadOnlyViolation(const DbError& e) : DbError(e) {}
+};
+
+// The server stopped a statement before it ended: its time limit ran out (statement_timeout,
+// as a read-only run with a time limit sets it) or somebody cancelled it; SQLSTATE 57014
+// (query_canceled). What the statement did is undone.
+class StatementCancelled : public DbError {
+public:
+    explicit StatementCancelled(const DbError& e) : DbError(e) {}
+};
+
+// Throws a plain DbError as the type its SQLSTATE names (ReadOnlyViolation, StatementCancelled)
+// and returns for any other: the one place that tells them apart. Every operation of the layer
+// passes its errors through it, so a caller may catch the type it can react to.
+void throwTyped(const DbError& e);
+
 // libpq's verbose layout of a server text: the one place it is written.
 QString formatText(const QString& sqlState, const ServerText& server);
 
@@ -122,6 +143,7 @@ decltype(auto) during(Operation operation, Work&& work)
         return work();
     } catch (DbError& e) {
         e.setOperation(operation);
+        throwTyped(e);
         throw;
     }
 }

@@ -5,6 +5,8 @@
 #include "db/QueryImpl.h"
 #include "db/ValueCodec.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
@@ -70,6 +72,15 @@ Param& Query::paramByName(const QString& name)
     throw DbError(QStringLiteral("42P02"), QStringLiteral("Parâmetro '%1' não encontrado.").arg(name));
 }
 
+// --- read-only
+
+void Query::setReadOnly(bool on, std::chrono::milliseconds timeLimit)
+{
+    d->readOnly = {on, on ? std::max(timeLimit, std::chrono::milliseconds::zero()) : std::chrono::milliseconds::zero()};
+}
+
+bool Query::isReadOnly() const { return d->readOnly.on; }
+
 // --- life
 
 void Query::open()
@@ -81,7 +92,7 @@ void Query::open()
             beforeOpen(*this);
         const Translation t = translateOracle(sqlText());
         d->clearResult();
-        m_conn.d->run(t, d->paramList(), d.get(), this, kFirstPage);
+        m_conn.d->run(t, d->paramList(), d.get(), this, kFirstPage, d->readOnly);
         d->streaming = m_conn.d->streaming == this;
         d->active = true;
         d->state = State::Browse;
@@ -118,7 +129,9 @@ void Query::close()
 
 void Query::execSql()
 {
-    during(Operation::ExecSql, [&] { m_conn.d->run(translateOracle(sqlText()), d->paramList()); });
+    during(Operation::ExecSql, [&] {
+        m_conn.d->run(translateOracle(sqlText()), d->paramList(), nullptr, nullptr, 0, d->readOnly);
+    });
 }
 
 bool Query::isActive() const { return d->active; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Field.h"
+#include "db/ReadOnlyRun.h"
 
 #include <QObject>
 #include <QStringList>
@@ -59,6 +60,17 @@ public:
     Param& param(int index);
     Param& paramByName(const QString& name);    // DbError when there is none
     Param* findParam(const QString& name);
+
+    // --- SQL a user typed: run where it can change nothing
+    // The query's own statement (open, the rows it streams, execSql; never the statements of
+    // its UpdateSql) runs where PostgreSQL lets it change no data, and, with a time limit, is
+    // stopped by the server when one round trip of it takes longer (ReadOnlyRun tells how).
+    // A write it tries throws ReadOnlyViolation, a limit run out StatementCancelled; either way
+    // nothing it did stays, the session is not left read-only and a transaction open on the
+    // connection goes on as it was. Only one plain SELECT (or WITH) runs so; anything else is
+    // refused (ReadOnlyViolation) without being sent. Stays when the statement changes.
+    void setReadOnly(bool on, std::chrono::milliseconds timeLimit = {});
+    bool isReadOnly() const;
 
     // --- life
     void open();

@@ -31,6 +31,7 @@ struct Query::Impl : RowSink {
     QStringList sql;
     std::vector<std::unique_ptr<Param>> params;
     bool connectionGone = false;
+    ReadOnlyRun readOnly;
 
     bool active = false;
     State state = State::Inactive;

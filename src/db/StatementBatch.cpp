@@ -10,26 +10,36 @@ namespace {
 const char* const kSavepoint = "SAVEPOINT valna_stmt";
 const char* const kRelease = "RELEASE SAVEPOINT valna_stmt";
 const char* const kRollback = "ROLLBACK TO SAVEPOINT valna_stmt; RELEASE SAVEPOINT valna_stmt";
+const char* const kUndo = "ROLLBACK TO SAVEPOINT valna_stmt";
 
 } // namespace
 
 StatementBatch::StatementBatch(PGconn* c, const Translation& t,
                                const std::vector<std::vector<EncodedParam>>& params, bool savepoint,
-                               RowSink* sink)
-    : m_conn(c), m_sink(sink), m_savepoint(savepoint)
+                               RowSink* sink, const ReadOnlyRun& readOnly)
+    : m_conn(c), m_sink(sink), m_savepoint(savepoint), m_ownBlock(readOnly.on && !savepoint)
 {
     if (!PQenterPipelineMode(c))
         throw sessionError(c, "55000");
     try {
         if (savepoint)
             send(kSavepoint, {});
+        else if (m_ownBlock)
+            send(readOnly.begin(), {});
+        for (const QByteArray& setting : readOnly.settings(savepoint))
+            send(setting, {});
         for (std::size_t i = 0; i < t.statements.size(); ++i) {
-            send(t.statements[i].sql.toUtf8(), params[i]);
             if (sink && i + 1 == t.statements.size())
-                m_streamItem = int(savepoint) + int(i);
+                m_streamItem = int(m_sent.size());
+            send(t.statements[i].sql.toUtf8(), params[i]);
         }
+        // A read-only savepoint is never kept: it could change nothing but its own settings.
+        if (savepoint && readOnly.on)
+            send(kUndo, {});
         if (savepoint)
             send(kRelease, {});
+        if (m_ownBlock)
+            send("COMMIT", {});
         if (savepoint && t.commit)
             send("COMMIT", {});
         if (!PQpipelineSync(c))
@@ -155,6 +165,8 @@ void StatementBatch::complete()
         return;
     if (m_savepoint)
         PgResult(PQexec(m_conn, kRollback));
+    else if (m_ownBlock && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        PgResult(PQexec(m_conn, "ROLLBACK"));
     if (m_cancelled && m_error->sqlState() == QLatin1String("57014"))
         return;
     throw *m_error;

@@ -2,6 +2,7 @@
 
 #include "db/Dialect.h"
 #include "db/DbError.h"
+#include "db/ReadOnlyRun.h"
 #include "db/RowStream.h"
 #include "db/ValueCodec.h"
 
@@ -16,10 +17,14 @@ namespace db {
 // a failure undoes them alone and the transaction stays usable, as Oracle undoes one statement.
 // Outside one, the statements up to the pipeline's sync form one implicit transaction that
 // commits by itself. The rows of the last statement may go to a sink, page by page.
+//
+// Run read-only (ReadOnlyRun), the statements go in a block of their own begun READ ONLY
+// outside a transaction, and inside one in the savepoint made read-only, which is rolled back
+// to at the end whatever happened.
 class StatementBatch : public RowStream {
 public:
     StatementBatch(PGconn* c, const Translation& t, const std::vector<std::vector<EncodedParam>>& params,
-                   bool savepoint, RowSink* sink);
+                   bool savepoint, RowSink* sink, const ReadOnlyRun& readOnly = {});
     ~StatementBatch();
     StatementBatch(const StatementBatch&) = delete;
     StatementBatch& operator=(const StatementBatch&) = delete;
@@ -40,6 +45,7 @@ private:
     PGconn* m_conn;
     RowSink* m_sink;
     bool m_savepoint;
+    bool m_ownBlock = false;   // a read-only block begun outside a transaction
     int m_streamItem = -1;
     int m_item = 0;           // results of earlier items were all read
     bool m_described = false;

@@ -7,6 +7,7 @@
 #include "framework/ColumnOrdering.h"
 #include "framework/CsvExport.h"
 #include "framework/FilterBuilder.h"
+#include "framework/FilterGuard.h"
 #include "framework/ListingReport.h"
 #include "framework/UserRestrictions.h"
 #include "report/Output.h"
@@ -25,6 +26,29 @@
 namespace {
 
 constexpr int kButtonWidth = 67;
+
+// The parameters of the query as they stand.
+std::vector<framework::FilterBuilder::Parameter> parameters(db::Query& query)
+{
+    std::vector<framework::FilterBuilder::Parameter> out;
+    for (int i = 0; i < query.paramCount(); ++i) {
+        const db::Param& p = query.param(i);
+        out.push_back({p.value(), p.name(), p.dataType()});
+    }
+    return out;
+}
+
+// The query opened on a statement and the values of its parameters.
+void reopen(db::Query& query, const QString& sql, const std::vector<framework::FilterBuilder::Parameter>& params)
+{
+    query.setSqlText(sql);
+    for (const framework::FilterBuilder::Parameter& p : params) {
+        db::Param& param = query.paramByName(p.name);
+        param.setDataType(p.dataType);
+        param.setValue(p.value);
+    }
+    query.open();
+}
 
 // The modify statement of the main table's update object, put back however the refresh ends.
 class ModifySqlKept {
@@ -226,19 +250,35 @@ void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
 
     if (sql.compare(current, Qt::CaseInsensitive) == 0)
         return;
+    // The list carries the criterion the user typed from now on: it may only select rows.
+    framework::FilterGuard::apply(query);
+    // What the browse had, put back when the filtered list cannot open.
+    const std::vector<framework::FilterBuilder::Parameter> before = parameters(query);
+    const QString criterioBefore = ULTIMO_CRITERIO_Filtro, ordemBefore = ULTIMO_ORDER_BY_Filtro,
+                  condicaoBefore = ULTIMA_CONDICAO_EXTRA;
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicaoFinal;
 
     ui::WaitCursor wait;
-    query.setSqlText(sql);
-    for (const framework::FilterBuilder::Parameter& p : params) {
-        db::Param& param = query.paramByName(p.name);
-        param.setDataType(p.dataType);
-        param.setValue(p.value);
+    try {
+        reopen(query, sql, params);
+    } catch (const std::exception& e) {
+        ULTIMO_CRITERIO_Filtro = criterioBefore;
+        ULTIMO_ORDER_BY_Filtro = ordemBefore;
+        ULTIMA_CONDICAO_EXTRA = condicaoBefore;
+        try {
+            reopen(query, current, before);
+        } catch (const std::exception&) {
+            // The failure to tell is the filter's.
+        }
+        if (const std::optional<QString> refusal = framework::FilterGuard::refusal(e)) {
+            ui::error(tr("Erro"), *refusal);
+            throw ui::SilentAbort();
+        }
+        throw;
     }
-    query.open();
 }
 
 ui::DBGrid* TF_EntryGrid2::printedGrid() const
@@ -274,6 +314,15 @@ void TF_EntryGrid2::writeListing(const QString& pdfFile)
     B_PrintClick();
     if (file.pages() == 0)
         throw core::Error(tr("Não há registros para a listagem."));
+}
+
+void TF_EntryGrid2::writeCsv(const QString& csvFile)
+{
+    FormShow();
+    ui::DBGrid* grid = printedGrid();
+    if (!grid)
+        throw core::Error(tr("A tela não tem lista para exportar."));
+    framework::writeCsvFile(*grid, csvFile);
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)

@@ -2,6 +2,7 @@
 #include "core/Error.h"
 
 #include "db/Dialect.h"
+#include "framework/FilterGuard.h"
 #include "framework/FilterStatement.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -336,9 +337,10 @@ bool TF_FiltroGlobal::composeAndCheck()
     try {
         if (!MTable)
             throw std::logic_error("Filtro sem consulta principal.");
-        // The statement goes to the database as one statement with bound parameters: a second
-        // statement typed into the criterion is refused there, never run.
+        // One statement with bound parameters (a second one typed into the criterion is refused
+        // there, never run), read-only with the filter's time limit: it selects, never writes.
         db::Query check(MTable->connection());
+        framework::FilterGuard::apply(check);
         check.setSqlText(s.check);
         for (const framework::FilterBuilder::Parameter& p : ParametersValues)
             if (db::Param* param = check.findParam(p.name)) {
@@ -346,12 +348,13 @@ bool TF_FiltroGlobal::composeAndCheck()
                 param->setValue(p.value);
             }
         check.open();
-        check.close();
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
-        ui::error(tr("Erro"), tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
-                                  + ui::errorText(e));
+        const std::optional<QString> refusal = framework::FilterGuard::refusal(e);
+        ui::error(tr("Erro"), refusal ? *refusal
+                                      : tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
+                                            + ui::errorText(e));
         return false;
     }
     ResultCommand = s.result;

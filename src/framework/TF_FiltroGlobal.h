@@ -12,7 +12,8 @@
 // The dialog "Filtro": the user composes a selection criterion and an order over the fields of
 // a browse's main query; the browse's base statement is wrapped with them, checked against the
 // database and handed back. The criterion is SQL the user writes: it runs as one statement on
-// the user's own session, with the user's rights, never more.
+// the user's own session, with the user's rights, never more, and only to select rows: the
+// check and the list it filters run read-only and with a time limit (framework::FilterGuard).
 class TF_FiltroGlobal : public TFilter {
     Q_OBJECT
 public:

@@ -70,19 +70,25 @@ void tellOnStandardError(const char* name, const QString& message) noexcept
     }
 }
 
-// The group browse's listing written to a PDF file with nothing shown, for scripts: the host
-// names the file in VALNA_LISTING_PDF. Nobody is there to read a dialog, so a failure is told
-// on standard error.
-void writeListing(const QString& fileName)
+// The group browse's files written with nothing shown, for scripts: its listing to the PDF file
+// the host names in VALNA_LISTING_PDF, what "Exportar CSV…" writes to the file named in
+// VALNA_CSV_FILE. Nobody is there to read a dialog, so a failure is told on standard error.
+void writeFiles(const QString& listing, const QString& csv)
 {
     struct Destroy {
         ~Destroy() { runtime::release(F_Grupo); }
     } destroy;
-    try {
-        F_Grupo->writeListing(fileName);
-    } catch (const std::exception& e) {
-        tellOnStandardError("executa_grupo", ui::errorText(e));
-    }
+    const auto tellFailure = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const std::exception& e) {
+            tellOnStandardError("executa_grupo", ui::errorText(e));
+        }
+    };
+    if (!listing.isEmpty())
+        tellFailure([&] { F_Grupo->writeListing(listing); });
+    if (!csv.isEmpty())
+        tellFailure([&] { F_Grupo->writeCsv(csv); });
 }
 
 // The browse the user is working in: shown, or held by the call that opened it and has not
@@ -211,8 +217,10 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     const RunningCall call;
     runtime::release(F_Grupo);
     F_Grupo = new TF_Grupo(DataModule_Library->Database1);
-    if (const QString listing = qEnvironmentVariable("VALNA_LISTING_PDF"); !listing.isEmpty()) {
-        writeListing(listing);
+    const QString listing = qEnvironmentVariable("VALNA_LISTING_PDF");
+    const QString csv = qEnvironmentVariable("VALNA_CSV_FILE");
+    if (!listing.isEmpty() || !csv.isEmpty()) {
+        writeFiles(listing, csv);
         return;
     }
 

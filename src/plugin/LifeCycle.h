@@ -20,7 +20,9 @@ void startUp();
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
 // Opens a new group browse; modal (low byte of the flag not 0) after the clock check. While a
 // browse is open (or the call that opens one has not returned) it brings that one to the front
-// instead.
+// instead. When the environment names files, VALNA_LISTING_PDF (the listing, as PDF) or
+// VALNA_CSV_FILE (the list as "Exportar CSV…" writes it), the browse writes them instead, never
+// shown, and a failure is one line on standard error.
 void executa_grupo(std::intptr_t, std::intptr_t modal);
 // Releases the module-wide objects. Called while an executa_grupo runs, it closes the browse
 // and the objects go when that call returns.

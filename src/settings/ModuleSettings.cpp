@@ -59,4 +59,22 @@ QString rolePassword()
     return pwd;
 }
 
+int filterTimeoutSeconds()
+{
+    QString text = qEnvironmentVariable("VALNA_FILTER_TIMEOUT");
+    if (text.isEmpty())
+        text = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("filter/timeout")).toString();
+    text = text.trimmed();
+    if (text.isEmpty())
+        return kDefaultFilterTimeout;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    const int seconds = digits.match(text).hasMatch() ? text.toInt() : -1;
+    if (seconds < 0 || seconds > 86400)
+        throw core::Error(QStringLiteral("O tempo limite do filtro configurado (VALNA_FILTER_TIMEOUT ou a chave "
+                                         "filter/timeout do arquivo %1) é inválido: \"%2\". Use um número "
+                                         "inteiro de segundos de 0 (sem limite) a 86400.")
+                              .arg(settingsFile(), text.left(20)));
+    return seconds;
+}
+
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 #include "TestBrowse.h"
 
+#include "db/Transaction.h"
 #include "framework/FilterBuilder.h"
 #include "framework/TF_FiltroGlobal.h"
 #include "support/FormDriver.h"
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <optional>
 
 namespace {
 
@@ -202,6 +204,113 @@ TEST_F(FiltroGlobal, ACriterionTheDatabaseRefusesKeepsTheDialogOpen)
         EXPECT_EQ(q().sqlText(), sql);
         EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
     }
+}
+
+const QString kWrote = QStringLiteral("O filtro tentou alterar dados; um filtro só pode selecionar registros.");
+
+// A criterion that tries to change data, as the view-only login may type it (its database rights
+// are the module's role's), and how the filter refuses it.
+struct Refusal {
+    const char* what;
+    const char* criterio;
+    QString says;   // the message starts so
+};
+
+const Refusal kRefusals[] = {
+    {"a function that writes", "VALNA_MAT.PKG_GRUPO_USUARIO.ADICIONA_PERMISSAO(1,1,'VALNA_CONSULTA',1,1,1,1,1,1) IS NULL",
+     kWrote},
+    // The server refuses a data-modifying WITH anywhere but at the top, before anything runs.
+    {"a delete in a sub-select",
+     "EXISTS (WITH d AS (DELETE FROM valna_mat.grupo_usuario RETURNING 1) SELECT 1 FROM d)",
+     QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")},
+    {"a sequence", "nextval('valna_mat.sq_grupo_conta_contabil') > 0", kWrote},
+};
+
+// The criterion chooses rows and nothing else: whatever it calls runs where the database lets it
+// change nothing. The browse is back as it was, the session is not left read-only and writes as
+// before, also inside a transaction of the caller's, which commits as it would have.
+TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
+{
+    login(QStringLiteral("valna_consulta"));
+    browse->close();
+    browse->show();
+    const QString sql = q().sqlText();
+    const auto stateNow = [this] {
+        return db.scalar(QStringLiteral(
+            "SELECT (SELECT count(*) FROM valna_mat.grupo_usuario) || '/' || last_value || '/' || is_called"
+            "  FROM valna_mat.sq_grupo_conta_contabil"));
+    };
+    const QString before = stateNow();
+    int written = 0;
+    for (const bool inTransaction : {false, true}) {
+        for (const Refusal& r : kRefusals) {
+            SCOPED_TRACE(std::string(r.what) + (inTransaction ? ", inside a transaction" : ""));
+            user->clearMessages();
+            std::optional<db::Transaction> t;
+            if (inTransaction) {
+                t.emplace(database());
+                database().execute(QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET VALOR = VALOR + 1 WHERE CODIGO = 1"), {});
+                ++written;
+            }
+            filtro([&](testsupport::FormDriver& d) {
+                d.type("MemoWhere", QString::fromUtf8(r.criterio));
+                d.click("B_OK");
+                if (d.isOpen())
+                    d.click("B_Cancela");
+            });
+            ASSERT_EQ(user->messages().size(), 1u);
+            EXPECT_TRUE(user->messages()[0].text.startsWith(r.says)) << user->messages()[0].text.toStdString();
+            EXPECT_EQ(q().sqlText(), sql);
+            EXPECT_EQ(nomes(), "UM|DOIS|TRES");
+            EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
+            EXPECT_EQ(testsupport::TestDatabase::sessionScalar(host, "SHOW transaction_read_only"), "off");
+            database().execute(QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET VALOR = VALOR + 1 WHERE CODIGO = 2"), {});
+            ++written;
+            if (t)
+                t->commit();
+            EXPECT_EQ(stateNow(), before);
+        }
+    }
+    // Every ordinary write stayed: one before each refusal inside a transaction, one after each.
+    EXPECT_EQ(written, 9);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT string_agg(valor::text, ',' ORDER BY codigo) FROM valna_mat.teste_base")),
+              "13,26,30");
+
+    // The hidden filter of a browse refuses it alike.
+    user->clearMessages();
+    EXPECT_THROW(browse->AplicaFiltro(QString::fromUtf8(kRefusals[0].criterio)), ui::SilentAbort);
+    EXPECT_EQ(user->messageTexts(), QStringList{kWrote});
+    EXPECT_EQ(q().sqlText(), sql);
+    EXPECT_EQ(stateNow(), before);
+
+    // A criterion that only chooses lists the rows it chooses, as the view-only login too.
+    filtro([&](testsupport::FormDriver& d) {
+        d.type("MemoWhere", "\"VALOR\" > 15 AND \"NOME\" <> 'TRES'");
+        d.click("B_OK");
+    });
+    EXPECT_EQ(nomes(), "DOIS");
+}
+
+// A criterion that runs longer than the filter's time limit (VALNA_FILTER_TIMEOUT) is stopped.
+TEST_F(FiltroGlobal, ACriterionThatRunsTooLongIsStopped)
+{
+    struct Limit {
+        Limit() { qputenv("VALNA_FILTER_TIMEOUT", "1"); }
+        ~Limit() { qunsetenv("VALNA_FILTER_TIMEOUT"); }
+    } limit;
+    const QString sql = q().sqlText();
+    filtro([&](testsupport::FormDriver& d) {
+        d.type("MemoWhere", "PG_SLEEP(5) IS NULL");
+        d.click("B_OK");
+        if (d.isOpen())
+            d.click("B_Cancela");
+    });
+    EXPECT_EQ(user->messageTexts(),
+              QStringList{"O filtro foi interrompido: passou do tempo permitido (1 segundos, VALNA_FILTER_TIMEOUT). "
+                          "Restrinja o critério de seleção."});
+    EXPECT_EQ(q().sqlText(), sql);
+    EXPECT_EQ(nomes(), "UM|DOIS|TRES");
+    EXPECT_EQ(testsupport::TestDatabase::sessionScalar(host, "SHOW statement_timeout"), "0");
 }
 
 TEST_F(FiltroGlobal, HiddenFilterAppliesTheExtraConditionOrStopsSilently)

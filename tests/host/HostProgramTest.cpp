@@ -32,7 +32,8 @@ TEST(HostProgram, HelpNamesEveryOption)
     const HostRun r = runHost({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option :
-         {"--non-modal", "--screenshot", "--quit-after-paint", "--listing", "--library", "--language", "--company", "conninfo"})
+         {"--non-modal", "--screenshot", "--quit-after-paint", "--listing", "--csv", "--library", "--language", "--company",
+          "conninfo"})
         EXPECT_TRUE(r.out.contains(QLatin1String(option))) << option;
 }
 
@@ -138,6 +139,42 @@ TEST(HostProgram, ListingWritesTheBrowsesListToAPdfFile)
         << r.err.toStdString();
     EXPECT_TRUE(r.err.endsWith("valna-host: a listagem não foi gravada em " + empty + "\n")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(empty));
+}
+
+// For scripts: the browse's list as "Exportar CSV…" writes it, nothing shown; a text that a
+// spreadsheet would run as a formula is written as text. A file that cannot be written is told,
+// and the host says so.
+TEST(HostProgram, CsvWritesTheBrowsesListToACsvFile)
+{
+    testsupport::TestDatabase db;
+    db.exec("UPDATE valna_mat.grupo SET nome = '=HYPERLINK(\"http://x\")' WHERE codigo_familia = 1 AND codigo_grupo = 1");
+    QTemporaryDir dir;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    const QString conninfo = db.conninfo().section(" password=", 0, 0);
+    const QString csv = dir.filePath("grupos.csv");
+
+    HostRun r = runHost({"--csv", csv, conninfo}, env);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 8) << "titles, six groups and the end of the last line";
+    EXPECT_EQ(lines[0], QStringLiteral("Código;Família;Código;Grupo;Empenho;Índice Tolerância"));
+    EXPECT_EQ(lines[1], QStringLiteral("1;Materiais de escritório;1;\"'=HYPERLINK(\"\"http://x\"\")\";Material de expediente;5,00"));
+
+    const QString nowhere = dir.filePath("nao/existe/grupos.csv");
+    r = runHost({"--csv", nowhere, conninfo}, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("valna_grupos: executa_grupo: Não foi possível gravar o arquivo " + nowhere))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith("valna-host: o CSV não foi gravado em " + nowhere + "\n")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 // The measure of the start-up: the browse opens, is painted and the program ends by itself.

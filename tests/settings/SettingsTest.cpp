@@ -12,9 +12,10 @@ class RolePassword : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"VALNA_ROLE_PASSWORD", "VALNA_SETTINGS"})
+        for (const char* name : {"VALNA_ROLE_PASSWORD", "VALNA_SETTINGS", "VALNA_FILTER_TIMEOUT"})
             m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
         qunsetenv("VALNA_ROLE_PASSWORD");
+        qunsetenv("VALNA_FILTER_TIMEOUT");
         qputenv("VALNA_SETTINGS", m_dir.filePath("valna-grupos.ini").toLocal8Bit());
     }
     void TearDown() override
@@ -103,6 +104,38 @@ TEST_F(RolePassword, MissingEverywhereSaysWhereToSetIt)
     const std::string got = read();
     EXPECT_NE(got.find("não está configurada"), std::string::npos) << got;
     EXPECT_NE(got.find("VALNA_ROLE_PASSWORD"), std::string::npos) << got;
+}
+
+// The filter's time limit: the environment, else the settings file, else 30 seconds; a whole
+// number of seconds from 0 to 86400, anything else refused.
+using FilterTimeout = RolePassword;
+
+std::string timeout()
+{
+    try {
+        return std::to_string(settings::filterTimeoutSeconds());
+    } catch (const std::exception& e) {
+        return std::string("refused: ") + e.what();
+    }
+}
+
+TEST_F(FilterTimeout, EnvironmentThenFileThenThirtySeconds)
+{
+    EXPECT_EQ(timeout(), "30");
+    settingsFile("[filter]\ntimeout=12\n", QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(timeout(), "12");
+    const struct { const char* value; const char* read; } casos[] = {
+        {"5", "5"}, {" 0 ", "0"}, {"86400", "86400"}, {"", "12"},
+    };
+    for (const auto& c : casos) {
+        qputenv("VALNA_FILTER_TIMEOUT", c.value);
+        EXPECT_EQ(timeout(), c.read) << c.value;
+    }
+    for (const char* bad : {"abc", "-1", "1.5", "86401", "30s"}) {
+        qputenv("VALNA_FILTER_TIMEOUT", bad);
+        const std::string got = timeout();
+        EXPECT_EQ(got.rfind("refused: O tempo limite do filtro configurado (VALNA_FILTER_TIMEOUT", 0), 0u) << bad << ": " << got;
+    }
 }
 
 } // namespace
