@@ -111,16 +111,23 @@ TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
     EXPECT_FALSE(QImage(shot).isNull());
 }
 
+// The environment of a host run by a script: the login's password, no display at all.
+QProcessEnvironment unseenHostEnvironment()
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    return env;
+}
+
 // For scripts: the browse's listing written to a PDF file, nothing shown. A list without groups
 // writes nothing, and the host says so.
 TEST(HostProgram, ListingWritesTheBrowsesListToAPdfFile)
 {
     testsupport::TestDatabase db;
     QTemporaryDir dir;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DISPLAY");
+    const QProcessEnvironment env = unseenHostEnvironment();
     const QString conninfo = db.conninfo().section(" password=", 0, 0);
     const testsupport::Pdf pdf{dir.filePath("grupos.pdf")};
 
@@ -149,10 +156,7 @@ TEST(HostProgram, CsvWritesTheBrowsesListToACsvFile)
     testsupport::TestDatabase db;
     db.exec("UPDATE valna_mat.grupo SET nome = '=HYPERLINK(\"http://x\")' WHERE codigo_familia = 1 AND codigo_grupo = 1");
     QTemporaryDir dir;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
-    env.remove("QT_QPA_PLATFORM");
-    env.remove("DISPLAY");
+    const QProcessEnvironment env = unseenHostEnvironment();
     const QString conninfo = db.conninfo().section(" password=", 0, 0);
     const QString csv = dir.filePath("grupos.csv");
 
