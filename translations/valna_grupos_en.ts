@@ -1878,6 +1878,14 @@ Enter several codes separated by commas.</translation>
         <source>Deseja excluir registro?</source>
         <translation>Delete the record?</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 <context>
     <name>groups::TransfersTab</name>

@@ -1878,6 +1878,14 @@ Informe más de un código separándolos con comas.</translation>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>groups::TransfersTab</name>

@@ -50,9 +50,9 @@ ListTabDescriptor SuppliersTab::listDescriptor()
     d.columns = {ui::column("CODIGO_FORNECEDOR", QT_TR_NOOP("Código"), 50), ui::column("RAZAO_SOCIAL", QT_TR_NOOP("Razão Social"), 250),
                  ui::column("CIDADE", QT_TR_NOOP("Cidade"), 120), ui::column("FAX", QT_TR_NOOP("Fax"), 100), ui::column("FONE", QT_TR_NOOP("Fone"), 100)};
     d.actions = {{"SpeedButton1", QT_TR_NOOP("Ad&iciona"), [this] { SpeedButton1Click(); }, "Adiciona2",
-                  QStringLiteral("&Adiciona"), {QKeySequence(Qt::Key_Insert)}},
+                  QT_TR_NOOP("&Adiciona"), {QKeySequence(Qt::Key_Insert)}},
                  {"SpeedButton3", QT_TR_NOOP("Excl&ui"), [this] { SpeedButton3Click(); }, "Exclui2",
-                  QStringLiteral("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
+                  QT_TR_NOOP("&Exclui"), {QKeySequence(Qt::CTRL | Qt::Key_Delete)}}};
     return d;
 }
 

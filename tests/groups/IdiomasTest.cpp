@@ -6,6 +6,7 @@
 #include "ui/DBEdit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTableView>
 
 namespace {
@@ -115,6 +116,8 @@ TEST_F(Grupos, AnOpenScreenFollowsTheLanguage)
         EXPECT_EQ(abas.tabText(fornecedores), "Suppliers");
         EXPECT_EQ(titulo(), "Company Name");
         EXPECT_EQ(parte<QAbstractButton>("SpeedButton1").text(), "&Add");
+        EXPECT_EQ(parte<QAction>("Adiciona2").text(), "&Add");
+        EXPECT_EQ(parte<QAction>("Exclui2").text(), "&Delete");
         EXPECT_EQ(grupos.windowTitle(), "Groups");
         idioma(2);
         EXPECT_EQ(abas.tabText(fornecedores), "Proveedores");
@@ -124,6 +127,7 @@ TEST_F(Grupos, AnOpenScreenFollowsTheLanguage)
         EXPECT_EQ(abas.tabText(fornecedores), "Fornecedores");
         EXPECT_EQ(titulo(), "Razão Social");
         EXPECT_EQ(parte<QAbstractButton>("SpeedButton1").text(), "Ad&iciona");
+        EXPECT_EQ(parte<QAction>("Adiciona2").text(), "&Adiciona");
         user->answer(ui::Answer::No);
         d.click(QStringLiteral("B_Sair"));
     });
