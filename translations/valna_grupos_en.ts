@@ -1316,6 +1316,18 @@ Enter several codes separated by commas.</translation>
         <source>Operador de pesquisa desconhecido: %1</source>
         <translation>Unknown search operator: %1</translation>
     </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
 </context>
 <context>
     <name>groups::AccountCategories</name>

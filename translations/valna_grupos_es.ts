@@ -1316,6 +1316,18 @@ Informe más de un código separándolos con comas.</translation>
         <source>Operador de pesquisa desconhecido: %1</source>
         <translation>Operador de búsqueda desconocido: %1</translation>
     </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Comienza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
+    </message>
 </context>
 <context>
     <name>groups::AccountCategories</name>

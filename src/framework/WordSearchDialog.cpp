@@ -42,7 +42,9 @@ WordSearchDialog::WordSearchDialog(db::Connection& conn, QWidget* parent,
     m_ui->ComboBox1->setMinimumWidth(150);
     m_ui->ComboBox2 = new QComboBox(searchPanel());
     m_ui->ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    m_ui->ComboBox2->addItems(operators);
+    // Each item carries its operator; the words are shown in the interface language.
+    for (const QString& op : operators)
+        m_ui->ComboBox2->addItem(op, op);
     m_ui->Word_Search = new QLineEdit(searchPanel());
     m_ui->Word_Search->setObjectName(QStringLiteral("Word_Search"));
     m_row->addWidget(m_ui->ComboBox1);
@@ -73,6 +75,8 @@ void WordSearchDialog::retranslateUi()
     m_ui->RadioMaiuscula->setText(tr("&Maiúsculas"));
     m_ui->RadioMinuscula->setText(tr("Mi&núsculas"));
     m_ui->RadioIdentico->setText(tr("&Idêntico"));
+    for (int i = 0; i < m_ui->ComboBox2->count(); ++i)
+        m_ui->ComboBox2->setItemText(i, tr(m_ui->ComboBox2->itemData(i).toString().toUtf8().constData()));
     if (m_ui->B_Localiza) {
         m_ui->B_Localiza->setText(tr("&Localizar"));
         m_ui->B_Localiza->setToolTip(tr("Localiza um registro"));
@@ -99,16 +103,30 @@ void WordSearchDialog::setLocateButtonVisible(bool on) { setToolButtonVisible(m_
 QComboBox* WordSearchDialog::fieldList() const { return m_ui->ComboBox1; }
 QLineEdit* WordSearchDialog::wordEdit() const { return m_ui->Word_Search; }
 
+namespace {
+
+// The operators that are words (shown in the interface language), with what surrounds the
+// searched word; the comparisons stand for themselves.
+struct WordOperator {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+const WordOperator kWordOperators[] = {
+    {QT_TRANSLATE_NOOP("framework::WordSearchDialog", "Contendo"), "%", "%"},
+    {QT_TRANSLATE_NOOP("framework::WordSearchDialog", "Iniciado"), "", "%"},
+    {QT_TRANSLATE_NOOP("framework::WordSearchDialog", "Finalizado"), "%", ""},
+};
+
+} // namespace
+
 WordSearchDialog::Predicate WordSearchDialog::Predicado(const QString& operador, const QString& valor)
 {
     const QString word = valor.trimmed();
     const QString param = QLatin1Char(':') + kWordParam;
-    if (operador == QLatin1String("Contendo"))
-        return {QStringLiteral("LIKE ") + param, QLatin1Char('%') + word + QLatin1Char('%')};
-    if (operador == QLatin1String("Iniciado"))
-        return {QStringLiteral("LIKE ") + param, word + QLatin1Char('%')};
-    if (operador == QLatin1String("Finalizado"))
-        return {QStringLiteral("LIKE ") + param, QLatin1Char('%') + word};
+    for (const WordOperator& w : kWordOperators)
+        if (operador == QLatin1String(w.name))
+            return {QStringLiteral("LIKE ") + param, QLatin1String(w.before) + word + QLatin1String(w.after)};
     static const QStringList comparisons = {QStringLiteral("="),  QStringLiteral("<"),
                                             QStringLiteral("<="), QStringLiteral(">"),
                                             QStringLiteral(">="), QStringLiteral("<>")};
@@ -166,7 +184,7 @@ void WordSearchDialog::applySearch(const QStringList& moreConditions)
         column = QStringLiteral("Lower(%1)").arg(field);
         word = word.toLower();
     }
-    const Predicate p = Predicado(m_ui->ComboBox2->currentText(), word);
+    const Predicate p = Predicado(m_ui->ComboBox2->currentData().toString(), word);
     lines.insert(where, kWhereMarker);
     lines.insert(where + 1, QStringLiteral("WHERE ") + column + QLatin1Char(' ') + p.condition);
     for (qsizetype i = 0; i < moreConditions.size(); ++i)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QTableView>
 
 namespace {
@@ -22,6 +23,7 @@ struct Idioma {
     const char* limite;       // its refusal of a tolerance over 100%
     const char* pesquisa;     // the search dialog's title
     const char* cancela;      // its cancel button
+    const char* contendo;     // its first operator
     const char* erro;         // the error dialog's title
     const char* ok;           // its button
 };
@@ -38,11 +40,11 @@ void idioma(int numero)
 
 const Idioma kIdiomas[] = {
     {1, "Grupos", "&Novo", "Deseja excluir registro?", "Detalhe Grupo", "&Grava", "Contabilidade",
-     "O valor digitado não pode ser maior que 100%", "Pesquisa ", "&Cancela", "Mensagem", "&OK"},
+     "O valor digitado não pode ser maior que 100%", "Pesquisa ", "&Cancela", "Contendo", "Mensagem", "&OK"},
     {2, "Grupos", "&Nuevo", "¿Desea eliminar el registro?", "Detalle Grupo", "&Grabar", "Contabilidad",
-     "El valor informado no puede ser mayor que 100%", "Búsqueda ", "&Cancelar", "Mensaje", "&Aceptar"},
+     "El valor informado no puede ser mayor que 100%", "Búsqueda ", "&Cancelar", "Contiene", "Mensaje", "&Aceptar"},
     {3, "Groups", "&New", "Delete the record?", "Group Detail", "&Save", "Accounting",
-     "The value entered cannot be greater than 100%", "Search ", "&Cancel", "Message", "&OK"},
+     "The value entered cannot be greater than 100%", "Search ", "&Cancel", "Containing", "Message", "&OK"},
 };
 
 class Idiomas : public Grupos, public ::testing::WithParamInterface<Idioma> {
@@ -79,6 +81,11 @@ TEST_P(Idiomas, ScreensSpeakTheChosenLanguage)
     user->onForm([&](testsupport::FormDriver& d) {
         EXPECT_EQ(d.form().windowTitle(), i.pesquisa);
         EXPECT_EQ(texto(d.form(), "B_Cancela"), i.cancela);
+        // The operator shown translated still searches as itself.
+        EXPECT_EQ(d.find<QComboBox>(QStringLiteral("ComboBox2")).currentText(), i.contendo);
+        d.type(QStringLiteral("Word_Search"), QStringLiteral("escrit"));
+        d.key(Qt::Key_Return);
+        EXPECT_EQ(F_PesquisaGlobal2->Query.recordCount(), 1);
         d.click(QStringLiteral("B_Cancela"));
     });
     lista().click(QStringLiteral("B_Novo"));
