@@ -206,47 +206,39 @@ void DetailForm::Grava()
 {
     if (!m_edition.exitCheckInActions)
         ExecutaOnExit();
-    settlingConflicts([this] {
-        saveInTransaction(
-            false,
-            [this] {
-                MainTable->post();
-                MainTable->applyUpdates();
-                OnCommit(false);
-            },
-            [this] { Altera(); });
-    });
+    saveInTransaction(
+        false,
+        [this] {
+            MainTable->post();
+            MainTable->applyUpdates();
+            OnCommit(false);
+        },
+        [this] { Altera(); });
 }
 
 void DetailForm::deleteConfirmed(db::Query& MTable)
 {
     MainTable = &MTable;
-    settlingConflicts([this] {
-        saveInTransaction(
-            true,
-            [this] {
-                MainTable->deleteRecord();
-                MainTable->applyUpdates();
-                OnCommit(true);
-            },
-            [this] { Cancela(); });
-    });
+    saveInTransaction(
+        true,
+        [this] {
+            MainTable->deleteRecord();
+            MainTable->applyUpdates();
+            OnCommit(true);
+        },
+        [this] { Cancela(); });
 }
 
-void DetailForm::settlingConflicts(const std::function<void()>& save)
+void DetailForm::settleConflict(const db::UpdateConflict& conflict)
 {
-    try {
-        save();
-    } catch (const db::UpdateConflict& conflict) {
-        const QString question = conflict.server().primary + QStringLiteral("\n\n")
-                                 + tr("Deseja recarregar o registro como está gravado agora? "
-                                      "O que foi digitado será descartado e a tela, fechada.");
-        if (ui::current().message(ui::Icon::Warning, tr("Registro alterado por outro usuário"), question,
-                                  ui::ButtonYes | ui::ButtonNo, ui::Answer::No)
-            == ui::Answer::Yes)
-            reloadRecord();
-        throw ui::SilentAbort();
-    }
+    const QString question = conflict.server().primary + QStringLiteral("\n\n")
+                             + tr("Deseja recarregar o registro como está gravado agora? "
+                                  "O que foi digitado será descartado e a tela, fechada.");
+    if (ui::current().message(ui::Icon::Warning, tr("Registro alterado por outro usuário"), question,
+                              ui::ButtonYes | ui::ButtonNo, ui::Answer::No)
+        == ui::Answer::Yes)
+        reloadRecord();
+    throw ui::SilentAbort();
 }
 
 // The typed changes dropped and the list reopened as stored now; the form closes over it, once
@@ -270,6 +262,9 @@ void DetailForm::saveInTransaction(bool deletion, const std::function<void()>& w
     try {
         work();
         transaction.commit();
+    } catch (const db::UpdateConflict& conflict) {
+        abandon(transaction, deletion, undo, conflict);
+        settleConflict(conflict);
     } catch (const std::exception& failure) {
         abandon(transaction, deletion, undo, failure);
         throw;

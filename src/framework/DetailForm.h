@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace db {
 class Transaction;
+class UpdateConflict;
 }
 namespace ui {
 enum class Answer;
@@ -115,9 +116,9 @@ private:
     void readRestrictions(db::Query& MTable);
     void showModal();
     void saveInTransaction(bool deletion, const std::function<void()>& work, const std::function<void()>& undo);
-    // Runs a save; when another user changed or deleted the record since it was read, nothing
-    // was stored: says so, offers to reload the record and stops the action silently.
-    void settlingConflicts(const std::function<void()>& save);
+    // Another user changed or deleted the record since it was read, and nothing was stored:
+    // says so, offers to reload the record and stops the action silently.
+    [[noreturn]] void settleConflict(const db::UpdateConflict& conflict);
     void reloadRecord();
     // The text the focused edit box holds and has not yet written goes into its field, without
     // its exit check (which runs when the record is saved).

@@ -70,14 +70,20 @@ void tellOnStandardError(const char* name, const QString& message) noexcept
     }
 }
 
+// The browse goes when the call that made it ends, whatever happens in it.
+struct BrowseReleased {
+    BrowseReleased() = default;
+    BrowseReleased(const BrowseReleased&) = delete;
+    BrowseReleased& operator=(const BrowseReleased&) = delete;
+    ~BrowseReleased() { runtime::release(F_Grupo); }
+};
+
 // The group browse's files written with nothing shown, for scripts: its listing to the PDF file
 // the host names in VALNA_LISTING_PDF, what "Exportar CSV…" writes to the file named in
 // VALNA_CSV_FILE. Nobody is there to read a dialog, so a failure is told on standard error.
 void writeFiles(const QString& listing, const QString& csv)
 {
-    struct Destroy {
-        ~Destroy() { runtime::release(F_Grupo); }
-    } destroy;
+    const BrowseReleased released;
     const auto tellFailure = [](const std::function<void()>& write) {
         try {
             write();
@@ -228,10 +234,8 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
         F_Grupo->show();
         return;
     }
-    // A modal browse never outlives the call, whatever happens in it.
-    struct Destroy {
-        ~Destroy() { runtime::release(F_Grupo); }
-    } destroy;
+    // A modal browse never outlives the call.
+    const BrowseReleased released;
     const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
     const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
     if (qAbs(server.msecsTo(local)) > kClockTolerance)
