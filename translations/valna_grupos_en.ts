@@ -710,6 +710,10 @@
         <source>Erro ao comunicar com o WebHooks </source>
         <translation>Error communicating with the WebHooks service </translation>
     </message>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publishing… %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -917,6 +921,13 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Usuário</source>
         <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Listagem</name>
+    <message>
+        <source>Preparando a listagem…</source>
+        <translation>Preparing the listing…</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1190,10 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Exportando CSV…</source>
+        <translation>Exporting CSV…</translation>
     </message>
 </context>
 <context>
@@ -1982,6 +1997,13 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>integration::HttpClient</name>
+    <message>
+        <source>Envio cancelado pelo usuário.</source>
+        <translation>Sending cancelled by the user.</translation>
+    </message>
+</context>
+<context>
     <name>report</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
@@ -2075,6 +2097,24 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
+    <message>
+        <source>%1
+%L2 registros</source>
+        <translation>%1
+%L2 records</translation>
+    </message>
+    <message>
+        <source>Aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 </TS>

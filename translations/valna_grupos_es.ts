@@ -710,6 +710,10 @@
         <source>Erro ao comunicar com o WebHooks </source>
         <translation>Error al comunicarse con el servicio WebHooks </translation>
     </message>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publicando… %1</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -917,6 +921,13 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Usuário</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Listagem</name>
+    <message>
+        <source>Preparando a listagem…</source>
+        <translation>Preparando el listado…</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1190,10 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Exportando CSV…</source>
+        <translation>Exportando CSV…</translation>
     </message>
 </context>
 <context>
@@ -1982,6 +1997,13 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>integration::HttpClient</name>
+    <message>
+        <source>Envio cancelado pelo usuário.</source>
+        <translation>Envío cancelado por el usuario.</translation>
+    </message>
+</context>
+<context>
     <name>report</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
@@ -2075,6 +2097,24 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 s)</source>
+        <translation>%1 (%2 s)</translation>
+    </message>
+    <message>
+        <source>%1
+%L2 registros</source>
+        <translation>%1
+%L2 registros</translation>
+    </message>
+    <message>
+        <source>Aguarde</source>
+        <translation>Espere</translation>
+    </message>
+    <message>
+        <source>Cancelando…</source>
+        <translation>Cancelando…</translation>
     </message>
 </context>
 </TS>

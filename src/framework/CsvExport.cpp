@@ -82,6 +82,7 @@ void writeCsv(const ui::DBGrid& grid, QIODevice& out)
     write(out, QByteArrayLiteral("\xEF\xBB\xBF"));
     writeLine(out, titles);
     GridRows rows(grid);
+    rows.showProgress(QCoreApplication::translate("framework::CsvExport", "Exportando CSV…"));
     QStringList values;
     for (rows.first(); !rows.atEnd(); rows.next()) {
         values.clear();

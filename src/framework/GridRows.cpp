@@ -16,6 +16,9 @@ int GridRows::column(const QString& field) const { return m_model ? m_model->col
 
 void GridRows::first()
 {
+    m_progress.reset();
+    if (!m_progressText.isEmpty())
+        m_progress.emplace(m_progressText);
     m_row = 0;
     reach();
 }
@@ -24,8 +27,12 @@ bool GridRows::atEnd() const { return !m_model || m_row >= m_model->rowCount(); 
 
 void GridRows::next()
 {
+    if (m_progress)
+        m_progress->step();
     ++m_row;
     reach();
+    if (atEnd())
+        m_progress.reset();
 }
 
 QString GridRows::text(int column) const { return m_model ? m_model->text(m_row, column) : QString(); }

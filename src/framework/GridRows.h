@@ -1,8 +1,10 @@
 #pragma once
 
 #include "report/RowSource.h"
+#include "ui/Ui.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace ui {
 class DBGrid;
@@ -18,6 +20,10 @@ class GridRows : public report::RowSource {
 public:
     explicit GridRows(const ui::DBGrid& grid);
 
+    // Each reading from the first row shows its progress under this text when it takes more
+    // than a moment; the user may give it up (next() then raises SilentAbort).
+    void showProgress(const QString& text) { m_progressText = text; }
+
     // The grid's column of the field.
     int column(const QString& field) const override;
     void first() override;
@@ -30,6 +36,8 @@ private:
 
     QPointer<ui::QueryModel> m_model;
     int m_row = 0;
+    QString m_progressText;
+    std::optional<ui::Progress> m_progress;
 };
 
 } // namespace framework

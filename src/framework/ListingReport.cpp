@@ -2,6 +2,8 @@
 
 #include "framework/TF_Listagem.h"
 
+#include <QCoreApplication>
+
 namespace framework {
 
 namespace {
@@ -13,6 +15,11 @@ ListingReport::Factory& factory()
 }
 
 } // namespace
+
+NothingToList::NothingToList()
+    : core::Error(QCoreApplication::translate("TF_EntryGrid2", "Não há registros para a listagem."))
+{
+}
 
 void ListingReport::setFactory(Factory f) { factory() = std::move(f); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -9,6 +11,12 @@ class DBGrid;
 }
 
 namespace framework {
+
+// A listing with no row to print: nothing was previewed or written.
+class NothingToList : public core::Error {
+public:
+    NothingToList();
+};
 
 // A listing printed from a browse's grid, as the browse drives it: built from the grid's
 // columns, titled, previewed, then destroyed. TF_Listagem prints a data-aware grid, TF_Listagem5
@@ -23,7 +31,8 @@ public:
     virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
     // The report's title label.
     virtual void setTitle(const QString& title) = 0;
-    // Shows the preview; returns when it is closed.
+    // Shows the preview; returns when it is closed. Raises NothingToList instead of an empty
+    // preview.
     virtual void preview() = 0;
 
     // Another maker of listings (tests); an empty one brings the listings back.

@@ -101,7 +101,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent), m_ui(std
     u.B_Exclui = button("B_Exclui", [this] { B_ExcluiClick(); });
     addToolSeparator();
     u.B_Filtro = button("B_Filtro", [this] { B_FiltroClick(); });
-    u.B_Print = button("B_Print", [this] { B_PrintClick(); });
+    u.B_Print = button("B_Print", [this] { printAsked(); });
     u.B_Print->setEnabled(false);
     addToolSeparator();
     u.B_Sair = button("B_Sair", [this] { B_SairClick(); });
@@ -121,7 +121,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent), m_ui(std
     u.Filtro1 = addMenuItem(u.PopupMenu1, QStringLiteral("Filtro1"), {},
                             {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
     u.Imprime1 = addMenuItem(u.PopupMenu1, QStringLiteral("Imprime1"), {},
-                             {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+                             {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printAsked(); });
     u.ExportarCSV1 = addCsvExportItem(u.PopupMenu1, QStringLiteral("ExportarCSV1"));
     u.PopupMenu1->addSeparator();
     u.Sair1 = addMenuItem(u.PopupMenu1, QStringLiteral("Sair1"), {}, {QKeySequence(Qt::ALT | Qt::Key_F4)},
@@ -307,13 +307,20 @@ void TF_EntryGrid2::B_PrintClick()
     report->preview();
 }
 
+void TF_EntryGrid2::printAsked()
+{
+    try {
+        B_PrintClick();
+    } catch (const framework::NothingToList& e) {
+        ui::information(windowTitle(), e.message());
+    }
+}
+
 void TF_EntryGrid2::writeListing(const QString& pdfFile)
 {
     FormShow();
     report::PdfFileOutput file(pdfFile);
     B_PrintClick();
-    if (file.pages() == 0)
-        throw core::Error(tr("Não há registros para a listagem."));
 }
 
 void TF_EntryGrid2::writeCsv(const QString& csvFile)

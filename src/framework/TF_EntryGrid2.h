@@ -64,6 +64,9 @@ public:
     virtual void B_ExcluiClick() {}
     virtual void B_FiltroClick();
     virtual void B_PrintClick();
+    // Print asked by the user (button, menu, Ctrl+P): B_PrintClick, and a list with nothing to
+    // print says so.
+    void printAsked();
     void B_SairClick() override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace {
@@ -78,14 +79,15 @@ void TF_Listagem::preview()
         QString text(int) const override { return {}; }
     } none;
     std::optional<framework::GridRows> gridRows;
-    if (m_grid)
+    if (m_grid) {
         gridRows.emplace(*m_grid);
-    report::RowSource& rows = gridRows ? static_cast<report::RowSource&>(*gridRows) : none;
-    if (!report().printWhenEmpty) {
-        rows.first();
-        if (rows.atEnd())
-            return;
+        gridRows->showProgress(QCoreApplication::translate("TF_Listagem", "Preparando a listagem…"));
     }
+    report::RowSource& rows = gridRows ? static_cast<report::RowSource&>(*gridRows) : none;
+    // An empty preview would say nothing: the user reads why there is none.
+    rows.first();
+    if (rows.atEnd())
+        throw framework::NothingToList();
     report::output().preview(report(), rows);
 }
 

@@ -245,7 +245,7 @@ void TF_Grupo::createMenu()
     m_ui->Filtro2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Filtro2"), {},
                           {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { B_FiltroClick(); });
     m_ui->Imprime2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Imprime2"), {},
-                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { B_PrintClick(); });
+                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printAsked(); });
     m_ui->ExportarCSV2 = addCsvExportItem(m_ui->PopupMenu2, QStringLiteral("ExportarCSV2"));
     m_ui->PopupMenu2->addSeparator();
     m_ui->Sair2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Sair2"), {},

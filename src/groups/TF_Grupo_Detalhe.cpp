@@ -385,6 +385,10 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
         db::Connection& dataBase = MainTable->connection();
         m_publication = std::make_unique<integration::TGrupo>(
             dataBase, integration::ServiceLink::shared(dataBase.params(), settings::rolePassword()));
+        // The window keeps painting while the service answers, and the user may give up the wait.
+        m_publication->setExchangeWait([](const QString& servico, const ui::Ui::Work& envio) {
+            ui::current().runAside(tr("Publicando… %1").arg(servico), envio);
+        });
         const QString retorno = m_publication->Post_Grupo(runtime::valueText(field("codigo_familia").value()),
                                                          runtime::valueText(field("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));

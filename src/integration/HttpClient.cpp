@@ -2,6 +2,7 @@
 
 #include "integration/AnswerReader.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <curl/curl.h>
@@ -59,6 +60,12 @@ std::string transportMessage(CURL* curl, CURLcode code, const char* detail)
     return *detail ? detail : curl_easy_strerror(code);
 }
 
+// Asked by libcurl during the exchange: a non-zero answer ends it.
+int watchCancel(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool*>(cancelled)->load() ? 1 : 0;
+}
+
 } // namespace
 
 HttpSettings HttpSettings::fromEnvironment()
@@ -76,13 +83,18 @@ HttpStatusError::HttpStatusError(int status, const QString& body)
 {
 }
 
+HttpCancelled::HttpCancelled()
+    : HttpTransportError(QCoreApplication::translate("integration::HttpClient", "Envio cancelado pelo usuário."))
+{
+}
+
 void HttpClient::CurlDeleter::operator()(void* handle) const { curl_easy_cleanup(handle); }
 
 HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)) {}
 
 HttpClient::~HttpClient() = default;
 
-HttpAnswer HttpClient::send(const HttpRequest& request)
+HttpAnswer HttpClient::send(const HttpRequest& request, const std::atomic_bool* cancelled)
 {
     if (!m_curl)
         m_curl.reset(curl_easy_init());
@@ -125,10 +137,17 @@ HttpAnswer HttpClient::send(const HttpRequest& request)
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_settings.maxAnswerBytes));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AnswerReader::write);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reader);
+    if (cancelled) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, watchCancel);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, cancelled);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode code = curl_easy_perform(c);
     // The handle must not point at this frame's buffer once it returns.
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        throw HttpCancelled();
     if (code == CURLE_FILESIZE_EXCEEDED)
         reader.refuseAsTooLarge();
     else if (code != CURLE_OK && !reader.stopped())

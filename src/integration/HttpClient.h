@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -57,6 +59,19 @@ public:
     using core::Error::Error;
 };
 
+// The user gave up waiting: the exchange was ended before its answer came.
+class HttpCancelled : public HttpTransportError {
+public:
+    HttpCancelled();
+};
+
+// How a caller waits for an exchange with a service. Without one the exchange runs here and
+// now. A window runs it on another thread and keeps painting meanwhile: the wait calls exchange
+// (on whatever thread it likes) with a flag the user may set to give up, returns when it ended
+// and raises what it raised.
+using ExchangeWait = std::function<void(const QString& service,
+                                        const std::function<void(const std::atomic_bool& cancelled)>& exchange)>;
+
 // Synchronous exchanges over libcurl (OpenSSL): HTTP/1.1, no redirects, certificates and
 // host names verified, only http and https, answers read up to the settings' limit. One
 // libcurl handle serves every exchange of the client, so a connection to the same service
@@ -68,7 +83,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    HttpAnswer send(const HttpRequest& request);
+    // With cancelled, the exchange watches it (at least once a second) and ends with
+    // HttpCancelled once it is set. One exchange at a time, from any one thread.
+    HttpAnswer send(const HttpRequest& request, const std::atomic_bool* cancelled = nullptr);
 
 private:
     struct CurlDeleter {

@@ -165,8 +165,13 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
         QString resposta;
         if (const QByteArray method = httpMethod(metodo); !method.isEmpty()) {
-            const HttpAnswer answer = m_http.send(
-                {method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(), api->user, api->password});
+            const HttpRequest request{method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(),
+                                      api->user, api->password};
+            HttpAnswer answer;
+            if (m_wait)
+                m_wait(AServico, [&](const std::atomic_bool& cancelled) { answer = m_http.send(request, &cancelled); });
+            else
+                answer = m_http.send(request);
             AStatusCode = answer.status;
             resposta = answer.text;
         } else {

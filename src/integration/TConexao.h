@@ -2,6 +2,7 @@
 
 #include "integration/JsonText.h"
 #include "integration/ExchangeStatus.h"
+#include "integration/HttpClient.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@ class Connection;
 
 namespace integration {
 
-class HttpClient;
 class ServiceLink;
 struct LogRow;
 
@@ -30,6 +30,9 @@ public:
     // Opens the link's session when it is not open: that failure (session, role) is raised.
     TConexao(db::Connection& dataBase, ServiceLink& link, QObject* parent = nullptr);
     ~TConexao() override;
+
+    // How RequestJson waits for the service's answer; here and now when none is set.
+    void setWait(ExchangeWait wait) { m_wait = std::move(wait); }
 
     // A resource of that name under an API whose name contains ANomeApi and whose URL is set.
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
@@ -73,6 +76,7 @@ private:
     db::Connection& m_dataBase;
     db::Connection& m_conexao;
     HttpClient& m_http;
+    ExchangeWait m_wait;
 };
 
 // The connection of the publication in progress; empty between publications. The module

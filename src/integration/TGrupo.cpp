@@ -55,6 +55,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
 {
     m_delivered.reset();
     TConexao conexao(m_dataBase, *m_link);
+    conexao.setWait(m_wait);
     const ConexaoInUse inUse(conexao);
     if (!conexao.RecursoHabilitado(kApi, kResource))
         return QStringLiteral("OK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integration/HttpClient.h"
 #include "integration/JsonText.h"
 
 #include <QObject>
@@ -25,6 +26,9 @@ public:
     // carries the integration's own session and HTTP client from one publication to the next.
     TGrupo(db::Connection& dataBase, std::shared_ptr<ServiceLink> link, QObject* parent = nullptr);
     ~TGrupo() override;
+
+    // How the exchange waits for the service (see ExchangeWait); here and now when none is set.
+    void setExchangeWait(ExchangeWait wait) { m_wait = std::move(wait); }
 
     // Reads the group back, builds its document and posts it. Returns "OK", or the text of
     // what went wrong. Only a failure to open the integration session or to ask whether the
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<ServiceLink> m_link;
     std::unique_ptr<db::Query> m_grupo;   // the group query "TGrupo"
     std::optional<Delivery> m_delivered;
+    ExchangeWait m_wait;
 };
 
 } // namespace integration

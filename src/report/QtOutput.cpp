@@ -1,5 +1,6 @@
 #include "report/QtOutput.h"
 
+#include "core/Error.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
 
@@ -54,6 +55,8 @@ void saveAsPdf(QWidget* parent, const Report& report, RowSource& rows)
     try {
         Hourglass hourglass;
         writePdf(report, rows, fileName);
+    } catch (const core::SilentAbort&) {
+        // Given up by the user: the file was not written, and nothing more is said.
     } catch (...) {
         QMessageBox::critical(parent, QCoreApplication::translate("report", "Salvar relatório"), messageOf(std::current_exception()));
     }

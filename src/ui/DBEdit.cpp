@@ -4,8 +4,6 @@
 #include "db/Query.h"
 #include "ui/FieldLink.h"
 #include "ui/Guard.h"
-#include "ui/Refusal.h"
-#include "db/ValueCodec.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
@@ -46,19 +44,9 @@ void DBEdit::writeText()
     db::Field* f = m_link->fieldForWriting();
     if (!f)
         return;
-    const QString trimmed = typed.trimmed();
-    if (trimmed.isEmpty()) {
-        f->clear();
-    } else if (f->dataType() == db::FieldType::Float || f->dataType() == db::FieldType::Integer) {
-        const std::optional<double> number = db::parseNumber(trimmed);
-        if (!number) {
-            setText(typed);
-            refuse(QCoreApplication::translate("ui", "'%1' não é um número válido.").arg(trimmed));
-        }
-        f->setValue(*number);
-    } else {
-        f->setAsString(typed);
-    }
+    // A refused text stays where it was typed (going into Edit showed the field again).
+    setText(typed);
+    writeTyped(*f, typed);
     refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "ui/CellButton.h"
+#include "ui/CellEditor.h"
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
 
@@ -16,6 +17,7 @@ namespace ui {
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_model(new QueryModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new CellEditor(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

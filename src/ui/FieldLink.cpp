@@ -1,6 +1,10 @@
 #include "ui/FieldLink.h"
 
 #include "db/Query.h"
+#include "db/ValueCodec.h"
+#include "ui/Refusal.h"
+
+#include <QCoreApplication>
 
 namespace ui {
 
@@ -45,6 +49,21 @@ db::Field* FieldLink::fieldForWriting() const
     if (f && m_query->state() == db::Query::State::Browse)
         m_query->edit();
     return f;
+}
+
+void writeTyped(db::Field& field, const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty()) {
+        field.clear();
+    } else if (field.dataType() == db::FieldType::Float || field.dataType() == db::FieldType::Integer) {
+        const std::optional<double> number = db::parseNumber(trimmed);
+        if (!number)
+            refuse(QCoreApplication::translate("ui", "'%1' não é um número válido.").arg(trimmed));
+        field.setValue(*number);
+    } else {
+        field.setAsString(typed);
+    }
 }
 
 } // namespace ui

@@ -31,4 +31,8 @@ private:
     std::function<void()> m_refresh;
 };
 
+// Writes what the user typed into the field by the rules of a form's edit: an empty text
+// clears it; a number field reads "1.234,5" or "1234.5" and refuses any other text, saying why.
+void writeTyped(db::Field& field, const QString& typed);
+
 } // namespace ui

@@ -10,11 +10,7 @@ class QObject;
 
 namespace ui {
 
-// The "abort silently" of a validation: its message was already shown; nothing more is said.
-class SilentAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "silent abort"; }
-};
+using core::SilentAbort;
 
 // The module's exception handler: receives every error that escapes an event handler.
 // Before one is installed, a plain message box shows the error text.

@@ -1,9 +1,14 @@
 #include "ui/QtUi.h"
 
+#include "ui/WaitBox.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDialog>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QHash>
@@ -40,7 +45,25 @@ const ButtonText kButtons[] = {
     {ButtonCancel, Answer::Cancel, QMessageBox::RejectRole, QT_TRANSLATE_NOOP("ui::QtUi", "Cancelar")},
 };
 
+// A wait shorter than this shows nothing; a step shorter than its double neither.
+constexpr int kQuietMs = 250;
+// How often a long step lets the window repaint and the user reach the cancel button.
+constexpr int kTurnMs = 100;
+
+// While the box is up the user needs the arrow to reach "Cancelar", whatever the work set.
+class ArrowCursor {
+public:
+    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
+    ArrowCursor(const ArrowCursor&) = delete;
+    ArrowCursor& operator=(const ArrowCursor&) = delete;
+};
+
 } // namespace
+
+QtUi::QtUi() = default;
+
+QtUi::~QtUi() = default;
 
 Answer QtUi::message(Icon icon, const QString& title, const QString& text, Buttons buttons,
                      Answer defaultAnswer)
@@ -92,6 +115,85 @@ int QtUi::runModal(QDialog& form)
     if (anterior && anterior->isVisible())
         anterior->activateWindow();
     return result;
+}
+
+void QtUi::runAside(const QString& text, const Work& work)
+{
+    std::atomic_bool cancelled{false};
+    std::exception_ptr failure;
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        try {
+            work(cancelled);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    thread->start();
+
+    // A quick answer shows nothing: for a moment the window only repaints, and what the user
+    // does meanwhile waits for the end.
+    QTimer::singleShot(kQuietMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!thread->isFinished()) {
+        WaitBox box(QApplication::activeWindow());
+        const auto update = [&] {
+            if (box.cancelRequested())
+                return;
+            const qint64 seconds = clock.elapsed() / 1000;
+            box.setText(QCoreApplication::translate("ui::QtUi", "%1 (%2 s)").arg(text).arg(seconds));
+            if (seconds >= 1)
+                box.offerCancel();
+        };
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &box, update);
+        QObject::connect(&box, &WaitBox::cancelled, &box, [&cancelled] { cancelled = true; });
+        update();
+        tick.start(kTurnMs);
+        const ArrowCursor arrow;
+        box.show();
+        loop.exec();
+    }
+    thread->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool QtUi::progress(const QString& text, qint64 done)
+{
+    if (!m_step) {
+        m_step = std::make_unique<Step>();
+        m_step->clock.start();
+    }
+    Step& step = *m_step;
+    const qint64 now = step.clock.elapsed();
+    if (now - step.lastTurn < kTurnMs)
+        return !(step.box && step.box->cancelRequested());
+    step.lastTurn = now;
+    if (!step.box && now >= 2 * kQuietMs) {
+        step.box = std::make_unique<WaitBox>(QApplication::activeWindow());
+        step.box->offerCancel();
+        step.box->show();
+        QApplication::setOverrideCursor(Qt::ArrowCursor);   // the user must reach "Cancelar"
+    }
+    if (!step.box) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
+    if (!step.box->cancelRequested())
+        step.box->setText(QCoreApplication::translate("ui::QtUi", "%1\n%L2 registros").arg(text).arg(done));
+    QCoreApplication::processEvents();
+    return !step.box->cancelRequested();
+}
+
+void QtUi::progressEnded()
+{
+    if (m_step && m_step->box)
+        QApplication::restoreOverrideCursor();
+    m_step.reset();
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "ui/DisplayFormat.h"
+#include "ui/FieldLink.h"
 #include "ui/Guard.h"
 
 #include <QApplication>
@@ -198,7 +199,7 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
             f.setAsString(value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("1")
                                                                        : QStringLiteral("0"));
         else
-            f.setAsString(value.toString());
+            writeTyped(f, value.toString());
     });
 }
 

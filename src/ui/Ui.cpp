@@ -1,5 +1,6 @@
 #include "ui/Ui.h"
 
+#include "ui/Guard.h"
 #include "ui/QtUi.h"
 
 #include <QApplication>
@@ -38,6 +39,22 @@ void error(const QString& title, const QString& text)
 bool confirm(const QString& title, const QString& text)
 {
     return current().message(Icon::Question, title, text, ButtonYes | ButtonNo) == Answer::Yes;
+}
+
+void Ui::runAside(const QString&, const Work& work)
+{
+    const std::atomic_bool never{false};
+    work(never);
+}
+
+bool Ui::progress(const QString&, qint64) { return true; }
+
+Progress::~Progress() { current().progressEnded(); }
+
+void Progress::step()
+{
+    if (!current().progress(m_text, ++m_done))
+        throw SilentAbort();
 }
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

@@ -314,7 +314,7 @@ TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
 
 TEST_F(EntryGrid2, ImprimePrintsTheListingOfTheGridOrOfAView)
 {
-    // Without records the grid's listing prints nothing, a view's one empty page.
+    // Without records no listing is previewed, and the user is told.
     struct Case {
         const char* source;
         QPointer<ui::DBGrid> TF_EntryGrid2::*reference;
@@ -323,8 +323,8 @@ TEST_F(EntryGrid2, ImprimePrintsTheListingOfTheGridOrOfAView)
     };
     const Case cases[] = {{"Grid", &TF_EntryGrid2::Grid, 3, 1},
                           {"Grid", &TF_EntryGrid2::Grid, 0, 0},
-                          {"cxGridTV", &TF_EntryGrid2::cxGridTV, 0, 1},
-                          {"cxGridBandTV", &TF_EntryGrid2::cxGridBandTV, 0, 1}};
+                          {"cxGridTV", &TF_EntryGrid2::cxGridTV, 0, 0},
+                          {"cxGridBandTV", &TF_EntryGrid2::cxGridBandTV, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.rows));
         create();
@@ -333,8 +333,10 @@ TEST_F(EntryGrid2, ImprimePrintsTheListingOfTheGridOrOfAView)
         (*browse).*c.reference = browse->DBGrid1;
         QTemporaryDir dir;
         report::PdfFileOutput out(dir.filePath(QStringLiteral("listagem.pdf")));
+        user->clearMessages();
         d().trigger("Imprime1");
         EXPECT_EQ(out.previewed(), c.pages);
+        EXPECT_EQ(user->messageTexts(), c.pages ? QStringList{} : QStringList{"Não há registros para a listagem."});
         if (c.pages) {
             EXPECT_TRUE(testsupport::Pdf{dir.filePath(QStringLiteral("listagem.pdf"))}.flatText().startsWith(
                 QStringLiteral("Listagem Testes CODIGO NOME VALOR")));

@@ -1,9 +1,11 @@
 #include "BasesFixture.h"
 
+#include "framework/ListingReport.h"
 #include "framework/TF_Listagem.h"
 #include "report/Output.h"
 #include "support/Pdf.h"
 #include "ui/DBGrid.h"
+#include "ui/Guard.h"
 #include "ui/QueryModel.h"
 
 #include <QBuffer>
@@ -136,7 +138,8 @@ TEST_F(Listing, TheViewsOfEdition5ChooseColumnsAndAlignThemByType)
     }
 }
 
-TEST_F(Listing, WithoutRecordsTheFirstEditionPrintsNothingAndEdition5AnEmptyPage)
+// Without records neither edition opens a preview; the browse tells the user why.
+TEST_F(Listing, WithoutRecordsNothingIsPreviewed)
 {
     columns(60, 200, 80);
     table->Q_Teste.close();
@@ -144,12 +147,22 @@ TEST_F(Listing, WithoutRecordsTheFirstEditionPrintsNothingAndEdition5AnEmptyPage
     table->Q_Teste.open();
 
     TF_Listagem first;
-    EXPECT_EQ(print(first), 0);
-    EXPECT_FALSE(QFile::exists(pdf.fileName));
-
     TF_Listagem5 fifth(TF_Listagem5::View::Table);
-    ASSERT_EQ(print(fifth), 1);
-    EXPECT_TRUE(pdf.flatText().contains(QStringLiteral("Listagem Testes Código Nome Valor")));
+    for (TF_Listagem* listing : {&first, static_cast<TF_Listagem*>(&fifth)}) {
+        EXPECT_THROW(print(*listing), framework::NothingToList);
+        EXPECT_FALSE(QFile::exists(pdf.fileName));
+    }
+}
+
+// Given up halfway, the listing stops there and writes nothing.
+TEST_F(Listing, AListingGivenUpWritesNothing)
+{
+    columns(60, 200, 80);
+    TF_Listagem listing;
+    user->giveUpProgressAt(2);
+    EXPECT_THROW(print(listing), ui::SilentAbort);
+    EXPECT_EQ(user->progressReached(), 2);
+    EXPECT_FALSE(QFile::exists(pdf.fileName));
 }
 
 TEST_F(Listing, TheCompanyLogoWhenItHasOne)

@@ -1,9 +1,14 @@
 #include "support/HostSession.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
 
 #include "framework/CsvExport.h"
 #include "ui/DBGrid.h"
+#include "ui/Guard.h"
 #include "ui/QueryModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -85,6 +90,29 @@ TEST_F(CsvExport, CsvTextOfEachStart)
         EXPECT_EQ(framework::csvText(QString::fromLatin1(start) + "1"), "'" + QString::fromLatin1(start) + "1") << start;
     for (const char* plain : {"", "1", "a-b", " =1", "'=1"})
         EXPECT_EQ(framework::csvText(QString::fromLatin1(plain)), QString::fromLatin1(plain)) << plain;
+}
+
+// An export given up halfway leaves the file that was there untouched, and none where there
+// was none.
+TEST_F(CsvExport, AnExportGivenUpLeavesNoHalfWrittenFile)
+{
+    testsupport::ScriptedUi user;
+    user.giveUpProgressAt(2);
+    QTemporaryDir dir;
+    const QString novo = dir.filePath(QStringLiteral("novo.csv"));
+    const QString antigo = dir.filePath(QStringLiteral("antigo.csv"));
+    {
+        QFile file(antigo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("antes");
+    }
+    for (const QString& name : {novo, antigo})
+        EXPECT_THROW(framework::writeCsvFile(grid, name), ui::SilentAbort);
+    EXPECT_EQ(user.progressReached(), 2);
+    EXPECT_FALSE(QFile::exists(novo));
+    QFile file(antigo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "antes");
 }
 
 } // namespace

@@ -141,4 +141,29 @@ TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
     EXPECT_EQ(db.scalar("SELECT situacao FROM valna_mat.integracao_log"), QString::fromUtf8("Integração Pendente (Servidor)"));
 }
 
+// The wait for a slow service is shown and given up: the save is undone as with a failed
+// exchange, the form keeps what was typed, the user reads why and the log keeps the key pending.
+TEST_F(Publicacao, AWaitGivenUpUndoesTheSaveAndSaysSo)
+{
+    peer.answer(Peer::Script::delayed(std::chrono::seconds(2)));
+    user->cancelNextWait();
+    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(q().state(), db::Query::State::Edit);
+        EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit3")).text(), "Papelaria fina");
+        ASSERT_EQ(user->messages().size(), 1u);
+        EXPECT_EQ(user->messages()[0].text,
+                  QString::fromUtf8("Erro ao comunicar com o WebHooks \rEnvio cancelado pelo usuário."));
+        user->answer(ui::Answer::No);
+        d.click(QStringLiteral("B_Sair"));
+    });
+    ASSERT_EQ(user->waits().size(), 1);
+    EXPECT_TRUE(user->waits()[0].startsWith(QString::fromUtf8("Publicando… "))) << user->waits()[0].toStdString();
+    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    EXPECT_EQ(db.scalar("SELECT situacao || '|' || resolve_integracao FROM valna_mat.integracao_log"),
+              QString::fromUtf8("Integração Pendente (Cliente)|1"));
+}
+
 } // namespace

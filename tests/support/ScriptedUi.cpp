@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <algorithm>
+#include <thread>
 
 namespace testsupport {
 
@@ -85,6 +87,31 @@ int ScriptedUi::runModal(QDialog& form)
     if (shown && shown->isVisible())
         shown->done(QDialog::Rejected);
     return shown ? shown->result() : QDialog::Rejected;
+}
+
+void ScriptedUi::runAside(const QString& text, const Work& work)
+{
+    m_waits << text;
+    std::atomic_bool cancelled{m_cancelWaits > 0};
+    if (m_cancelWaits > 0)
+        --m_cancelWaits;
+    std::exception_ptr failure;
+    std::thread aside([&] {
+        try {
+            work(cancelled);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    aside.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool ScriptedUi::progress(const QString&, qint64 done)
+{
+    m_progressReached = std::max(m_progressReached, done);
+    return m_giveUpAt < 0 || done < m_giveUpAt;
 }
 
 } // namespace testsupport

@@ -35,6 +35,14 @@ public:
     void answerFileName(std::optional<QString> name) { m_fileNames.push_back(std::move(name)); }
     const QStringList& fileNamesSuggested() const { return m_suggested; }
     void onForm(Script script) { m_scripts.push_back(std::move(script)); }
+    // The next wait (work run aside) is given up as soon as it starts, as with its "Cancelar".
+    void cancelNextWait() { ++m_cancelWaits; }
+    // The texts of the waits so far.
+    const QStringList& waits() const { return m_waits; }
+    // Long steps are given up once they reached this many rows; -1: never.
+    void giveUpProgressAt(qint64 rows) { m_giveUpAt = rows; }
+    // The most rows a long step reported.
+    qint64 progressReached() const { return m_progressReached; }
 
     const std::vector<Message>& messages() const { return m_messages; }
     QStringList messageTexts() const;
@@ -51,6 +59,9 @@ public:
     std::optional<QString> saveFileName(const QString& caption, const QString& suggested,
                                         const QString& filter) override;
     int runModal(QDialog& form) override;
+    // On a thread of its own, as production runs it.
+    void runAside(const QString& text, const Work& work) override;
+    bool progress(const QString& text, qint64 done) override;
 
 private:
     // The next planned text, or nullopt (cancelled) counted as unplanned.
@@ -64,6 +75,10 @@ private:
     std::vector<Message> m_messages;
     QStringList m_forms;
     int m_unplanned = 0;
+    int m_cancelWaits = 0;
+    QStringList m_waits;
+    qint64 m_giveUpAt = -1;
+    qint64 m_progressReached = 0;
 };
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
+#include "ui/CellEditor.h"
 #include "ui/DBGrid.h"
 #include "ui/Form.h"
 #include "ui/Guard.h"
@@ -222,6 +223,47 @@ TEST_F(GridTest, ColumnsWithTitlesFormatsAndClickableTitles)
     user.onForm([](testsupport::FormDriver& d) { d.clickTitle(QStringLiteral("DBGrid1"), 0); });
     ui::current().runModal(form);
     EXPECT_EQ(clicked, QStringList{QStringLiteral("N")});
+}
+
+// A cell edits as a form's edit does: it starts from the value as shown, reads typed numbers
+// the Brazilian way, refuses a text that is no number saying why, and writes nothing when the
+// text was left as it was (a value shown with fewer decimals keeps them).
+TEST_F(GridTest, CellsEditNumbersAsTheFormsEditsDo)
+{
+    ui::GridColumn number;
+    number.field = QStringLiteral("N");
+    number.displayFormat = QStringLiteral("#,##0.00");
+    grid->setColumns({number});
+    grid->setGridReadOnly(false);
+    auto* editor = qobject_cast<ui::CellEditor*>(grid->itemDelegate());
+    ASSERT_NE(editor, nullptr);
+    const QModelIndex cell = grid->model()->index(0, 0);
+    const std::unique_ptr<QWidget> widget(editor->createEditor(grid->viewport(), {}, cell));
+    auto* line = qobject_cast<QLineEdit*>(widget.get());
+    ASSERT_NE(line, nullptr) << "no spin box";
+    db::Field& n = query.fieldByName(QStringLiteral("N"));
+    editor->setEditorData(line, cell);
+    EXPECT_EQ(line->text(), QStringLiteral("1,00"));
+
+    const struct { const char* typed; double stored; const char* said; } cases[] = {
+        {"51.101,5", 51101.5, nullptr},
+        {"2.5", 2.5, nullptr},
+        {"doze", 2.5, "'doze' não é um número válido."},
+        {"1.234,567", 1234.567, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        user.clearMessages();
+        editor->setEditorData(line, cell);
+        line->setText(QString::fromUtf8(c.typed));
+        editor->setModelData(line, grid->model(), cell);
+        EXPECT_DOUBLE_EQ(n.asFloat(), c.stored);
+        EXPECT_EQ(user.messageTexts(), c.said ? QStringList{QString::fromUtf8(c.said)} : QStringList{});
+    }
+    editor->setEditorData(line, cell);
+    EXPECT_EQ(line->text(), QStringLiteral("1.234,57"));
+    editor->setModelData(line, grid->model(), cell);
+    EXPECT_DOUBLE_EQ(n.asFloat(), 1234.567) << "the text as shown writes nothing";
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+// The wait of work run away from the window's thread, as production shows it.
+#include "ui/QtUi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+QWidget* waitBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("WaitBox") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The box shows the text with the seconds passed, offers "Cancelar" after a second, and its
+// click reaches the work, whose end ends the wait; meanwhile the window's thread kept running.
+TEST(WaitBox, ShowsTheWaitAndItsCancelReachesTheWork)
+{
+    ui::QtUi qt;
+    QStringList seen;
+    int turns = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        ++turns;
+        QWidget* box = waitBox();
+        if (!box)
+            return;
+        auto* cancel = box->findChild<QPushButton*>(QStringLiteral("WaitCancel"));
+        if (!cancel || cancel->isHidden())
+            return;
+        seen << box->findChild<QLabel*>(QStringLiteral("WaitText"))->text() << cancel->text();
+        cancel->click();
+    });
+    poll.start(50);
+    bool sawCancel = false;
+    const std::thread::id gui = std::this_thread::get_id();
+    std::thread::id aside;
+    qt.runAside(QStringLiteral("Publicando… Grupos"), [&](const std::atomic_bool& cancelled) {
+        aside = std::this_thread::get_id();
+        while (!cancelled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sawCancel = true;
+    });
+    EXPECT_TRUE(sawCancel);
+    EXPECT_NE(aside, gui);
+    EXPECT_GT(turns, 10) << "the window's thread kept its events going";
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], QStringLiteral("Publicando… Grupos (1 s)"));
+    EXPECT_EQ(seen[1], QStringLiteral("Cancelar"));
+    EXPECT_EQ(waitBox(), nullptr);
+}
+
+// Quick work shows no box; what it raises reaches the caller.
+TEST(WaitBox, QuickWorkShowsNothingAndItsErrorComesBack)
+{
+    ui::QtUi qt;
+    bool boxShown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] { boxShown = boxShown || waitBox(); });
+    poll.start(1);
+    EXPECT_THROW(qt.runAside(QStringLiteral("Publicando…"), [](const std::atomic_bool&) { throw std::runtime_error("recusado"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(boxShown);
+}
+
+} // namespace
