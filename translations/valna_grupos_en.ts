@@ -72,10 +72,6 @@
         <translation>Export CSV…</translation>
     </message>
     <message>
-        <source>Não há registros para a listagem.</source>
-        <translation>There are no records to list.</translation>
-    </message>
-    <message>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
@@ -1296,6 +1292,13 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>O filtro foi interrompido: passou do tempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja o critério de seleção.</source>
         <translation>The filter was stopped: it took longer than allowed (%1 seconds, VALNA_FILTER_TIMEOUT). Narrow the selection criterion.</translation>
+    </message>
+</context>
+<context>
+    <name>framework::ListingReport</name>
+    <message>
+        <source>Não há registros para a listagem.</source>
+        <translation>There are no records to list.</translation>
     </message>
 </context>
 <context>

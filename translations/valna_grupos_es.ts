@@ -72,10 +72,6 @@
         <translation>Exportar CSV…</translation>
     </message>
     <message>
-        <source>Não há registros para a listagem.</source>
-        <translation>No hay registros para el listado.</translation>
-    </message>
-    <message>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -1296,6 +1292,13 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>O filtro foi interrompido: passou do tempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja o critério de seleção.</source>
         <translation>El filtro fue interrumpido: superó el tiempo permitido (%1 segundos, VALNA_FILTER_TIMEOUT). Restrinja el criterio de selección.</translation>
+    </message>
+</context>
+<context>
+    <name>framework::ListingReport</name>
+    <message>
+        <source>Não há registros para a listagem.</source>
+        <translation>No hay registros para el listado.</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@ ListingReport::Factory& factory()
 } // namespace
 
 NothingToList::NothingToList()
-    : core::Error(QCoreApplication::translate("TF_EntryGrid2", "Não há registros para a listagem."))
+    : core::Error(QCoreApplication::translate("framework::ListingReport", "Não há registros para a listagem."))
 {
 }
 
