@@ -710,34 +710,6 @@
         <source>Publicando… %1</source>
         <translation>Publishing… %1</translation>
     </message>
-    <message>
-        <source>Domingo</source>
-        <translation>Sunday</translation>
-    </message>
-    <message>
-        <source>Segunda</source>
-        <translation>Monday</translation>
-    </message>
-    <message>
-        <source>Terça</source>
-        <translation>Tuesday</translation>
-    </message>
-    <message>
-        <source>Quarta</source>
-        <translation>Wednesday</translation>
-    </message>
-    <message>
-        <source>Quinta</source>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>Sexta</source>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>Sábado</source>
-        <translation>Saturday</translation>
-    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>

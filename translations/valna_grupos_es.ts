@@ -710,34 +710,6 @@
         <source>Publicando… %1</source>
         <translation>Publicando… %1</translation>
     </message>
-    <message>
-        <source>Domingo</source>
-        <translation>Domingo</translation>
-    </message>
-    <message>
-        <source>Segunda</source>
-        <translation>Lunes</translation>
-    </message>
-    <message>
-        <source>Terça</source>
-        <translation>Martes</translation>
-    </message>
-    <message>
-        <source>Quarta</source>
-        <translation>Miércoles</translation>
-    </message>
-    <message>
-        <source>Quinta</source>
-        <translation>Jueves</translation>
-    </message>
-    <message>
-        <source>Sexta</source>
-        <translation>Viernes</translation>
-    </message>
-    <message>
-        <source>Sábado</source>
-        <translation>Sábado</translation>
-    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>

@@ -128,14 +128,9 @@ QWidget* TF_Grupo_Detalhe::createHeader(db::Query& grupo)
     m_ui->DBEdit2 = groups::fieldEdit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
     m_ui->DBEdit3 = groups::fieldEdit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
     m_ui->DBComboBox1 = groups::control<ui::DBComboBox>("DBComboBox1", panel);
-    // The day of the week purchases are made, stored as the host writes it (no accents).
-    m_ui->DBComboBox1->setItems("TF_Grupo_Detalhe", {{QStringLiteral("Domingo"), QT_TR_NOOP("Domingo")},
-                                                     {QStringLiteral("Segunda"), QT_TR_NOOP("Segunda")},
-                                                     {QStringLiteral("Terca"), QT_TR_NOOP("Terça")},
-                                                     {QStringLiteral("Quarta"), QT_TR_NOOP("Quarta")},
-                                                     {QStringLiteral("Quinta"), QT_TR_NOOP("Quinta")},
-                                                     {QStringLiteral("Sexta"), QT_TR_NOOP("Sexta")},
-                                                     {QStringLiteral("Sabado"), QT_TR_NOOP("Sábado")}});
+    m_ui->DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
+                            QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
+                            QStringLiteral("Sabado")});
     m_ui->DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
 
     grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Família"), panel), 0, 0);

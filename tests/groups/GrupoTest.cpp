@@ -31,7 +31,7 @@ TEST_F(Grupos, NewGroupFromTheListIsStoredWithItsDefaults)
         EXPECT_EQ(d.find<ui::DBText>(QStringLiteral("DBText1")).text(), "Materiais de escritório");
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), "8");
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
-        d.choose(QStringLiteral("DBComboBox1"), QString::fromUtf8("Terça"));
+        d.choose(QStringLiteral("DBComboBox1"), QStringLiteral("Terca"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
