@@ -707,6 +707,34 @@
         <translation>Error communicating with the WebHooks service </translation>
     </message>
     <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terca</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sabado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
         <source>Publicando… %1</source>
         <translation>Publishing… %1</translation>
     </message>
@@ -765,6 +793,14 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Empenhos</source>
         <translation>Commitments</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1101,15 @@ Enter several codes separated by commas.</translation>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Total:%1</source>
+        <translation>Total:%1</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>period of the printout: first and last day</comment>
+        <translation>%1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_Relatorio_Default</name>
@@ -1302,6 +1347,54 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +2090,14 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Excl&amp;ui</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

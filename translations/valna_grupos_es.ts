@@ -707,6 +707,34 @@
         <translation>Error al comunicarse con el servicio WebHooks </translation>
     </message>
     <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terca</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sabado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
         <source>Publicando… %1</source>
         <translation>Publicando… %1</translation>
     </message>
@@ -765,6 +793,14 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Empenhos</source>
         <translation>Compromisos</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1101,15 @@ Informe más de un código separándolos con comas.</translation>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
+    <message>
+        <source>Total:%1</source>
+        <translation>Total:%1</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <comment>period of the printout: first and last day</comment>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TF_Relatorio_Default</name>
@@ -1302,6 +1347,54 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Empleado</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +2090,14 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Excl&amp;ui</source>
         <translation>Eli&amp;minar</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>

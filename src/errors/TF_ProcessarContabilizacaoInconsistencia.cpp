@@ -65,7 +65,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     sEmpresaContabil = m_routines.companyName(m_routines.currentCompany());
     const QString hoje = QLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
-    sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
+    sPeriodoContabil = tr("%1 a %2", "period of the printout: first and last day").arg(hoje, hoje);
     TF_ProcessarContabilizacaoInconsistencia::retranslateUi();
 }
 
@@ -83,6 +83,7 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
                                ui::column("ESPECIE", tr("Espécie"), 126),
                                ui::column("DOCUMENTO", tr("Documento"), 146),
                                ui::column("DESCRICAO", tr("Descrição"))});
+    countRows();
 }
 
 // The list closes as the window's children go; by then there is no footer to count into.
@@ -111,7 +112,7 @@ void TF_ProcessarContabilizacaoInconsistencia::showModal() { ui::current().runMo
 void TF_ProcessarContabilizacaoInconsistencia::countRows()
 {
     const int rows = Q_Inconsistencia->isActive() ? Q_Inconsistencia->recordCount() : 0;
-    m_ui->cxGrid1Footer->summary()->setText(db::formatNumber(rows, QStringLiteral("Total:,0")));
+    m_ui->cxGrid1Footer->summary()->setText(tr("Total:%1").arg(db::formatNumber(rows, QStringLiteral(",0"))));
 }
 
 // Straight to the printer the user picks; the list keeps its current row.

@@ -15,6 +15,35 @@ namespace framework {
 const QString SearchDialog::kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 const QString SearchDialog::kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 
+namespace {
+
+// The column titles the module's lookups give the columns of their statements (the aliases),
+// shown in the interface language; any other column shows its name.
+const char* const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Código"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Descrição"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Família"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Conta"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Conta Contábil"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Classificação"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Tipo"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Razão Social"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Nome Fantasia"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "CNPJ"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Usuário"),
+    QT_TRANSLATE_NOOP("framework::SearchDialog", "Funcionário"),
+};
+
+QString columnTitle(const QString& column)
+{
+    for (const char* title : kColumnTitles)
+        if (column == QString::fromUtf8(title))
+            return SearchDialog::tr(title);
+    return column;
+}
+
+} // namespace
+
 qsizetype lastLineHolding(const QStringList& lines, const QString& marker)
 {
     for (qsizetype i = lines.size() - 1; i >= 0; --i)
@@ -57,6 +86,13 @@ SearchDialog::SearchDialog(db::Connection& conn, QWidget* parent)
     m_panelLayout->setContentsMargins(4, 4, 4, 4);
     clientLayout()->addWidget(m_ui->Panel1);
 
+    // The fields are labelled with their titles before the grid, bound after, reads them (the
+    // field list of the word search shows the labels too). A lookup shows for one statement
+    // only, and the language does not change meanwhile.
+    connect(&Query, &db::Query::opened, this, [this] {
+        for (int i = 0; i < Query.fieldCount(); ++i)
+            Query.field(i).setDisplayLabel(columnTitle(Query.field(i).fieldName()));
+    });
     m_ui->DBGrid1 = new ui::DBGrid(this);
     m_ui->DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_ui->DBGrid1->bind(Query);

@@ -19,8 +19,9 @@ enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 namespace framework {
 
 // What the three global search dialogs share: the toolbar with OK and Cancela, the search panel
-// (filled by each edition), the read-only grid over the dialog's query, the menus and the keys
-// (Enter in the grid accepts, Esc cancels, F3 searches, a double click accepts).
+// (filled by each edition), the read-only grid over the dialog's query (the columns of the
+// module's lookups titled in the interface language, the others by their names), the menus and
+// the keys (Enter in the grid accepts, Esc cancels, F3 searches, a double click accepts).
 class SearchDialog : public TF_Global_Form {
     Q_OBJECT
 public:

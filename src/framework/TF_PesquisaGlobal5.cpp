@@ -33,7 +33,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int defau
 {
     prepare(sql, defaultField, defaultOperator, style, orderField);
     for (int i = fieldList()->count() - 1; i >= 0; --i)
-        if (fieldList()->itemText(i).toUpper() == kRowId)
+        if (fieldList()->itemData(i).toString().toUpper() == kRowId)
             fieldList()->removeItem(i);
     return runLookup(resultField);
 }

@@ -165,7 +165,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
     prepare(p.SQL, p.DefaultField, p.DefaultOperator, p.Style, {});
     // The search offers the data columns only, the list shows SEL as a check column.
     for (int i = fieldList()->count() - 1; i >= 0; --i) {
-        const QString name = fieldList()->itemText(i);
+        const QString name = fieldList()->itemData(i).toString();
         if (name.compare(kSel, Qt::CaseInsensitive) == 0 || name.compare(p.nomeCampoAtivo, Qt::CaseInsensitive) == 0)
             fieldList()->removeItem(i);
     }

@@ -156,7 +156,7 @@ void WordSearchDialog::prepare(const QString& sql, int defaultField, int default
     m_ui->ComboBox1->clear();
     if (words) {
         for (int i = 0; i < Query.fieldCount(); ++i)
-            m_ui->ComboBox1->addItem(Query.field(i).fieldName());
+            m_ui->ComboBox1->addItem(Query.field(i).displayLabel(), Query.field(i).fieldName());
         m_ui->ComboBox1->setCurrentIndex(defaultField - 1);
         m_ui->ComboBox2->setCurrentIndex(defaultOperator - 1);
     }
@@ -174,7 +174,7 @@ void WordSearchDialog::applySearch(const QStringList& moreConditions)
     if (where < 0)
         where = orderBy >= 0 ? orderBy : lines.size();
 
-    const QString field = db::quotedIdentifier(m_ui->ComboBox1->currentText());
+    const QString field = db::quotedIdentifier(m_ui->ComboBox1->currentData().toString());
     QString column = field;
     QString word = m_ui->Word_Search->text();
     if (m_ui->RadioMaiuscula->isChecked()) {

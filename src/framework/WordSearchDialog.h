@@ -50,7 +50,8 @@ protected:
     void addLocateButton();
     void setLocateButtonVisible(bool on);
 
-    // The search field's list (ComboBox1) and the word (Word_Search).
+    // The search field's list (ComboBox1: each item's data is its field's name) and the word
+    // (Word_Search).
     QComboBox* fieldList() const;
     QLineEdit* wordEdit() const;
 

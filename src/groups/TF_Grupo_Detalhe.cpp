@@ -128,9 +128,11 @@ QWidget* TF_Grupo_Detalhe::createHeader(db::Query& grupo)
     m_ui->DBEdit2 = groups::fieldEdit("DBEdit2", grupo, "CODIGO_GRUPO", 60, panel);
     m_ui->DBEdit3 = groups::fieldEdit("DBEdit3", grupo, "NOME_GRUPO", 360, panel);
     m_ui->DBComboBox1 = groups::control<ui::DBComboBox>("DBComboBox1", panel);
-    m_ui->DBComboBox1->setValues({QStringLiteral("Domingo"), QStringLiteral("Segunda"), QStringLiteral("Terca"),
-                            QStringLiteral("Quarta"), QStringLiteral("Quinta"), QStringLiteral("Sexta"),
-                            QStringLiteral("Sabado")});
+    // The day is stored as its Portuguese name, which the list shows in the interface language.
+    m_ui->DBComboBox1->setValues({QT_TR_NOOP("Domingo"), QT_TR_NOOP("Segunda"), QT_TR_NOOP("Terca"),
+                                  QT_TR_NOOP("Quarta"), QT_TR_NOOP("Quinta"), QT_TR_NOOP("Sexta"),
+                                  QT_TR_NOOP("Sabado")},
+                                 staticMetaObject.className());
     m_ui->DBComboBox1->bind(grupo, QStringLiteral("SEMANA_COMPRA"));
 
     grid->addWidget(m_ui->captions.label(QT_TR_NOOP("Família"), panel), 0, 0);

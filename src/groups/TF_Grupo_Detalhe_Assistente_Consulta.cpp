@@ -31,6 +31,15 @@ TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::C
     m_ui->DBGrid1 = new ui::DBGrid(this);
     m_ui->DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     m_ui->DBGrid1->bind(Q_Consulta);
+    // Both lists have a code and a description, their titles in the interface language.
+    const char* const colunas[] = {QT_TR_NOOP("Código"), QT_TR_NOOP("Descrição")};
+    std::vector<ui::GridColumn> titulos(std::size(colunas));
+    for (size_t i = 0; i < titulos.size(); ++i) {
+        titulos[i].field = titulos[i].title = QString::fromUtf8(colunas[i]);
+        titulos[i].titleContext = staticMetaObject.className();
+    }
+    titulos[0].alignment = Qt::AlignRight | Qt::AlignVCenter;
+    m_ui->DBGrid1->setColumns(std::move(titulos));
     // Ctrl and Shift add rows to the selection, as in the host's grids.
     m_ui->DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The description takes the rest of the width.

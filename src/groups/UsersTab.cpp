@@ -8,7 +8,8 @@
 namespace groups {
 namespace {
 
-// Each permission flag with the column that shows it as "Sim" or "Não".
+// Each permission flag with the column that shows it as "Sim" or "Não", in the interface
+// language.
 const std::pair<const char*, const char*> kPermissions[] = {
     {"AUTORIZA_REQUISICAO", "AUTORIZA_REQUISICAO_DESCRICAO"}, {"CONFIRMA_COMPRA", "CONFIRMA_COMPRA_DESCRICAO"},
     {"REQUISITAR", "REQUISITAR_DESCRICAO"},                   {"MANUTENCAO", "MANUTENCAO_DESCRICAO"},
@@ -30,14 +31,14 @@ void UsersTab::createQuery()
     Q_Usuario.setSql({
         QStringLiteral("SELECT /*PRG # 1672*/ * FROM ("),
         QStringLiteral("SELECT G.CODIGO_GRUPO, G.CODIGO_FAMILIA, G.USUARIO, U.USERNAME,"),
-        QStringLiteral("       DECODE(G.autoriza_requisicao, 1, 'Sim', 0, 'Não') AUTORIZA_REQUISICAO_DESCRICAO,"),
+        QStringLiteral("       DECODE(G.autoriza_requisicao, 1, :SIM, 0, :NAO) AUTORIZA_REQUISICAO_DESCRICAO,"),
         QStringLiteral("       G.AUTORIZA_REQUISICAO,"),
-        QStringLiteral("       DECODE(G.CONFIRMA_COMPRA, 1, 'Sim', 0, 'Não') CONFIRMA_COMPRA_DESCRICAO, G.CONFIRMA_COMPRA,"),
-        QStringLiteral("       DECODE(G.REQUISITAR, 1, 'Sim', 0, 'Não') REQUISITAR_DESCRICAO, G.REQUISITAR,"),
-        QStringLiteral("       DECODE(G.MANUTENCAO, 1, 'Sim', 0, 'Não') MANUTENCAO_DESCRICAO,"),
-        QStringLiteral("       DECODE(G.SOLICITA_COMPRA, 1, 'Sim', 0, 'Não') SOLICITA_COMPRA_DESCRICAO, G.SOLICITA_COMPRA,"),
+        QStringLiteral("       DECODE(G.CONFIRMA_COMPRA, 1, :SIM, 0, :NAO) CONFIRMA_COMPRA_DESCRICAO, G.CONFIRMA_COMPRA,"),
+        QStringLiteral("       DECODE(G.REQUISITAR, 1, :SIM, 0, :NAO) REQUISITAR_DESCRICAO, G.REQUISITAR,"),
+        QStringLiteral("       DECODE(G.MANUTENCAO, 1, :SIM, 0, :NAO) MANUTENCAO_DESCRICAO,"),
+        QStringLiteral("       DECODE(G.SOLICITA_COMPRA, 1, :SIM, 0, :NAO) SOLICITA_COMPRA_DESCRICAO, G.SOLICITA_COMPRA,"),
         QStringLiteral("       G.MANUTENCAO, G.PERMITE_COMPRA_DIRETA,"),
-        QStringLiteral("       DECODE(G.PERMITE_COMPRA_DIRETA, 1, 'Sim', 'Não') PERMITE_COMPRA_DIRETA_DESC"),
+        QStringLiteral("       DECODE(G.PERMITE_COMPRA_DIRETA, 1, :SIM, :NAO) PERMITE_COMPRA_DIRETA_DESC"),
         QStringLiteral("  FROM VALNA_MAT.GRUPO_USUARIO G"),
         QStringLiteral("  LEFT JOIN ALL_USERS U ON G.USUARIO = U.username"),
         QStringLiteral(" WHERE G.CODIGO_GRUPO = :CODIGO_GRUPO"),
@@ -67,6 +68,11 @@ void UsersTab::createQuery()
         QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
     };
     Q_Usuario.setUpdateObject(&Upd_Usuario);
+    // The words are those of the language when the list is read.
+    Q_Usuario.beforeOpen = [](db::Query& q) {
+        q.paramByName(QStringLiteral("SIM")).setAsString(tr("Sim"));
+        q.paramByName(QStringLiteral("NAO")).setAsString(tr("Não"));
+    };
     Q_Usuario.afterInsert = [this](db::Query& q) { Q_UsuarioAfterInsert(q); };
     Q_Usuario.beforePost = [this](db::Query& q) { Q_UsuarioBeforePost(q); };
 }
@@ -116,8 +122,7 @@ void UsersTab::Q_UsuarioBeforePost(db::Query& q)
 {
     for (const auto& [flag, descricao] : kPermissions)
         q.fieldByName(QString::fromLatin1(descricao))
-            .setValue(q.fieldByName(QString::fromLatin1(flag)).asFloat() == 1 ? QStringLiteral("Sim")
-                                                                              : QStringLiteral("Não"));
+            .setValue(q.fieldByName(QString::fromLatin1(flag)).asFloat() == 1 ? tr("Sim") : tr("Não"));
 }
 
 } // namespace groups

@@ -3,6 +3,7 @@
 
 #include "db/Query.h"
 #include "ui/DBCheckBox.h"
+#include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/CellEditor.h"
 #include "ui/DBGrid.h"
@@ -16,6 +17,7 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +146,44 @@ TEST(DBCheckBox, WritesOneOrZeroAndFollowsTheRecord)
     user.onForm([](testsupport::FormDriver& d) { d.check(QStringLiteral("DBCheckBox1")); });
     ui::current().runModal(form);
     EXPECT_EQ(q.fieldByName(QStringLiteral("ATIVA")).asString(), QStringLiteral("1"));
+}
+
+// Translates the texts of one context into upper case.
+class UpperCase : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "Semana") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The list shows the values' translations, follows a change of language, and the field gets
+// the value whatever the item shows.
+TEST(DBComboBox, ShowsTheTranslationAndWritesTheValue)
+{
+    testsupport::HostSession session;
+    db::Query q(session.conn);
+    q.setSqlText(QStringLiteral("select 'Terca' semana from dual union all select 'Sabado' from dual"));
+    q.open();
+    ui::Form form;
+    auto* box = new ui::DBComboBox(&form);
+    box->setObjectName(QStringLiteral("DBComboBox1"));
+    box->setValues({QStringLiteral("Domingo"), QStringLiteral("Terca"), QStringLiteral("Sabado")}, "Semana");
+    box->bind(q, QStringLiteral("SEMANA"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Terca"));
+
+    UpperCase upper;
+    QCoreApplication::installTranslator(&upper);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(box->currentText(), QStringLiteral("TERCA"));
+    q.next();
+    EXPECT_EQ(box->currentText(), QStringLiteral("SABADO"));
+    testsupport::ScriptedUi user;
+    user.onForm([](testsupport::FormDriver& d) { d.choose(QStringLiteral("DBComboBox1"), QStringLiteral("DOMINGO")); });
+    ui::current().runModal(form);
+    QCoreApplication::removeTranslator(&upper);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SEMANA")).asString(), QStringLiteral("Domingo"));
 }
 
 class GridTest : public ::testing::Test {
