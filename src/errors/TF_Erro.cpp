@@ -143,7 +143,7 @@ void TF_Erro::setInconsistencyReportFactory(errors::InconsistencyReportFactory f
 void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
 {
     try {
-        const QString text = ui::errorText(error);
+        const QString text = core::errorText(error);
         if (text.contains(QLatin1String("CTB_ONLINE"))) {
             accountingInconsistencies(text);
             return;
@@ -152,7 +152,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error) noexcept
     } catch (...) {
         // Showing the error failed as well; the platform's plain box is all that is left.
         try {
-            ui::error(tr("Erro"), ui::errorText(error));
+            ui::error(tr("Erro"), core::errorText(error));
         } catch (...) {
         }
     }
@@ -203,7 +203,7 @@ void TF_Erro::accountingInconsistencies(const QString& text)
     } catch (const ui::SilentAbort&) {
         shown = true;
     } catch (const std::exception& e) {
-        failure = ui::errorText(e);
+        failure = core::errorText(e);
     }
     try {
         runBlock(QStringLiteral("BEGIN")
@@ -212,7 +212,7 @@ void TF_Erro::accountingInconsistencies(const QString& text)
                  + QStringLiteral("END;"));
     } catch (const std::exception& e) {
         if (failure.isEmpty())
-            failure = ui::errorText(e);
+            failure = core::errorText(e);
     }
     if (!shown)
         display(failure.isEmpty() ? text : text + kLineBreak + failure, translated(text, false));

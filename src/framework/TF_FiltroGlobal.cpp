@@ -354,7 +354,7 @@ bool TF_FiltroGlobal::composeAndCheck()
         const std::optional<QString> refusal = framework::FilterGuard::refusal(e);
         ui::error(tr("Erro"), refusal ? *refusal
                                       : tr("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
-                                            + ui::errorText(e));
+                                            + core::errorText(e));
         return false;
     }
     ResultCommand = s.result;

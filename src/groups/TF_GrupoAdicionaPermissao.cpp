@@ -342,7 +342,7 @@ void TF_GrupoAdicionaPermissao::B_OKClick()
         confirm(usuario);
         ui::information(tr("Informação"), tr("Permissão concluída!"));
     } catch (const std::exception& e) {
-        ui::error(tr("Erro"), tr("Permissão não concluída !") + QLatin1Char('\r') + ui::errorText(e));
+        ui::error(tr("Erro"), tr("Permissão não concluída !") + QLatin1Char('\r') + core::errorText(e));
     }
     PermissaoDefault();
     m_ui->Edit_Usuario->clear();

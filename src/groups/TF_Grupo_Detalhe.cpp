@@ -394,10 +394,11 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
         const QString retorno = m_publication->Post_Grupo(runtime::valueText(field("codigo_familia").value()),
                                                          runtime::valueText(field("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));
-        if (retorno != QLatin1String("OK"))
+        using Outcome = integration::TGrupo::Outcome;
+        if (const Outcome fim = m_publication->outcome(); fim != Outcome::Published && fim != Outcome::Off)
             throw core::Error(retorno);
     } catch (const std::exception& e) {
-        throw core::Error(tr("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + ui::errorText(e));
+        throw core::Error(tr("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + core::errorText(e));
     }
 }
 
@@ -410,7 +411,7 @@ void TF_Grupo_Detalhe::endPublication(const std::exception* falha)
     if (!publicacao || !publicacao->deliveryPending())
         return;
     if (falha) {
-        publicacao->reportNotStored(ui::errorText(*falha));
+        publicacao->reportNotStored(core::errorText(*falha));
         return;
     }
     publicacao->confirmStored();

@@ -49,6 +49,11 @@ QString familyOfDocument(const QString& sent)
     return familia != dados.end() && familia->is_number() ? compactJson(*familia) : QString();
 }
 
+QString notConfigured()
+{
+    return QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)").arg(kApi, kResource);
+}
+
 } // namespace
 
 struct PendingRepublisher::Pending {
@@ -115,20 +120,19 @@ PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending
     if (pending.resource.compare(kResource, Qt::CaseInsensitive) != 0) {
         outcome.result = Result::NotAGroup;
     } else if (!enabled) {
-        outcome.detail = QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
-                             .arg(kApi, kResource);
+        outcome.detail = notConfigured();
     } else if (outcome.family.isEmpty()) {
         outcome.detail = QStringLiteral("o documento registrado não diz a família do grupo");
     } else {
         TGrupo grupo(m_dataBase, m_link);
         const QString resultado = grupo.Post_Grupo(outcome.family, pending.key, QStringLiteral("U"),
                                                    QStringLiteral("N"), letterOfWord(pending.word));
-        if (resultado == QLatin1String("OK"))
-            outcome.result = Result::Published;
-        else if (resultado == TGrupo::grupoNaoEncontrado())
-            outcome.result = Result::GroupGone;
-        else
-            outcome.detail = resultado;
+        switch (grupo.outcome()) {
+        case TGrupo::Outcome::Published: outcome.result = Result::Published; break;
+        case TGrupo::Outcome::GroupNotFound: outcome.result = Result::GroupGone; break;
+        case TGrupo::Outcome::Off: outcome.detail = notConfigured(); break;
+        case TGrupo::Outcome::Failed: outcome.detail = resultado; break;
+        }
     }
     return outcome;
 }

@@ -21,6 +21,12 @@ double numberOrZero(const QString& text)
     return ok ? v : 0;
 }
 
+// The group to publish is not in the database.
+class GroupNotFound : public core::Error {
+public:
+    GroupNotFound() : core::Error(TGrupo::grupoNaoEncontrado()) {}
+};
+
 // Keeps the module-wide Conexao pointing at the publication's connection while it runs.
 class ConexaoInUse {
 public:
@@ -54,11 +60,14 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
                            const QString& AMetodoLog)
 {
     m_delivered.reset();
+    m_outcome = Outcome::Failed;
     TConexao conexao(m_dataBase, *m_link);
     conexao.setWait(m_wait);
     const ConexaoInUse inUse(conexao);
-    if (!conexao.RecursoHabilitado(kApi, kResource))
+    if (!conexao.RecursoHabilitado(kApi, kResource)) {
+        m_outcome = Outcome::Off;
         return QStringLiteral("OK");
+    }
 
     try {
         m_grupo->close();
@@ -67,7 +76,7 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         m_grupo->open();
         const std::optional<Json> dados = rowJson(*m_grupo);
         if (!dados)
-            throw core::Error(grupoNaoEncontrado());
+            throw GroupNotFound();
 
         const QString servico = conexao.RetornaNomeServico(kApi, kResource);
         Json documento = TConexao::RetornaHeadJson(
@@ -80,9 +89,15 @@ QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodig
         int status = 0;
         const QString resultado = conexao.RequestJson(kApi, QStringLiteral("I"), servico, ACodigo_Grupo,
                                                       documento, status, metodoLog, AJsonRetorno);
-        if (resultado == QLatin1String("OK"))
+        // RequestJson's word for an accepted document.
+        if (resultado == QLatin1String("OK")) {
+            m_outcome = Outcome::Published;
             m_delivered = Delivery{servico, metodoLog, ACodigo_Grupo, std::move(documento)};
+        }
         return resultado;
+    } catch (const GroupNotFound& e) {
+        m_outcome = Outcome::GroupNotFound;
+        return e.message();
     } catch (const std::exception& e) {
         return core::errorText(e);
     }

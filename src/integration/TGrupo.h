@@ -30,6 +30,15 @@ public:
     // How the exchange waits for the service (see ExchangeWait); here and now when none is set.
     void setExchangeWait(ExchangeWait wait) { m_wait = std::move(wait); }
 
+    // What the last Post_Grupo came to, for callers that react to it; its text is for the user.
+    enum class Outcome {
+        Published,       // the service accepted the document
+        Off,             // the resource is not configured: nothing was sent ("OK")
+        GroupNotFound,   // the group is not in the database: nothing was sent
+        Failed,          // the exchange failed or the service refused
+    };
+    Outcome outcome() const { return m_outcome; }
+
     // Reads the group back, builds its document and posts it. Returns "OK", or the text of
     // what went wrong. Only a failure to open the integration session or to ask whether the
     // resource is enabled is raised. The log word follows AMetodoLog when one is given (a
@@ -60,6 +69,7 @@ private:
     std::unique_ptr<db::Query> m_grupo;   // the group query "TGrupo"
     std::optional<Delivery> m_delivered;
     ExchangeWait m_wait;
+    Outcome m_outcome = Outcome::Failed;
 };
 
 } // namespace integration

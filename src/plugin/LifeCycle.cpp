@@ -88,7 +88,7 @@ void writeFiles(const QString& listing, const QString& csv)
         try {
             write();
         } catch (const std::exception& e) {
-            tellOnStandardError("executa_grupo", ui::errorText(e));
+            tellOnStandardError("executa_grupo", core::errorText(e));
         }
     };
     if (!listing.isEmpty())
@@ -177,7 +177,7 @@ void atBoundary(const char* name, const std::function<void()>& body) noexcept
         body();
     } catch (const ui::SilentAbort&) {
     } catch (const std::exception& e) {
-        tellOnStandardError(name, ui::errorText(e));
+        tellOnStandardError(name, core::errorText(e));
     } catch (...) {
         tellOnStandardError(name, QStringLiteral("Erro inesperado."));
     }

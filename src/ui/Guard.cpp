@@ -18,7 +18,7 @@ ExceptionHandler& handler()
 void plainBox(const std::exception& error) noexcept
 {
     try {
-        ui::error(QCoreApplication::translate("ui", "Erro"), errorText(error));
+        ui::error(QCoreApplication::translate("ui", "Erro"), core::errorText(error));
     } catch (...) {
     }
 }

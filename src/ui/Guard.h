@@ -21,9 +21,6 @@ void setExceptionHandler(ExceptionHandler handler);
 // exception handler; nothing crosses the Qt event loop. Returns whether the body completed.
 bool guard(QObject* sender, const std::function<void()>& body);
 
-// The text an error carries for the user (a database error's whole server text).
-using core::errorText;
-
 // A slot that runs its handler inside the guard (for connect()).
 inline auto guarded(QObject* sender, std::function<void()> body)
 {

@@ -87,7 +87,7 @@ TEST_F(FieldsForm, ANumberFieldRefusesTextAndKeepsTheFocus)
 TEST_F(FieldsForm, AFailingExitHandlerKeepsTheFocus)
 {
     QStringList handled;
-    ui::setExceptionHandler([&](QObject*, const std::exception& e) { handled << ui::errorText(e); });
+    ui::setExceptionHandler([&](QObject*, const std::exception& e) { handled << core::errorText(e); });
     name->onExit = [] { throw std::runtime_error("Nome repetido"); };
     QList<QWidget*> focused;
     run([&](testsupport::FormDriver& d) {

@@ -29,7 +29,7 @@ TEST_P(GuardTest, RoutesWhatEscapesAHandler)
     if (c.handlerInstalled)
         ui::setExceptionHandler([&](QObject* s, const std::exception& e) {
             sawSender = s;
-            saw = ui::errorText(e);
+            saw = core::errorText(e);
             if (saw == QLatin1String("o tratador falha"))
                 throw std::runtime_error("falha no tratador");
         });
