@@ -22,9 +22,9 @@ const QString kPendencias = QString::fromUtf8("Integração com pendências");
 
 } // namespace
 
-using Publicacao = IntegracaoFixture;
+using PostGrupo = IntegracaoFixture;
 
-TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
+TEST_F(PostGrupo, AnswersOfTheServiceAndTheirLogRows)
 {
     configura(peer.baseUrl());
     struct Linha { QString situacao, resolve, retorno, mensagem; };
@@ -94,7 +94,7 @@ TEST_F(Publicacao, AnswersOfTheServiceAndTheirLogRows)
 
 // Answers are bounded: past the limit the exchange fails and is logged as pending; within it,
 // what the user reads and what the log keeps are cut to a readable length.
-TEST_F(Publicacao, LongAnswersAreRefusedOrCut)
+TEST_F(PostGrupo, LongAnswersAreRefusedOrCut)
 {
     configura(peer.baseUrl());
     const ScopedEnv limite("VALNA_HTTP_MAX_ANSWER", "200000");
@@ -116,7 +116,7 @@ TEST_F(Publicacao, LongAnswersAreRefusedOrCut)
     EXPECT_EQ(log()[0].jsonRetorno, QString(64 * 1024, 'x') + nota);
 }
 
-TEST_F(Publicacao, DocumentOnTheWireIsValidJsonForAnAwkwardName)
+TEST_F(PostGrupo, DocumentOnTheWireIsValidJsonForAnAwkwardName)
 {
     const TestCertificates certs;
     const ScopedEnv ca("VALNA_HTTP_CA_FILE", certs.caFile());
@@ -143,7 +143,7 @@ TEST_F(Publicacao, DocumentOnTheWireIsValidJsonForAnAwkwardName)
     EXPECT_EQ(log().at(0).jsonEnvio, QString::fromStdString(esperado));
 }
 
-TEST_F(Publicacao, ChangeIsPostedLikeAnInsert)
+TEST_F(PostGrupo, ChangeIsPostedLikeAnInsert)
 {
     configura(peer.baseUrl());
     EXPECT_EQ(publica("90", "7", "U"), "OK");
@@ -153,7 +153,7 @@ TEST_F(Publicacao, ChangeIsPostedLikeAnInsert)
     EXPECT_EQ(log().at(0).identificador, QString::fromUtf8("ALTERAÇÃO"));
 }
 
-TEST_F(Publicacao, FailuresOfTheExchange)
+TEST_F(PostGrupo, FailuresOfTheExchange)
 {
     const TestCertificates certs;
     Peer naoConfiavel(&certs);
@@ -188,7 +188,7 @@ TEST_F(Publicacao, FailuresOfTheExchange)
     EXPECT_TRUE(naoConfiavel.received().empty()) << "the document went to a peer nobody vouched for";
 }
 
-TEST_F(Publicacao, NothingIsSentUnlessTheResourceIsFullyConfigured)
+TEST_F(PostGrupo, NothingIsSentUnlessTheResourceIsFullyConfigured)
 {
     EXPECT_EQ(publica(), "OK");   // the API has no URL yet
     configura(peer.baseUrl(), QStringLiteral("BrevimarWebhooks Homologação"));
@@ -210,7 +210,7 @@ TEST_F(Publicacao, NothingIsSentUnlessTheResourceIsFullyConfigured)
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(Publicacao, GroupNotFound)
+TEST_F(PostGrupo, GroupNotFound)
 {
     configura(peer.baseUrl());
     EXPECT_EQ(publica("90", "sete"), QString::fromUtf8("Grupo não foi encontrado, Verifique."));
@@ -218,7 +218,7 @@ TEST_F(Publicacao, GroupNotFound)
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(Publicacao, NewExchangeResolvesTheEarlierFailureOfItsKey)
+TEST_F(PostGrupo, NewExchangeResolvesTheEarlierFailureOfItsKey)
 {
     configura(peer.baseUrl());
     peer.answer(Peer::Script::json(503, "Fora do ar"));
@@ -251,7 +251,7 @@ TEST_F(Publicacao, NewExchangeResolvesTheEarlierFailureOfItsKey)
     EXPECT_EQ(log().at(4).resolve, "1");
 }
 
-TEST_F(Publicacao, SessionThatCannotOpenIsRaisedWithoutItsSecrets)
+TEST_F(PostGrupo, SessionThatCannotOpenIsRaisedWithoutItsSecrets)
 {
     configura(peer.baseUrl());
     const QString senhaErrada = QStringLiteral("ERRADAERRADAERRADAERRADA12345");
