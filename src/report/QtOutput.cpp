@@ -1,14 +1,13 @@
 #include "report/QtOutput.h"
 
-#include "core/Error.h"
 #include "report/Renderer.h"
 #include "report/Report.h"
+#include "ui/Guard.h"
+#include "ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -17,49 +16,27 @@
 #include <QTimer>
 #include <QToolBar>
 #include <exception>
+#include <optional>
 
 namespace report {
 namespace {
 
-// The hourglass while pages are drawn.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
-QString messageOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QCoreApplication::translate("report", "Erro desconhecido.");
-    }
-}
-
-// The preview's save button: the report as a PDF file, named after its title by default.
-void saveAsPdf(QWidget* parent, const Report& report, RowSource& rows)
+// The preview's save button: the report as a PDF file, named after its title by default. A
+// failure is raised, for the handler guard.
+void saveAsPdf(const Report& report, RowSource& rows)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = report.title.isEmpty() ? QCoreApplication::translate("report", "Relatório") : report.title;
-    QString fileName = QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("report", "Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
+    const std::optional<QString> chosen = ui::current().saveFileName(
+        QCoreApplication::translate("report", "Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
         QCoreApplication::translate("report", "Documento PDF (*.pdf)"));
-    if (fileName.isEmpty())
+    if (!chosen || chosen->isEmpty())
         return;
+    QString fileName = *chosen;
     if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".pdf");
-    try {
-        Hourglass hourglass;
-        writePdf(report, rows, fileName);
-    } catch (const core::SilentAbort&) {
-        // Given up by the user: the file was not written, and nothing more is said.
-    } catch (...) {
-        QMessageBox::critical(parent, QCoreApplication::translate("report", "Salvar relatório"), messageOf(std::current_exception()));
-    }
+    const ui::WaitCursor wait;
+    writePdf(report, rows, fileName);
 }
 
 } // namespace
@@ -72,7 +49,7 @@ bool QtOutput::print(const Report& report, RowSource& rows)
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    Hourglass hourglass;
+    const ui::WaitCursor wait;
     render(report, rows, printer);
     return true;
 }
@@ -92,7 +69,7 @@ void QtOutput::preview(const Report& report, RowSource& rows)
         if (failure)
             return;
         try {
-            Hourglass hourglass;
+            const ui::WaitCursor wait;
             render(report, rows, *p);
         } catch (...) {
             failure = std::current_exception();
@@ -108,10 +85,10 @@ void QtOutput::preview(const Report& report, RowSource& rows)
                                            QCoreApplication::translate("report", "Salvar em PDF"));
         save->setObjectName(QStringLiteral("savePdfAction"));
         QObject::connect(save, &QAction::triggered, &dialog,
-                         [&] { saveAsPdf(&dialog, report, rows); });
+                         ui::guarded(&dialog, [&] { saveAsPdf(report, rows); }));
     }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
-    dialog.exec();
+    ui::current().runModal(dialog);
     if (failure)
         std::rethrow_exception(failure);
 }

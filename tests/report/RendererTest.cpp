@@ -1,7 +1,9 @@
 #include "support/Pdf.h"
 #include "support/QtPrinters.h"
+#include "support/ScriptedUi.h"
 
 #include "report/Output.h"
+#include "report/QtOutput.h"
 #include "report/Report.h"
 #include "report/RowSource.h"
 
@@ -226,6 +228,32 @@ TEST_F(Renderer, APdfFileOutputTakesEveryReportWhileItLives)
     }
     EXPECT_EQ(&output(), dialogs);
     EXPECT_TRUE(pdf.flatText().contains(QStringLiteral("0003 Grupo número 3")));
+}
+
+// The preview is a form of the module like any other: the user saves it as PDF from its
+// toolbar, under the name the seam's file dialog gave, and a file that cannot be written is
+// told through the seam, the preview staying open.
+TEST(QtOutput, ThePreviewSavesThroughTheUserSeam)
+{
+    testsupport::ScriptedUi user;
+    QTemporaryDir dir;
+    TableRows rows({QStringLiteral("CODIGO"), QStringLiteral("NOME")}, numberedRows(3));
+    user.answerFileName(dir.filePath(QStringLiteral("salvo")));
+    user.answerFileName(dir.filePath(QStringLiteral("sem/pasta.pdf")));
+    bool open = false;
+    user.onForm([&](testsupport::FormDriver& preview) {
+        preview.trigger(QStringLiteral("savePdfAction"));
+        preview.trigger(QStringLiteral("savePdfAction"));
+        open = preview.isOpen();
+    });
+    QtOutput().preview(listing(), rows);
+
+    EXPECT_TRUE(open);
+    ASSERT_EQ(user.fileNamesSuggested().size(), 2);
+    EXPECT_TRUE(user.fileNamesSuggested()[0].endsWith(QStringLiteral("/Listagem Grupos.pdf")));
+    EXPECT_TRUE(testsupport::Pdf{dir.filePath(QStringLiteral("salvo.pdf"))}.flatText().contains(QStringLiteral("Grupo número 3")));
+    ASSERT_EQ(user.messages().size(), 1u);
+    EXPECT_TRUE(user.messages()[0].text.contains(QStringLiteral("sem/pasta.pdf"))) << user.messages()[0].text.toStdString();
 }
 
 } // namespace
