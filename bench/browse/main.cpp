@@ -140,6 +140,9 @@ int main(int argc, char** argv)
             plugin::executa_grupo(0, 0);
             if (!watch.filledUp())
                 throw std::runtime_error("bench_browse: the browse did not show its first rows");
+            // Closed, as its user would: the next call opens a new browse instead of bringing
+            // this one to the front.
+            F_Grupo->close();
             if (run == 0)
                 continue;
             ours.push_back(ms(watch.opening, watch.filled));
