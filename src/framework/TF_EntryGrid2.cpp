@@ -196,7 +196,9 @@ void TF_EntryGrid2::FormShow()
     m_ui->B_Exclui->setEnabled(!NO_Delete);
     m_ui->B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
     enableLikeButtons(m_ui->Novo1, m_ui->Altera1, m_ui->Exclui1);
+    beforeListOpens();
     MainTable->open();
+    listOpened();
 }
 
 void TF_EntryGrid2::B_SairClick() { close(); }

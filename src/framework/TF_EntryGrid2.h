@@ -79,9 +79,14 @@ protected:
     // to a file the user picks. Browses with a menu of their own add it there.
     QAction* addCsvExportItem(QMenu* menu, const QString& objectName);
 
-    // Rights, record buttons and menu items, then the main query opened. Derived browses
-    // override it and call it first.
-    virtual void FormShow();
+    // Rights, record buttons and menu items, then the main query opened; a browse adds its
+    // own steps through the two hooks, which run in this order whatever it overrides.
+    void FormShow();
+    // Before the main query opens: what must be read first (a statement run while the list is
+    // still coming would first read all of it).
+    virtual void beforeListOpens() {}
+    // Once the main query is open.
+    virtual void listOpened() {}
 
     bool formKeyPress(QKeyEvent& event) override;
     void formShown() override;

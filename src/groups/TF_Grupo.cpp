@@ -253,14 +253,16 @@ void TF_Grupo::createMenu()
     setPopupMenu(this, m_ui->PopupMenu2);
 }
 
-void TF_Grupo::FormShow()
+// The settings are read before the list opens, or the first screen would wait for the whole
+// table. With stock accounts kept per company the group's single account means nothing.
+void TF_Grupo::beforeListOpens()
 {
-    // The settings are read before the list opens: a statement run while the list is still
-    // coming would first read all of it, and the first screen would wait for the whole table.
-    // With stock accounts kept per company the group's single account means nothing.
     m_contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
     m_planoUnificado = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1);
-    TF_EntryGrid2::FormShow();
+}
+
+void TF_Grupo::listOpened()
+{
     enableLikeButtons(m_ui->NovoIns1, m_ui->Altera2, m_ui->Exclui2);
     showColumns();
     m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);

@@ -32,7 +32,8 @@ public:
     void B_PrintClick() override;
 
 protected:
-    void FormShow() override;
+    void beforeListOpens() override;
+    void listOpened() override;
     void retranslateUi() override;
 
 private:
