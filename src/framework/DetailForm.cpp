@@ -340,6 +340,7 @@ void DetailForm::B_SairClick() { close(); }
 
 void DetailForm::FormShow()
 {
+    prepareShow();
     if (canTakeFocus(FirstTabField))
         FirstTabField->setFocus(Qt::OtherFocusReason);
 }

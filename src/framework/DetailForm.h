@@ -29,8 +29,8 @@ namespace framework {
 // OnCommit before the commit, asks before a close would lose changes, deletes a record after
 // confirmation, and turns view-only when the user may not update.
 //
-// Derived forms add their controls below the toolbar, override FormShow (calling it last) to
-// set FirstTabField and prepare their controls, and set OnCommit when they publish after saving.
+// Derived forms add their controls below the toolbar, override prepareShow to set
+// FirstTabField and prepare their controls, and set OnCommit when they publish after saving.
 // They never start, commit or roll back transactions themselves.
 class DetailForm : public TF_Global_Form {
     Q_OBJECT
@@ -93,8 +93,11 @@ protected:
     };
     DetailForm(const Edition& edition, QWidget* parent);
 
-    // The base show handler: the focus to FirstTabField.
-    virtual void FormShow();
+    // The show handler: the form's own steps (prepareShow), then the focus to FirstTabField.
+    void FormShow();
+    // What a form does each time it shows, before the focus goes to FirstTabField (which it may
+    // choose here).
+    virtual void prepareShow() {}
     // The texts of the two questions.
     virtual QString deleteQuestion() const = 0;
     virtual QString saveQuestion() const = 0;

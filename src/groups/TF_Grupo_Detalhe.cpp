@@ -257,11 +257,10 @@ bool TF_Grupo_Detalhe::editing() const
     return MainTable && (MainTable->state() == db::Query::State::Insert || MainTable->state() == db::Query::State::Edit);
 }
 
-void TF_Grupo_Detalhe::FormShow()
+void TF_Grupo_Detalhe::prepareShow()
 {
     FirstTabField = m_ui->DBEdit1;
     m_ui->PageControl1->setCurrentWidget(m_ui->TabSheet3);
-    TF_DetailGrid2::FormShow();
     m_ui->transfersTab->reopen();
     m_ui->usersTab->reopen();
     m_ui->suppliersTab->reopen();

@@ -28,7 +28,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    void FormShow() override;
+    void prepareShow() override;
     void closeEvent(QCloseEvent* event) override;
     void retranslateUi() override;
 

@@ -247,7 +247,7 @@ void TF_Grupo_Detalhe_Conta::lookUp(ui::DBEdit& edit, const QString& sql, bool p
 }
 
 // The company of a stored record is never rewritten, so it is shown and not changed.
-void TF_Grupo_Detalhe_Conta::FormShow()
+void TF_Grupo_Detalhe_Conta::prepareShow()
 {
     FirstTabField = m_ui->company.edit;
     const bool alterando = m_record.state() == db::Query::State::Edit;
@@ -255,7 +255,6 @@ void TF_Grupo_Detalhe_Conta::FormShow()
     m_ui->company.button->setEnabled(!alterando);
     m_ui->salesCategories->reopen();
     m_ui->entryCategories->reopen();
-    TF_DetailGrid2::FormShow();
 }
 
 void TF_Grupo_Detalhe_Conta::lookUpAccount(ui::DBEdit& edit) { lookUp(edit, accountLookup(groups::ExpenseRule::None), true); }

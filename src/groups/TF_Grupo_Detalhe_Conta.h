@@ -48,7 +48,7 @@ public:
 
 protected:
     void retranslateUi() override;
-    void FormShow() override;
+    void prepareShow() override;
     // Every way of closing settles the category lists first; a refused row keeps the form open.
     void closeEvent(QCloseEvent* event) override;
 

@@ -58,11 +58,7 @@ void TF_Grupo_Detalhe_Objeto_Empenho::retranslateUi()
     m_captions.apply();
 }
 
-void TF_Grupo_Detalhe_Objeto_Empenho::FormShow()
-{
-    FirstTabField = m_ui->DBEdit1;
-    TF_DetailGrid2::FormShow();
-}
+void TF_Grupo_Detalhe_Objeto_Empenho::prepareShow() { FirstTabField = m_ui->DBEdit1; }
 
 void TF_Grupo_Detalhe_Objeto_Empenho::b_Objeto_CustoClick()
 {

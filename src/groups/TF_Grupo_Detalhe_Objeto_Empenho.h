@@ -17,7 +17,7 @@ public:
 
 protected:
     void retranslateUi() override;
-    void FormShow() override;
+    void prepareShow() override;
 
 private:
     // The fixed texts of the form.

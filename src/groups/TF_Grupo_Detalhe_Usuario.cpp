@@ -80,13 +80,12 @@ void TF_Grupo_Detalhe_Usuario::retranslateUi()
 }
 
 // The user of a stored row stays; only the permissions change.
-void TF_Grupo_Detalhe_Usuario::FormShow()
+void TF_Grupo_Detalhe_Usuario::prepareShow()
 {
     FirstTabField = m_ui->DBEdit1;
     const bool alterando = MainTable && MainTable->state() == db::Query::State::Edit;
     m_ui->DBEdit1->setReadOnly(alterando);
     m_ui->b_Usuario->setEnabled(!alterando);
-    TF_DetailGrid2::FormShow();
 }
 
 void TF_Grupo_Detalhe_Usuario::b_UsuarioClick()

@@ -15,7 +15,7 @@ public:
 
 protected:
     void retranslateUi() override;
-    void FormShow() override;
+    void prepareShow() override;
 
 private:
     // The fixed texts of the form.

@@ -43,10 +43,9 @@ public:
     int shows = 0;
 
 protected:
-    void FormShow() override
+    void prepareShow() override
     {
         ++shows;
         this->FirstTabField = DBEdit1;
-        Base::FormShow();
     }
 };
