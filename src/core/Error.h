@@ -23,13 +23,6 @@ private:
     QString m_message;
 };
 
-// Ends the current step without a word: what the user had to read was already shown (a
-// validation's message), or the user gave the step up.
-class SilentAbort : public std::exception {
-public:
-    const char* what() const noexcept override { return "silent abort"; }
-};
-
 // The text users and logs read for any error: the message of one of ours, what() read as
 // UTF-8 for any other.
 QString errorText(const std::exception& error);

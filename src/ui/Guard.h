@@ -10,7 +10,12 @@ class QObject;
 
 namespace ui {
 
-using core::SilentAbort;
+// Ends the current step without a word: what the user had to read was already shown (a
+// validation's message), or the user gave the step up.
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
 
 // The module's exception handler: receives every error that escapes an event handler.
 // Before one is installed, a plain message box shows the error text.

@@ -50,15 +50,6 @@ constexpr int kQuietMs = 250;
 // How often a long step lets the window repaint and the user reach the cancel button.
 constexpr int kTurnMs = 100;
 
-// While the box is up the user needs the arrow to reach "Cancelar", whatever the work set.
-class ArrowCursor {
-public:
-    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
-    ArrowCursor(const ArrowCursor&) = delete;
-    ArrowCursor& operator=(const ArrowCursor&) = delete;
-};
-
 } // namespace
 
 QtUi::QtUi() = default;
@@ -153,7 +144,6 @@ void QtUi::runAside(const QString& text, const Work& work)
         QObject::connect(&box, &WaitBox::cancelled, &box, [&cancelled] { cancelled = true; });
         update();
         tick.start(kTurnMs);
-        const ArrowCursor arrow;
         box.show();
         loop.exec();
     }
@@ -177,7 +167,6 @@ bool QtUi::progress(const QString& text, qint64 done)
         step.box = std::make_unique<WaitBox>(QApplication::activeWindow());
         step.box->offerCancel();
         step.box->show();
-        QApplication::setOverrideCursor(Qt::ArrowCursor);   // the user must reach "Cancelar"
     }
     if (!step.box) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -189,11 +178,6 @@ bool QtUi::progress(const QString& text, qint64 done)
     return !step.box->cancelRequested();
 }
 
-void QtUi::progressEnded()
-{
-    if (m_step && m_step->box)
-        QApplication::restoreOverrideCursor();
-    m_step.reset();
-}
+void QtUi::progressEnded() { m_step.reset(); }
 
 } // namespace ui

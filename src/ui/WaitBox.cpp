@@ -1,5 +1,6 @@
 #include "ui/WaitBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -31,6 +32,30 @@ WaitBox::WaitBox(QWidget* parent)
     layout->addWidget(busy);
     layout->addLayout(buttons);
     m_cancel->hide();
+}
+
+WaitBox::~WaitBox() { releaseArrow(); }
+
+void WaitBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_arrow) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_arrow = true;
+    }
+}
+
+void WaitBox::hideEvent(QHideEvent* event)
+{
+    releaseArrow();
+    QDialog::hideEvent(event);
+}
+
+void WaitBox::releaseArrow()
+{
+    if (m_arrow)
+        QApplication::restoreOverrideCursor();
+    m_arrow = false;
 }
 
 void WaitBox::setText(const QString& text) { m_text->setText(text); }

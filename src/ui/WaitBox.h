@@ -14,6 +14,7 @@ class WaitBox : public QDialog {
     Q_OBJECT
 public:
     explicit WaitBox(QWidget* parent = nullptr);
+    ~WaitBox() override;
 
     void setText(const QString& text);
     void offerCancel();
@@ -24,11 +25,17 @@ signals:
 
 protected:
     void reject() override;
+    // While it shows, the arrow: the user must reach "Cancelar" whatever cursor the work set.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void releaseArrow();
+
     QLabel* m_text;
     QPushButton* m_cancel;
     bool m_cancelRequested = false;
+    bool m_arrow = false;
 };
 
 } // namespace ui
