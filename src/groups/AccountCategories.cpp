@@ -1,5 +1,6 @@
 #include "groups/AccountCategories.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/AccountRules.h"
@@ -7,7 +8,6 @@
 #include "groups/Controls.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
-#include "groups/TableWrites.h"
 #include "groups/LookupImage.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -194,7 +194,10 @@ void AccountCategories::createQuery()
 {
     Q_Categoria.setObjectName(objectNameOf("Q_Categoria"));
     Q_Categoria.setSql(selectStatement(m_list));
-    Upd_Categoria = tableWrites({.table = latin(m_list.table), .columns = storedColumns(m_list), .key = latin(m_list.key)});
+    Upd_Categoria = db::TableWrites{.table = latin(m_list.table),
+                                    .columns = db::TableWrites::columnsNamed(storedColumns(m_list)),
+                                    .key = {{.name = latin(m_list.key)}}}
+                        .statements();
     Q_Categoria.setUpdateObject(&Upd_Categoria);
 
     Q_Categoria.afterInsert = [this](db::Query&) {

@@ -1,10 +1,10 @@
 #include "groups/AccountsTab.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "groups/AccountKinds.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
-#include "groups/TableWrites.h"
 #include "groups/TF_Grupo_CopiaConta.h"
 #include "groups/TF_Grupo_Detalhe_Conta.h"
 #include "runtime/SharedRoutines.h"
@@ -65,16 +65,18 @@ QStringList selectStatement()
 
 // The company of a stored record is never rewritten: a change leaves out the key and the
 // company.
-TableWrites writes()
+db::TableWrites writes()
 {
     QStringList colunas;
     for (const char* c : kStoredColumns)
         colunas << latin(c);
-    return {.table = QStringLiteral("VALNA_MAT.GRUPO_CONTA_CONTABIL"),
-            .columns = colunas,
-            .key = QStringLiteral("ID_GRUPO_CONTA_CONTABIL"),
-            .updated = colunas.mid(4),
-            .tag = QStringLiteral("/*PRG # 1672*/")};
+    db::TableWrites w{.table = QStringLiteral("VALNA_MAT.GRUPO_CONTA_CONTABIL"),
+                      .columns = db::TableWrites::columnsNamed(colunas),
+                      .key = {{.name = QStringLiteral("ID_GRUPO_CONTA_CONTABIL")}},
+                      .tag = QStringLiteral("/*PRG # 1672*/")};
+    for (std::size_t i = 0; i < 4; ++i)
+        w.columns[i].changed = false;
+    return w;
 }
 
 } // namespace
@@ -91,7 +93,7 @@ void AccountsTab::createQuery()
 {
     Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
     Q_GrupoConta.setSql(selectStatement());
-    Upd_GrupoConta = tableWrites(writes());
+    Upd_GrupoConta = writes().statements();
     Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
     Q_GrupoConta.afterOpen = [](db::Query& q) {
         for (const auto& [campo, titulo] : kListColumns)

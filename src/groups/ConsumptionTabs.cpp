@@ -1,5 +1,6 @@
 #include "groups/ConsumptionTabs.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/ConsumptionTab.h"
@@ -66,23 +67,14 @@ void ConsumptionTabs::createQueries()
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO, EMPENHO.DESCRICAO DESCRICAO_EMPENHO\n") +
         kGroupRows);
     // A pair without a cost object is found again by its other three values.
-    const QString mesmoPar = QStringLiteral(
-        " WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO\n"
-        "   AND (CODIGO_OBJETO_CUSTO = :OLD_CODIGO_OBJETO_CUSTO\n"
-        "        OR (CODIGO_OBJETO_CUSTO IS NULL AND :OLD_CODIGO_OBJETO_CUSTO IS NULL))\n"
-        "   AND CODIGO_EMPENHO = :OLD_CODIGO_EMPENHO");
-    Upd_Objeto_Empenho.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
-        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO)"),
-        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO)")};
-    Upd_Objeto_Empenho.modifySql =
-        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_OBJETO_EMPENHO\n"
-                       "   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,\n"
-                       "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO\n")
-            .append(mesmoPar)
-            .split(QLatin1Char('\n'));
-    Upd_Objeto_Empenho.deleteSql =
-        (QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_OBJETO_EMPENHO\n") + mesmoPar).split(QLatin1Char('\n'));
+    const QStringList par{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+                          QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("CODIGO_EMPENHO")};
+    db::TableWrites pares{.table = QStringLiteral("VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
+                          .columns = db::TableWrites::columnsNamed(par),
+                          .key = db::TableWrites::keyNamed(par),
+                          .tag = QStringLiteral("/*PRG # 1672*/")};
+    pares.key[2].nullable = true;
+    Upd_Objeto_Empenho = pares.statements();
     Q_Objeto_Empenho.setUpdateObject(&Upd_Objeto_Empenho);
     Q_Objeto_Empenho.afterInsert = [this](db::Query& q) { copyGroupKey(q, m_group); };
 
@@ -94,19 +86,11 @@ void ConsumptionTabs::createQueries()
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO, EMPENHO.DESCRICAO DESCRICAO_EMPENHO,\n"
                        "       GRUPO_OBJETO_EMPENHO.PADRAO\n") +
         kGroupRows);
-    Upd_GrupoObjetoEmpenho.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
-        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, ID_GRUPO_OBJETO_EMPENHO, PADRAO)"),
-        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO,"),
-        QStringLiteral("        :ID_GRUPO_OBJETO_EMPENHO, :PADRAO)")};
-    Upd_GrupoObjetoEmpenho.modifySql = {
-        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
-        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,"),
-        QStringLiteral("       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, PADRAO = :PADRAO"),
-        QStringLiteral(" WHERE ID_GRUPO_OBJETO_EMPENHO = :ID_GRUPO_OBJETO_EMPENHO")};
-    Upd_GrupoObjetoEmpenho.deleteSql = {
-        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
-        QStringLiteral(" WHERE ID_GRUPO_OBJETO_EMPENHO = :OLD_ID_GRUPO_OBJETO_EMPENHO")};
+    // The same rows found by their own number, with the default mark.
+    pares.columns.push_back({.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"), .changed = false});
+    pares.columns.push_back({.name = QStringLiteral("PADRAO")});
+    pares.key = {{.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO")}};
+    Upd_GrupoObjetoEmpenho = pares.statements();
     Q_GrupoObjetoEmpenho.setUpdateObject(&Upd_GrupoObjetoEmpenho);
     Q_GrupoObjetoEmpenho.afterInsert = [this](db::Query& q) {
         q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"))

@@ -1,5 +1,6 @@
 #include "groups/SuppliersTab.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "groups/GroupKey.h"
@@ -30,16 +31,15 @@ void SuppliersTab::createQuery()
         QStringLiteral(" WHERE GRUPO_FORNECEDOR.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
         QStringLiteral("   AND GRUPO_FORNECEDOR.CODIGO_GRUPO = :CODIGO_GRUPO"),
     });
-    Upd_Fornecedor.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_FORNECEDOR"),
-        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_FORNECEDOR)"),
-        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_FORNECEDOR)"),
-    };
-    Upd_Fornecedor.deleteSql = {
-        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_FORNECEDOR"),
-        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
-        QStringLiteral("   AND CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR"),
-    };
+    // A supplier of the group is added or taken away, never changed.
+    const QStringList chave{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+                            QStringLiteral("CODIGO_FORNECEDOR")};
+    Upd_Fornecedor = db::TableWrites{.table = QStringLiteral("VALNA_MAT.GRUPO_FORNECEDOR"),
+                                     .columns = db::TableWrites::columnsNamed(chave),
+                                     .key = db::TableWrites::keyNamed(chave),
+                                     .changes = false,
+                                     .tag = QStringLiteral("/*PRG # 1672*/")}
+                         .statements();
     Q_Fornecedor.setUpdateObject(&Upd_Fornecedor);
     Q_Fornecedor.afterInsert = [this](db::Query& q) { copyGroupKey(q, group()); };
 }

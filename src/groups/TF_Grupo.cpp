@@ -1,6 +1,7 @@
 #include "groups/TF_Grupo.h"
 
 #include "db/Connection.h"
+#include "db/TableWrites.h"
 #include "groups/GridTitles.h"
 #include "groups/GroupRoutines.h"
 #include "groups/InactiveRows.h"
@@ -24,15 +25,30 @@ namespace {
 const QString kNumberFormat = QStringLiteral("##,###,##0.00");
 constexpr int kStockAccountColumn = 6;
 
-QStringList selectStatement()
+db::TableColumn column(const char* name) { return {.name = QString::fromLatin1(name)}; }
+
+// The group as stored. Two flags are written by an insert only.
+db::TableWrites groupWrites()
+{
+    return {.table = QStringLiteral("VALNA_MAT.GRUPO"),
+            .columns = {column("CODIGO_FAMILIA"), column("CODIGO_GRUPO"), column("CODIGO_EMPENHO"),
+                        {.name = QStringLiteral("NOME"), .field = QStringLiteral("NOME_GRUPO")},
+                        column("SEMANA_COMPRA"), column("CONTA_CONTABIL"), column("INDICE_TOLERANCIA"),
+                        {.name = QStringLiteral("INDICE_TOLERANCIA_VALOR"), .written = false},
+                        column("ID_HISTORICO"), column("ATIVO"), column("MARGEM"),
+                        column("GERA_SOLICITACAO_AUTOMATICA"), column("PERMITE_TODAS_CONTAS_CONSUMO"),
+                        {.name = QStringLiteral("EXPORTAR_MODULO_PDV"), .changed = false},
+                        column("MARGEM_LUCRO"),
+                        {.name = QStringLiteral("UTILIZA_CUSTO_VENDA_PRODUTO"), .changed = false,
+                         .readAs = QStringLiteral("NVL(%1, 0)")}},
+            .key = db::TableWrites::keyNamed({QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO")}),
+            .tag = QStringLiteral("/*PRG # 1671*/")};
+}
+
+QStringList selectStatement(const db::TableWrites& grupo)
 {
     return {
-        QStringLiteral("SELECT /*PRG # 1671*/ GRUPO.CODIGO_FAMILIA, GRUPO.CODIGO_GRUPO, GRUPO.CODIGO_EMPENHO,"),
-        QStringLiteral("       GRUPO.NOME NOME_GRUPO, GRUPO.SEMANA_COMPRA, GRUPO.CONTA_CONTABIL,"),
-        QStringLiteral("       GRUPO.INDICE_TOLERANCIA, GRUPO.INDICE_TOLERANCIA_VALOR, GRUPO.ID_HISTORICO,"),
-        QStringLiteral("       GRUPO.ATIVO, GRUPO.MARGEM, GRUPO.GERA_SOLICITACAO_AUTOMATICA,"),
-        QStringLiteral("       GRUPO.PERMITE_TODAS_CONTAS_CONSUMO, GRUPO.EXPORTAR_MODULO_PDV, GRUPO.MARGEM_LUCRO,"),
-        QStringLiteral("       NVL(GRUPO.UTILIZA_CUSTO_VENDA_PRODUTO, 0) UTILIZA_CUSTO_VENDA_PRODUTO,"),
+        QStringLiteral("SELECT /*PRG # 1671*/ ") + grupo.selectList(QStringLiteral("GRUPO")) + QLatin1Char(','),
         QStringLiteral("       FAMILIA.NOME NOME_FAMILIA,"),
         QStringLiteral("       EMPENHO.DESCRICAO,"),
         QStringLiteral("       CONTA_CONTABIL.DESCRICAO CONTA_DESCRICAO, CONTA_CONTABIL.CONTA NUMERO_CONTA,"),
@@ -45,34 +61,6 @@ QStringList selectStatement()
         QStringLiteral("  LEFT JOIN VALNA_FIS.HISTORICO HISTORICO ON HISTORICO.ID_HISTORICO = GRUPO.ID_HISTORICO"),
         QStringLiteral(" WHERE GRUPO.ATIVO = :ATIVO"),
         QStringLiteral(" ORDER BY GRUPO.CODIGO_FAMILIA"),
-    };
-}
-
-void setUpdateStatements(db::UpdateSql& upd)
-{
-    upd.modifySql = {
-        QStringLiteral("UPDATE /*PRG # 1671*/ VALNA_MAT.GRUPO"),
-        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,"),
-        QStringLiteral("       CODIGO_EMPENHO = :CODIGO_EMPENHO, NOME = :NOME_GRUPO, SEMANA_COMPRA = :SEMANA_COMPRA,"),
-        QStringLiteral("       CONTA_CONTABIL = :CONTA_CONTABIL, INDICE_TOLERANCIA = :INDICE_TOLERANCIA,"),
-        QStringLiteral("       ID_HISTORICO = :ID_HISTORICO, ATIVO = :ATIVO, MARGEM = :MARGEM,"),
-        QStringLiteral("       GERA_SOLICITACAO_AUTOMATICA = :GERA_SOLICITACAO_AUTOMATICA,"),
-        QStringLiteral("       PERMITE_TODAS_CONTAS_CONSUMO = :PERMITE_TODAS_CONTAS_CONSUMO, MARGEM_LUCRO = :MARGEM_LUCRO"),
-        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
-    };
-    upd.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1671*/ INTO VALNA_MAT.GRUPO"),
-        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO, NOME, SEMANA_COMPRA, CONTA_CONTABIL,"),
-        QStringLiteral("   INDICE_TOLERANCIA, ID_HISTORICO, ATIVO, MARGEM, GERA_SOLICITACAO_AUTOMATICA,"),
-        QStringLiteral("   PERMITE_TODAS_CONTAS_CONSUMO, EXPORTAR_MODULO_PDV, UTILIZA_CUSTO_VENDA_PRODUTO, MARGEM_LUCRO)"),
-        QStringLiteral("VALUES"),
-        QStringLiteral("  (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_EMPENHO, :NOME_GRUPO, :SEMANA_COMPRA, :CONTA_CONTABIL,"),
-        QStringLiteral("   :INDICE_TOLERANCIA, :ID_HISTORICO, :ATIVO, :MARGEM, :GERA_SOLICITACAO_AUTOMATICA,"),
-        QStringLiteral("   :PERMITE_TODAS_CONTAS_CONSUMO, :EXPORTAR_MODULO_PDV, :UTILIZA_CUSTO_VENDA_PRODUTO, :MARGEM_LUCRO)"),
-    };
-    upd.deleteSql = {
-        QStringLiteral("DELETE /*PRG # 1671*/ FROM VALNA_MAT.GRUPO"),
-        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
     };
 }
 
@@ -184,9 +172,10 @@ void TF_Grupo::createStatusPanel()
 void TF_Grupo::createQuery()
 {
     Q_Grupo.setObjectName(QStringLiteral("Q_Grupo"));
-    Q_Grupo.setSql(selectStatement());
+    const db::TableWrites grupo = groupWrites();
+    Q_Grupo.setSql(selectStatement(grupo));
     Q_Grupo.paramByName(QStringLiteral("ATIVO")).setDataType(db::FieldType::Float);
-    setUpdateStatements(Upd_Grupo);
+    Upd_Grupo = grupo.statements();
     Q_Grupo.setUpdateObject(&Upd_Grupo);
     Q_Grupo.beforeOpen = [this](db::Query& q) { Q_GrupoBeforeOpen(q); };
     Q_Grupo.afterOpen = [this](db::Query& q) { Q_GrupoAfterOpen(q); };

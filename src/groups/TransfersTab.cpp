@@ -1,5 +1,6 @@
 #include "groups/TransfersTab.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
@@ -31,24 +32,14 @@ void TransfersTab::createQuery()
         QStringLiteral("   AND G.CATEGORIA_SAIDA = CAT.SEQUENCIAL_CATEGORIA_PEDIDO"),
         QStringLiteral("   AND G.SEQUENCIAL_TRANSPORTADORA = TRANS.SEQUENCIAL_TRANSPORTADORA"),
     });
-    Upd_Transferencia.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
-        QStringLiteral("  (ID_GRUPO_PARAMETRO_TRAN, CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, CATEGORIA_SAIDA,"),
-        QStringLiteral("   SEQUENCIAL_TRANSPORTADORA)"),
-        QStringLiteral("VALUES (:ID_GRUPO_PARAMETRO_TRAN, :CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_EMPRESA, :CATEGORIA_SAIDA,"),
-        QStringLiteral("        :SEQUENCIAL_TRANSPORTADORA)"),
-    };
-    Upd_Transferencia.modifySql = {
-        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
-        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO,"),
-        QStringLiteral("       CODIGO_EMPRESA = :CODIGO_EMPRESA, CATEGORIA_SAIDA = :CATEGORIA_SAIDA,"),
-        QStringLiteral("       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"),
-        QStringLiteral(" WHERE ID_GRUPO_PARAMETRO_TRAN = :OLD_ID_GRUPO_PARAMETRO_TRAN"),
-    };
-    Upd_Transferencia.deleteSql = {
-        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
-        QStringLiteral(" WHERE ID_GRUPO_PARAMETRO_TRAN = :OLD_ID_GRUPO_PARAMETRO_TRAN"),
-    };
+    Upd_Transferencia = db::TableWrites{
+        .table = QStringLiteral("VALNA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
+        .columns = {{.name = QStringLiteral("ID_GRUPO_PARAMETRO_TRAN"), .changed = false},
+                    {.name = QStringLiteral("CODIGO_FAMILIA")}, {.name = QStringLiteral("CODIGO_GRUPO")},
+                    {.name = QStringLiteral("CODIGO_EMPRESA")}, {.name = QStringLiteral("CATEGORIA_SAIDA")},
+                    {.name = QStringLiteral("SEQUENCIAL_TRANSPORTADORA")}},
+        .key = {{.name = QStringLiteral("ID_GRUPO_PARAMETRO_TRAN")}},
+        .tag = QStringLiteral("/*PRG # 1672*/")}.statements();
     Q_Transferencia.setUpdateObject(&Upd_Transferencia);
     Q_Transferencia.afterInsert = [this](db::Query& q) { Q_TransferenciaAfterInsert(q); };
     // Checked again on saving: the carrier may have been kept without leaving its field.

@@ -1,5 +1,6 @@
 #include "groups/UsersTab.h"
 
+#include "db/TableWrites.h"
 #include "framework/DetailForm.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
@@ -45,28 +46,15 @@ void UsersTab::createQuery()
         QStringLiteral("   AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
         QStringLiteral(")"),
     });
-    Upd_Usuario.insertSql = {
-        QStringLiteral("INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_USUARIO"),
-        QStringLiteral("  (CODIGO_FAMILIA, CODIGO_GRUPO, USUARIO, AUTORIZA_REQUISICAO, CONFIRMA_COMPRA, REQUISITAR,"),
-        QStringLiteral("   MANUTENCAO, SOLICITA_COMPRA, PERMITE_COMPRA_DIRETA)"),
-        QStringLiteral("VALUES"),
-        QStringLiteral("  (:CODIGO_FAMILIA, :CODIGO_GRUPO, :USUARIO, :AUTORIZA_REQUISICAO, :CONFIRMA_COMPRA, :REQUISITAR,"),
-        QStringLiteral("   :MANUTENCAO, :SOLICITA_COMPRA, :PERMITE_COMPRA_DIRETA)"),
-    };
-    Upd_Usuario.modifySql = {
-        QStringLiteral("UPDATE /*PRG # 1672*/ VALNA_MAT.GRUPO_USUARIO"),
-        QStringLiteral("   SET CODIGO_FAMILIA = :CODIGO_FAMILIA, CODIGO_GRUPO = :CODIGO_GRUPO, USUARIO = :USUARIO,"),
-        QStringLiteral("       AUTORIZA_REQUISICAO = :AUTORIZA_REQUISICAO, CONFIRMA_COMPRA = :CONFIRMA_COMPRA,"),
-        QStringLiteral("       REQUISITAR = :REQUISITAR, MANUTENCAO = :MANUTENCAO,"),
-        QStringLiteral("       PERMITE_COMPRA_DIRETA = :PERMITE_COMPRA_DIRETA, SOLICITA_COMPRA = :SOLICITA_COMPRA"),
-        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
-        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
-    };
-    Upd_Usuario.deleteSql = {
-        QStringLiteral("DELETE /*PRG # 1672*/ FROM VALNA_MAT.GRUPO_USUARIO"),
-        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO"),
-        QStringLiteral("   AND USUARIO = :OLD_USUARIO"),
-    };
+    Upd_Usuario = db::TableWrites{
+        .table = QStringLiteral("VALNA_MAT.GRUPO_USUARIO"),
+        .columns = db::TableWrites::columnsNamed(
+            {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("USUARIO"),
+             QStringLiteral("AUTORIZA_REQUISICAO"), QStringLiteral("CONFIRMA_COMPRA"), QStringLiteral("REQUISITAR"),
+             QStringLiteral("MANUTENCAO"), QStringLiteral("SOLICITA_COMPRA"), QStringLiteral("PERMITE_COMPRA_DIRETA")}),
+        .key = db::TableWrites::keyNamed(
+            {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("USUARIO")}),
+        .tag = QStringLiteral("/*PRG # 1672*/")}.statements();
     Q_Usuario.setUpdateObject(&Upd_Usuario);
     // The words are those of the language when the list is read.
     Q_Usuario.beforeOpen = [](db::Query& q) {
