@@ -19,6 +19,7 @@
 #include "db/Dialect.h"
 #include "groups/TF_Grupo.h"
 #include "plugin/LifeCycle.h"
+#include "runtime/Services.h"
 #include "ui/DBGrid.h"
 #include "ui/QueryModel.h"
 #include "ui/Ui.h"
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::NoUser nobody("bench_browse");
-    ui::install(&nobody);
+    const runtime::Services services({.user = &nobody});
     try {
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo")

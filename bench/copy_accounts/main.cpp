@@ -21,6 +21,7 @@
 #include "groups/AccountCopy.h"
 #include "plugin/LifeCycle.h"
 #include "runtime/ModuleObjects.h"
+#include "runtime/Services.h"
 #include "runtime/TDataModule_Library.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::NoUser nobody("bench_copy_accounts");
-    ui::install(&nobody);
+    const runtime::Services services({.user = &nobody});
     bench::Session admin(nullptr, PQfinish);
     try {
         admin = administrator("postgres");

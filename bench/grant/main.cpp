@@ -22,6 +22,7 @@
 #include "plugin/LifeCycle.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/TDataModule_Library.h"
+#include "runtime/Services.h"
 #include "ui/DBEdit.h"
 #include "ui/Ui.h"
 
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     WizardUser nobody;
-    ui::install(&nobody);
+    const runtime::Services services({.user = &nobody});
     // The administrator's session lives through the run: the logins' password replaces theirs.
     bench::Session admin(nullptr, PQfinish);
     try {

@@ -16,6 +16,7 @@
 #include "plugin/LifeCycle.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/TDataModule_Library.h"
+#include "runtime/Services.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::NoUser nobody("bench_listing");
-    ui::install(&nobody);
+    const runtime::Services services({.user = &nobody});
     try {
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         HostSession host(QStringLiteral("dbname=%1 user=valna_demo")

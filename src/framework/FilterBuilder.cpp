@@ -1,30 +1,9 @@
 #include "framework/FilterBuilder.h"
 
-#include "db/Query.h"
 
 namespace framework {
 
 namespace {
-
-// Until the dialog is there: the statement and the parameters as they stand.
-class UnchangedFilter : public FilterBuilder {
-public:
-    QString Filtro(db::Query& MainTable, bool) override
-    {
-        ParametersValues.clear();
-        for (int i = 0; i < MainTable.paramCount(); ++i) {
-            const db::Param& p = MainTable.param(i);
-            ParametersValues.push_back({p.value(), p.name(), p.dataType()});
-        }
-        return MainTable.sqlText();
-    }
-};
-
-FilterBuilder::Factory& factory()
-{
-    static FilterBuilder::Factory f;
-    return f;
-}
 
 bool needsQuotes(const QString& item)
 {
@@ -37,15 +16,6 @@ bool needsQuotes(const QString& item)
 }
 
 } // namespace
-
-void FilterBuilder::setFactory(Factory f) { factory() = std::move(f); }
-
-std::unique_ptr<FilterBuilder> FilterBuilder::create(QWidget* owner)
-{
-    if (const Factory& f = factory())
-        return f(owner);
-    return std::make_unique<UnchangedFilter>();
-}
 
 QString FilterBuilder::commaText(const QStringList& items)
 {

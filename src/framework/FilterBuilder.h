@@ -18,8 +18,8 @@ class Query;
 namespace framework {
 
 // The filter builder as a browse drives it: the caller fills the inputs, calls Filtro and
-// reads the results back. The dialog registers a factory; until one is registered the builder
-// hands the statement back unchanged.
+// reads the results back. The browse makes one for each use (TF_FiltroGlobal::builder unless
+// given another).
 class FilterBuilder {
 public:
     // One parameter of the main query as the builder hands it back.
@@ -45,8 +45,6 @@ public:
     virtual QString Filtro(db::Query& MainTable, bool Oculto) = 0;
 
     using Factory = std::function<std::unique_ptr<FilterBuilder>(QWidget* owner)>;
-    static void setFactory(Factory factory);
-    static std::unique_ptr<FilterBuilder> create(QWidget* owner);
 
     // Lists kept as one text, as the browse stores its last ordering: items separated by commas
     // (or blanks), an item with a blank, comma or quote in double quotes.

@@ -35,9 +35,8 @@ public:
     // preview.
     virtual void preview() = 0;
 
-    // Another maker of listings (tests); an empty one brings the listings back.
+    // A maker of listings; create makes the module's own.
     using Factory = std::function<std::unique_ptr<ListingReport>(Source)>;
-    static void setFactory(Factory factory);
     static std::unique_ptr<ListingReport> create(Source source);
 };
 

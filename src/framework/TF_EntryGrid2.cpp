@@ -6,11 +6,11 @@
 #include "db/UpdateSql.h"
 #include "framework/ColumnOrdering.h"
 #include "framework/CsvExport.h"
-#include "framework/FilterBuilder.h"
 #include "framework/FilterGuard.h"
-#include "framework/ListingReport.h"
+#include "framework/TF_FiltroGlobal.h"
 #include "framework/UserRestrictions.h"
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
@@ -82,6 +82,9 @@ struct TF_EntryGrid2::Ui {
     QAction* ExportarCSV1;
     QAction* Sair1;
     QAction* Permisses1;
+
+    framework::FilterBuilder::Factory filterBuilder = &TF_FiltroGlobal::builder;
+    framework::ListingReport::Factory listingReport = &framework::ListingReport::create;
 };
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent), m_ui(std::make_unique<Ui>())
@@ -233,12 +236,12 @@ void TF_EntryGrid2::AplicaFiltro(const QString& Condicao) { filter(Condicao, tru
 
 void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
 {
-    if (!MainTableFiltro)
+    if (!MainTableFiltro || !m_ui->filterBuilder)
         return;
     db::Query& query = *MainTableFiltro;
     const QString current = query.sqlText();
 
-    std::unique_ptr<framework::FilterBuilder> builder = framework::FilterBuilder::create(this);
+    std::unique_ptr<framework::FilterBuilder> builder = m_ui->filterBuilder(this);
     builder->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     builder->MemoWhere = ULTIMO_CRITERIO_Filtro;
     builder->CONDICAO_EXTRA = condicao;
@@ -303,7 +306,7 @@ void TF_EntryGrid2::B_PrintClick()
     if (!grid)
         return;
     const Source source = Grid ? Source::Grid : cxGridTV ? Source::TableView : Source::BandedView;
-    std::unique_ptr<framework::ListingReport> report = framework::ListingReport::create(source);
+    std::unique_ptr<framework::ListingReport> report = m_ui->listingReport(source);
     report->CriaRelatorio(*grid);
     report->setTitle(tr("Listagem ") + windowTitle());
     report->preview();
@@ -318,10 +321,15 @@ void TF_EntryGrid2::printAsked()
     }
 }
 
+void TF_EntryGrid2::setFilterBuilder(framework::FilterBuilder::Factory make) { m_ui->filterBuilder = std::move(make); }
+
+void TF_EntryGrid2::setListingReport(framework::ListingReport::Factory make) { m_ui->listingReport = std::move(make); }
+
 void TF_EntryGrid2::writeListing(const QString& pdfFile)
 {
     FormShow();
     report::PdfFileOutput file(pdfFile);
+    const runtime::Services printing({.printer = &file});
     B_PrintClick();
 }
 

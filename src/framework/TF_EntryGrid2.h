@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/Query.h"
+#include "framework/FilterBuilder.h"
+#include "framework/ListingReport.h"
 #include "framework/TF_Global_Form.h"
 #include "ui/DBGrid.h"
 
@@ -68,6 +70,11 @@ public:
     // print says so.
     void printAsked();
     void B_SairClick() override;
+
+    // Who composes the filter and who lists the grid: the filter dialog and the listings
+    // unless another is given (a test's). A browse given no filter builder filters nothing.
+    void setFilterBuilder(framework::FilterBuilder::Factory make);
+    void setListingReport(framework::ListingReport::Factory make);
 
 protected:
     // The print button starts disabled; a browse that prints its list enables it.

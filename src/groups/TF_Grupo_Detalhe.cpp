@@ -10,9 +10,9 @@
 #include "groups/SuppliersTab.h"
 #include "groups/TransfersTab.h"
 #include "groups/UsersTab.h"
-#include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
 #include "runtime/ModuleObjects.h"
+#include "runtime/Services.h"
 #include "runtime/SharedRoutines.h"
 #include "settings/ModuleSettings.h"
 #include "ui/DBCheckBox.h"
@@ -385,7 +385,7 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
     try {
         db::Connection& dataBase = MainTable->connection();
         m_publication = std::make_unique<integration::TGrupo>(
-            dataBase, integration::ServiceLink::shared(dataBase.params(), settings::rolePassword()));
+            dataBase, runtime::Services::serviceLink(dataBase.params(), settings::rolePassword()));
         // The window keeps painting while the service answers, and the user may give up the wait.
         m_publication->setExchangeWait([](const QString& servico, const ui::Ui::Work& envio) {
             ui::current().runAside(tr("Publicando… %1").arg(servico), envio);

@@ -17,12 +17,6 @@ QString parameterValue(const QStringList& params, const QString& name)
     return {};
 }
 
-std::shared_ptr<ServiceLink>& moduleLink()
-{
-    static std::shared_ptr<ServiceLink> link;
-    return link;
-}
-
 } // namespace
 
 ServiceLink::ServiceLink(const QStringList& hostParams, const QString& rolePassword)
@@ -57,14 +51,9 @@ HttpClient& ServiceLink::http()
     return *m_http;
 }
 
-std::shared_ptr<ServiceLink> ServiceLink::shared(const QStringList& hostParams, const QString& rolePassword)
+bool ServiceLink::madeFor(const QStringList& hostParams, const QString& rolePassword) const
 {
-    std::shared_ptr<ServiceLink>& link = moduleLink();
-    if (!link || link->m_hostParams != hostParams || link->m_rolePassword != rolePassword)
-        link = std::make_shared<ServiceLink>(hostParams, rolePassword);
-    return link;
+    return m_hostParams == hostParams && m_rolePassword == rolePassword;
 }
-
-void ServiceLink::releaseShared() { moduleLink().reset(); }
 
 } // namespace integration

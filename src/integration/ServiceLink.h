@@ -33,10 +33,8 @@ public:
     // The HTTP client; its limits come from the environment when it is first used.
     HttpClient& http();
 
-    // The module's link: made for these parameters on first use, made again when they changed
-    // (a new DBSync), kept until releaseShared() (LibExit).
-    static std::shared_ptr<ServiceLink> shared(const QStringList& hostParams, const QString& rolePassword);
-    static void releaseShared();
+    // Whether it was made for these parameters (a new DBSync may bring others).
+    bool madeFor(const QStringList& hostParams, const QString& rolePassword) const;
 
 private:
     QStringList m_hostParams;

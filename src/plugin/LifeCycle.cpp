@@ -4,14 +4,13 @@
 #include "db/Query.h"
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
-#include "framework/TF_FiltroGlobal.h"
 #include "framework/TF_PesquisaGlobal.h"
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TF_PesquisaGlobal5Report.h"
 #include "groups/TF_Grupo.h"
-#include "integration/ServiceLink.h"
 #include "runtime/ModuleObjects.h"
+#include "runtime/Services.h"
 #include "runtime/SharedRoutines.h"
 #include "runtime/TDataModule_Library.h"
 #include "ui/Guard.h"
@@ -32,8 +31,7 @@ namespace {
 // The module's application object: the host's when it has one, else our own.
 struct State {
     std::unique_ptr<QApplication> ownApplication;
-    std::function<QDateTime()> serverClock;
-    std::function<QDateTime()> localClock;
+    std::unique_ptr<runtime::Services> services;   // made by DBSync, ended by LibExit
     bool loaded = false;
     bool attached = false;      // a DBSync completed since startUp
     bool callRunning = false;   // an executa_grupo has not returned yet
@@ -112,15 +110,14 @@ void bringToFront(QWidget& window)
 void releaseModule()
 {
     runtime::release(F_Grupo);
-    ui::setExceptionHandler({});
     runtime::release(F_PesquisaGlobal);
     runtime::release(F_PesquisaGlobal2);
     runtime::release(F_PesquisaGlobal5);
     runtime::release(F_PesquisaGlobal5Report);
     runtime::release(F_Erro);
-    framework::FilterBuilder::setFactory({});
-    // The integration's own session and its connection to the service go with the module.
-    integration::ServiceLink::releaseShared();
+    // The error dialog stops handling errors, and the integration's own session and its
+    // connection to the service go with the module.
+    state().services.reset();
     runtime::shutDown();
     if (state().loaded)
         state().ownApplication.reset();
@@ -159,7 +156,6 @@ void startUp()
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(dataBase);
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(dataBase);
     F_Erro = new TF_Erro(dataBase);
-    framework::FilterBuilder::setFactory(&TF_FiltroGlobal::builder);
     F_Erro->setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(
         dataBase, {&RetornaEmpresaAtual, &RetornaNomeEmpresa, &RetornaDataServidor, &RetornaLogotipoEmpresa}));
     state().loaded = true;
@@ -187,10 +183,12 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
 {
     if (!DataModule_Library)
         throw core::Error("DBSync chamado antes da carga do módulo ou depois de LibExit.");
-    ui::setExceptionHandler([](QObject* sender, const std::exception& error) {
-        if (F_Erro)
-            F_Erro->Translate(sender, error);
-    });
+    if (!state().services)
+        state().services = std::make_unique<runtime::Services>(runtime::Services::Parts{
+            .uncaught = [](QObject* sender, const std::exception& error) {
+                if (F_Erro)
+                    F_Erro->Translate(sender, error);
+            }});
     db::Connection& db = DataModule_Library->Database1;
     db.closeDatasets();
     db.close();
@@ -202,12 +200,6 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
     state().attached = true;
-}
-
-void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> local)
-{
-    state().serverClock = std::move(server);
-    state().localClock = std::move(local);
 }
 
 void executa_grupo(std::intptr_t, std::intptr_t modal)
@@ -236,8 +228,8 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     }
     // A modal browse never outlives the call.
     const BrowseReleased released;
-    const QDateTime server = state().serverClock ? state().serverClock() : RetornaDataServidor();
-    const QDateTime local = state().localClock ? state().localClock() : QDateTime::currentDateTime();
+    const QDateTime server = runtime::Services::serverTime();
+    const QDateTime local = runtime::Services::localTime();
     if (qAbs(server.msecsTo(local)) > kClockTolerance)
         ui::warning(QCoreApplication::translate("LifeCycle", "Atenção"),
                     QCoreApplication::translate("LifeCycle", "Data/hora do servidor é muito diferente do computador local."));

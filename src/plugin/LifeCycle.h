@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <cstdint>
 #include <functional>
 
@@ -16,7 +15,8 @@ namespace plugin {
 // Library start-up: the module-wide objects and the short date format.
 void startUp();
 // Attaches the module to the host's session (a PGconn*), takes over the parameters the host
-// published, selects the language and installs the error dialog as the exception handler.
+// published, selects the language and makes the module's services (runtime/Services.h), with
+// the error dialog as the handler of uncaught errors.
 void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t);
 // Opens a new group browse; modal (low byte of the flag not 0) after the clock check. While a
 // browse is open (or the call that opens one has not returned) it brings that one to the front
@@ -35,9 +35,5 @@ bool isLoaded();
 // module's way and the call returns. Once DBSync has attached the module the error dialog
 // shows it; before that (or after LibExit) it is one line on standard error.
 void atBoundary(const char* name, const std::function<void()>& body) noexcept;
-
-// Clocks of the modal check (server, then local). Tests replace them; empty restores the
-// database server's clock and the computer's.
-void setClocks(std::function<QDateTime()> server, std::function<QDateTime()> local);
 
 } // namespace plugin

@@ -13,16 +13,20 @@
 namespace report {
 namespace {
 
-Output* installed = nullptr;
-
-void install(Output* o) { installed = o; }
+Output*& filled()
+{
+    static Output* o = nullptr;
+    return o;
+}
 
 } // namespace
+
+void OutputSeam::fill(Output* printer) { filled() = printer; }
 
 Output& output()
 {
     static QtOutput dialogs;
-    return installed ? *installed : dialogs;
+    return filled() ? *filled() : dialogs;
 }
 
 int writePdf(const Report& report, RowSource& rows, const QString& fileName)
@@ -45,13 +49,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
     return pages;
 }
 
-PdfFileOutput::PdfFileOutput(QString fileName)
-    : m_fileName(std::move(fileName)), m_previous(installed)
-{
-    install(this);
-}
-
-PdfFileOutput::~PdfFileOutput() { install(m_previous); }
+PdfFileOutput::PdfFileOutput(QString fileName) : m_fileName(std::move(fileName)) {}
 
 bool PdfFileOutput::print(const Report& report, RowSource& rows)
 {

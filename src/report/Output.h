@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace runtime {
+class Services;
+}
+
 namespace report {
 
 struct Report;
@@ -9,7 +13,7 @@ class RowSource;
 
 // Where a finished report goes: to a printer the user picks, or into a preview window. Every
 // report goes through this seam; production shows Qt's print dialog and preview window, tests
-// and scripts install a PDF file instead (PdfFileOutput) and nothing is shown.
+// and scripts name a PDF file instead (PdfFileOutput) and nothing is shown.
 class Output {
 public:
     virtual ~Output() = default;
@@ -21,21 +25,24 @@ public:
     virtual void preview(const Report& report, RowSource& rows) = 0;
 };
 
-// The output in force (the dialogs unless another is installed).
+// The output in force: the one the module's services name, the dialogs when they name none.
 Output& output();
+
+// Where the output in force is kept. Only the module's services (runtime::Services) fill it,
+// for as long as they live.
+class OutputSeam {
+    friend class runtime::Services;
+    static void fill(Output* printer);
+};
 
 // Writes the report as a PDF file, replacing the file only once the whole report is written.
 // Returns the pages written; 0 when nothing was to be printed, and the file is left as it was.
 int writePdf(const Report& report, RowSource& rows, const QString& fileName);
 
-// While it lives, every report printed or previewed is written to one PDF file without asking
-// anything; the output in force before comes back when it goes.
+// Every report printed or previewed is written to one PDF file without asking anything.
 class PdfFileOutput : public Output {
 public:
     explicit PdfFileOutput(QString fileName);
-    ~PdfFileOutput() override;
-    PdfFileOutput(const PdfFileOutput&) = delete;
-    PdfFileOutput& operator=(const PdfFileOutput&) = delete;
 
     bool print(const Report& report, RowSource& rows) override;
     void preview(const Report& report, RowSource& rows) override;
@@ -47,7 +54,6 @@ public:
 
 private:
     QString m_fileName;
-    Output* m_previous;
     int m_printed = 0;
     int m_previewed = 0;
     int m_pages = 0;

@@ -1,17 +1,12 @@
 #include "ui/Guard.h"
 
+#include "ui/Seam.h"
 #include "ui/Ui.h"
 
 #include <QCoreApplication>
 
 namespace ui {
 namespace {
-
-ExceptionHandler& handler()
-{
-    static ExceptionHandler h;
-    return h;
-}
 
 // The last resort: what the platform shows when the module has no handler (or the handler
 // itself failed).
@@ -26,7 +21,8 @@ void plainBox(const std::exception& error) noexcept
 void dispatch(QObject* sender, const std::exception& error) noexcept
 {
     try {
-        if (const ExceptionHandler& h = handler()) {
+        // A copy: the handler may end the services that named it.
+        if (const ExceptionHandler h = Seam::uncaught()) {
             h(sender, error);
             return;
         }
@@ -42,8 +38,6 @@ void dispatch(QObject* sender, const std::exception& error) noexcept
 }
 
 } // namespace
-
-void setExceptionHandler(ExceptionHandler h) { handler() = std::move(h); }
 
 bool guard(QObject* sender, const std::function<void()>& body)
 {

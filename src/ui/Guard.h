@@ -17,10 +17,10 @@ public:
     const char* what() const noexcept override { return "silent abort"; }
 };
 
-// The module's exception handler: receives every error that escapes an event handler.
-// Before one is installed, a plain message box shows the error text.
+// The module's exception handler: receives every error that escapes an event handler. The
+// module's services name it (ui/Seam.h); while they name none, a plain message box shows the
+// error text.
 using ExceptionHandler = std::function<void(QObject* sender, const std::exception& error)>;
-void setExceptionHandler(ExceptionHandler handler);
 
 // Runs one event handler body. A SilentAbort is swallowed; any other exception goes to the
 // exception handler; nothing crosses the Qt event loop. Returns whether the body completed.

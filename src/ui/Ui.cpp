@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 #include "ui/QtUi.h"
+#include "ui/Seam.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -9,17 +10,32 @@
 namespace ui {
 namespace {
 
-Ui* installed = nullptr;
+struct Filled {
+    Ui* user = nullptr;
+    ExceptionHandler uncaught;
+};
+
+// Kept past the end of the program, for services that end at its exit.
+Filled& filled()
+{
+    static auto* f = new Filled;
+    return *f;
+}
 
 } // namespace
+
+Ui* Seam::user() { return filled().user; }
+
+ExceptionHandler Seam::uncaught() { return filled().uncaught; }
+
+void Seam::fill(Ui* user, ExceptionHandler uncaught) { filled() = {user, std::move(uncaught)}; }
 
 Ui& current()
 {
     static QtUi production;
-    return installed ? *installed : production;
+    Ui* user = Seam::user();
+    return user ? *user : production;
 }
-
-void install(Ui* ui) { installed = ui; }
 
 void information(const QString& title, const QString& text)
 {

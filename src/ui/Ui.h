@@ -21,7 +21,7 @@ using Buttons = unsigned;
 
 // Everything that waits for the user, or makes the user wait, goes through this seam: message
 // boxes, the one-line input box, the file dialog, the modal run of a form, work waited for and
-// the progress of a long step. Production shows Qt dialogs; tests install a scripted user.
+// the progress of a long step. Production shows Qt dialogs; tests name a scripted user.
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -52,10 +52,9 @@ public:
     virtual void progressEnded() {}
 };
 
-// The seam in force (production Qt dialogs unless a test installed its own).
+// The seam in force: the user the module's services name (ui/Seam.h), production Qt dialogs
+// when they name none.
 Ui& current();
-// Installs another implementation (not owned); nullptr restores production.
-void install(Ui* ui);
 
 // Shortcuts for the common boxes.
 void information(const QString& title, const QString& text);

@@ -7,6 +7,7 @@
 #include "framework/TF_DetailGrid2.h"
 #include "framework/TF_EntryGrid2.h"
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "support/Pdf.h"
 #include "support/FormDriver.h"
 #include "ui/Guard.h"
@@ -36,8 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        framework::FilterBuilder::setFactory({});
-        framework::ListingReport::setFactory({});
         driver.reset();
         browse.reset();
         BasesFixture::TearDown();
@@ -224,7 +223,8 @@ private:
 TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
 {
     FilterScript s;
-    framework::FilterBuilder::setFactory([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
+    create();
+    browse->setFilterBuilder([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
     show();
     const QString initial = browse->GetSQLPrincipal();
     d().clickTitle("DBGrid1", 1);
@@ -272,6 +272,8 @@ TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
 
 TEST_F(EntryGrid2, WithoutABuilderTheHiddenFilterChangesNothing)
 {
+    create();
+    browse->setFilterBuilder({});
     show();
     const QString sql = q().sqlText();
     browse->AplicaFiltro("VALOR > 10");
@@ -299,9 +301,8 @@ private:
 TEST_F(EntryGrid2, PrintingListsTheGridAlsoFromTheMenuOfADisabledButton)
 {
     PrintLog log;
-    framework::ListingReport::setFactory([&](framework::ListingReport::Source) {
-        return std::make_unique<RecordedListing>(log);
-    });
+    create();
+    browse->setListingReport([&](framework::ListingReport::Source) { return std::make_unique<RecordedListing>(log); });
     show();
     ASSERT_FALSE(d().find<QToolButton>(QStringLiteral("B_Print")).isEnabled());
     d().trigger("Imprime1");
@@ -333,6 +334,7 @@ TEST_F(EntryGrid2, ImprimePrintsTheListingOfTheGridOrOfAView)
         (*browse).*c.reference = browse->DBGrid1;
         QTemporaryDir dir;
         report::PdfFileOutput out(dir.filePath(QStringLiteral("listagem.pdf")));
+        const runtime::Services printing({.printer = &out});
         user->clearMessages();
         d().trigger("Imprime1");
         EXPECT_EQ(out.previewed(), c.pages);

@@ -35,7 +35,7 @@ std::string items(testsupport::FormDriver& d, const char* list)
     return out.join(QLatin1Char('|')).toStdString();
 }
 
-// The browse over TestTable with the filter dialog as its builder.
+// The browse over TestTable with its filter dialog.
 class FiltroGlobal : public BasesFixture {
 protected:
     std::unique_ptr<TestBrowse> browse;
@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         BasesFixture::SetUp();
-        framework::FilterBuilder::setFactory(&TF_FiltroGlobal::builder);
         browse = std::make_unique<TestBrowse>(database());
         browse->show();
         QApplication::setActiveWindow(browse.get());
@@ -51,7 +50,6 @@ protected:
     void TearDown() override
     {
         browse.reset();
-        framework::FilterBuilder::setFactory({});
         BasesFixture::TearDown();
     }
     db::Query& q() { return browse->table.Q_Teste; }

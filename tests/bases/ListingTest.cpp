@@ -3,6 +3,7 @@
 #include "framework/ListingReport.h"
 #include "framework/TF_Listagem.h"
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "support/Pdf.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
@@ -46,6 +47,7 @@ protected:
         listing.CriaRelatorio(*grid);
         listing.setTitle(QStringLiteral("Listagem Testes"));
         report::PdfFileOutput out(pdf.fileName);
+        const runtime::Services printing({.printer = &out});
         listing.preview();
         return out.previewed() ? out.pages() : 0;
     }

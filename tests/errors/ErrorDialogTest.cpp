@@ -16,12 +16,7 @@ namespace {
 
 class ErrorDialog : public ::testing::Test {
 protected:
-    ErrorDialog() : dialog(session.conn)
-    {
-        ui::setExceptionHandler(
-            [this](QObject* sender, const std::exception& e) { dialog.Translate(sender, e); });
-    }
-    ~ErrorDialog() override { ui::setExceptionHandler(nullptr); }
+    ErrorDialog() : dialog(session.conn) {}
 
     // Shows the error as a handler would let it escape; returns what the memo held.
     template <class Error>
@@ -42,6 +37,9 @@ protected:
     testsupport::HostSession session;
     testsupport::ScriptedUi user;
     TF_Erro dialog;
+    const runtime::Services services{{.uncaught = [this](QObject* sender, const std::exception& e) {
+        dialog.Translate(sender, e);
+    }}};
 };
 
 TEST_F(ErrorDialog, ShowsTheHostWordingAndKeepsTheRawText)
@@ -87,7 +85,7 @@ TEST_F(ErrorDialog, WhenTheTranslationFailsTheRawTextIsShown)
 {
     db::Connection lost;
     TF_Erro orphan(lost);
-    ui::setExceptionHandler([&](QObject* s, const std::exception& e) { orphan.Translate(s, e); });
+    const runtime::Services orphanHandles({.uncaught = [&](QObject* s, const std::exception& e) { orphan.Translate(s, e); }});
     EXPECT_EQ(raise(std::runtime_error("ORA-03113: fim de arquivo no canal")),
               QStringLiteral("ORA-03113: fim de arquivo no canal"));
     // A lost link is said in words; its raw text stays to be copied.

@@ -6,6 +6,7 @@
 #include "errors/TF_Erro.h"
 #include "errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/QueryModel.h"
@@ -32,13 +33,8 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         dialog.setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(session.conn, routines));
-        ui::setExceptionHandler([this](QObject* sender, const std::exception& e) { dialog.Translate(sender, e); });
     }
-    ~InconsistencyWindow() override
-    {
-        ui::setExceptionHandler(nullptr);
-        QLocale::setDefault(QLocale::c());
-    }
+    ~InconsistencyWindow() override { QLocale::setDefault(QLocale::c()); }
 
     // What the online accounting finds, as it registers it.
     void registra(const QString& data, int chave, const QString& especie, const QString& descricao)
@@ -59,6 +55,9 @@ protected:
                              [](double) { return QStringLiteral("VALNA DEMONSTRAÇÃO LTDA"); },
                              [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 30)); }, logo};
     TF_Erro dialog;
+    const runtime::Services services{{.uncaught = [this](QObject* sender, const std::exception& e) {
+        dialog.Translate(sender, e);
+    }}};
 };
 
 TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescriptionInFull)
@@ -87,6 +86,8 @@ TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescript
         EXPECT_EQ(d.find<QLabel>(QStringLiteral("cxGrid1Total")).text(), QStringLiteral("Total:2"));
 
         report::PdfFileOutput printer(pdf.fileName);
+
+        const runtime::Services printing({.printer = &printer});
         d.click(QStringLiteral("B_Imprime"));
         EXPECT_EQ(printer.printed(), 1);
         EXPECT_EQ(printer.previewed(), 0);

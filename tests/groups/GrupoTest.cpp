@@ -2,6 +2,7 @@
 
 #include "groups/InactiveRows.h"
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "support/Pdf.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -342,6 +343,7 @@ TEST_F(Grupos, PrintsAndExportsWhatTheListShows)
     const testsupport::Pdf pdf{dir.filePath(QStringLiteral("grupos.pdf"))};
     {
         report::PdfFileOutput out(pdf.fileName);
+        const runtime::Services printing({.printer = &out});
         lista().trigger(QStringLiteral("Imprime2"));
         EXPECT_EQ(out.previewed(), 1);
     }

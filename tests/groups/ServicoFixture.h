@@ -4,6 +4,7 @@
 
 #include "errors/TF_Erro.h"
 #include "integration/Peer.h"
+#include "runtime/Services.h"
 #include "ui/Guard.h"
 
 #include <QPlainTextEdit>
@@ -33,16 +34,9 @@ protected:
 // The same with the error dialog handling errors, as after DBSync.
 class ComDialogoDeErro : public ComServico {
 protected:
-    void SetUp() override
-    {
-        ComServico::SetUp();
-        ui::setExceptionHandler([](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
-    }
-    void TearDown() override
-    {
-        ui::setExceptionHandler({});
-        ComServico::TearDown();
-    }
+    const runtime::Services handling{{.uncaught = [](QObject* sender, const std::exception& e) {
+        F_Erro->Translate(sender, e);
+    }}};
 
     // The error dialog's next showing: what its memo says; then OK.
     void leErro(QString& mensagem)

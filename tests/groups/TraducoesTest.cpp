@@ -9,6 +9,7 @@
 #include "support/ScreenTexts.h"
 #include "ui/DBGrid.h"
 #include "ui/DBText.h"
+#include "ui/QtUi.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -221,11 +222,13 @@ protected:
                     caixa->reject();
             }
         });
-        ui::install(nullptr);
-        leitor.start();
-        passo();
-        leitor.stop();
-        ui::install(user.get());
+        {
+            ui::QtUi boxes;
+            const runtime::Services real({.user = &boxes});
+            leitor.start();
+            passo();
+            leitor.stop();
+        }
         return vistas;
     }
 

@@ -25,8 +25,8 @@ TEST_P(ClockCheck, ModalBrowseOpensOnlyWithinAnEighthOfADay)
 {
     dbSync();
     const QDateTime server(QDate(2026, 12, 15), QTime(10, 0));
-    plugin::setClocks([=] { return server; },
-                      [=] { return server.addSecs(GetParam().localMinusServer); });
+    const runtime::Services clocks({.serverClock = [=] { return server; },
+                                    .localClock = [=] { return server.addSecs(GetParam().localMinusServer); }});
     plugin::executa_grupo(0, 1);
     EXPECT_EQ(user.modalRuns, GetParam().opens ? 1 : 0);
     EXPECT_EQ(user.messages,
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ClockCheck,
 TEST_F(ModuleFixture, ModalCheckReadsTheDatabaseServerClock)
 {
     dbSync();
-    plugin::setClocks({}, [] { return QDateTime::currentDateTime().addDays(1); });
+    const runtime::Services clocks({.localClock = [] { return QDateTime::currentDateTime().addDays(1); }});
     plugin::executa_grupo(0, 1);
     EXPECT_EQ(user.modalRuns, 0);
     EXPECT_EQ(user.messages.size(), 1);
@@ -52,8 +52,8 @@ TEST_F(ModuleFixture, ModalCheckReadsTheDatabaseServerClock)
 TEST_F(ModuleFixture, NonModalBrowseNeverChecksTheClocksAndStaysAlive)
 {
     dbSync();
-    plugin::setClocks([]() -> QDateTime { throw std::runtime_error("clock read"); },
-                      [] { return QDateTime(); });
+    const runtime::Services clocks({.serverClock = []() -> QDateTime { throw std::runtime_error("clock read"); },
+                                    .localClock = [] { return QDateTime(); }});
     // Only the low byte of the flag counts: 0x100 is non-modal.
     plugin::executa_grupo(0, 0x100);
     ASSERT_NE(F_Grupo, nullptr);
@@ -85,8 +85,9 @@ TEST_F(ModuleFixture, FailuresStopAtTheExportBoundary)
 
     dbSync();
     testing::internal::CaptureStderr();
-    plugin::setClocks([]() -> QDateTime { throw std::runtime_error("Relógio do servidor indisponível."); },
-                      [] { return QDateTime::currentDateTime(); });
+    const runtime::Services clocks(
+        {.serverClock = []() -> QDateTime { throw std::runtime_error("Relógio do servidor indisponível."); },
+         .localClock = [] { return QDateTime::currentDateTime(); }});
     plugin::atBoundary("executa_grupo", [] { plugin::executa_grupo(0, 1); });
     plugin::atBoundary("executa_grupo", [] { throw ui::SilentAbort(); });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -115,7 +116,6 @@ protected:
     void SetUp() override
     {
         ModuleFixture::SetUp();
-        ui::install(&looping);
         dbSync();
     }
 };

@@ -20,14 +20,11 @@ protected:
     void SetUp() override
     {
         host = db.hostSession();
-        ui::install(&user);
         plugin::startUp();
     }
     void TearDown() override
     {
         plugin::LibExit();
-        plugin::setClocks({}, {});
-        ui::install(nullptr);
         PQfinish(host);
     }
 

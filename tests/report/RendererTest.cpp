@@ -3,6 +3,7 @@
 #include "support/ScriptedUi.h"
 
 #include "report/Output.h"
+#include "runtime/Services.h"
 #include "report/QtOutput.h"
 #include "report/Report.h"
 #include "report/RowSource.h"
@@ -213,12 +214,13 @@ TEST_F(Renderer, AFailureHalfwayLeavesTheFileAsItWas)
     EXPECT_EQ(after.readAll(), written);
 }
 
-TEST_F(Renderer, APdfFileOutputTakesEveryReportWhileItLives)
+TEST_F(Renderer, APdfFileOutputTakesEveryReportWhileTheServicesNamingItLive)
 {
     TableRows rows({QStringLiteral("CODIGO"), QStringLiteral("NOME")}, numberedRows(3));
     Output* dialogs = &output();
     {
         PdfFileOutput file(pdf.fileName);
+        const runtime::Services printing({.printer = &file});
         EXPECT_EQ(&output(), &file);
         EXPECT_TRUE(output().print(listing(), rows));
         output().preview(listing(), rows);

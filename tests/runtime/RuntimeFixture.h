@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         host = db.hostSession();
-        ui::install(&user);
         runtime::startUp();
         database().attach(host);
     }
@@ -29,7 +28,6 @@ protected:
     {
         database().detach();
         runtime::shutDown();
-        ui::install(nullptr);
         PQfinish(host);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Services.h"
 #include "ui/Ui.h"
 
 #include <QDialog>
@@ -7,8 +8,9 @@
 
 namespace testsupport {
 
-// Records message boxes, answering OK, and closes every modal form at once. For tests that only
-// look at what the module said; ScriptedUi plans answers and drives forms.
+// Records message boxes, answering OK, and closes every modal form at once; in force while it
+// lives. For tests that only look at what the module said; ScriptedUi plans answers and drives
+// forms.
 class RecordingUi : public ui::Ui {
 public:
     QStringList messages;
@@ -26,6 +28,9 @@ public:
         ++modalRuns;
         return QDialog::Rejected;
     }
+
+private:
+    const runtime::Services m_services{{.user = this}};
 };
 
 } // namespace testsupport

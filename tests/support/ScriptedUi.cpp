@@ -8,10 +8,6 @@
 
 namespace testsupport {
 
-ScriptedUi::ScriptedUi() { ui::install(this); }
-
-ScriptedUi::~ScriptedUi() { ui::install(nullptr); }
-
 QStringList ScriptedUi::messageTexts() const
 {
     QStringList texts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Services.h"
 #include "support/FormDriver.h"
 #include "ui/Ui.h"
 
@@ -10,7 +11,7 @@
 
 namespace testsupport {
 
-// A user for tests, installed while the object lives. Message boxes are answered from a queue
+// A user for tests, in force while the object lives (the newest services name it). Message boxes are answered from a queue
 // (a box with only OK needs no answer; an unplanned question gets Cancel/No and is counted);
 // every message is recorded. Each form shown modally is handed to the next script, which acts
 // through a FormDriver; when the script returns, a form still open is cancelled. A form with no
@@ -24,8 +25,7 @@ public:
     };
     using Script = std::function<void(FormDriver&)>;
 
-    ScriptedUi();
-    ~ScriptedUi() override;
+    ScriptedUi() = default;
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
@@ -79,6 +79,8 @@ private:
     QStringList m_waits;
     qint64 m_giveUpAt = -1;
     qint64 m_progressReached = 0;
+    // Last, so that it goes first.
+    const runtime::Services m_services{{.user = this}};
 };
 
 } // namespace testsupport

@@ -87,7 +87,7 @@ TEST_F(FieldsForm, ANumberFieldRefusesTextAndKeepsTheFocus)
 TEST_F(FieldsForm, AFailingExitHandlerKeepsTheFocus)
 {
     QStringList handled;
-    ui::setExceptionHandler([&](QObject*, const std::exception& e) { handled << core::errorText(e); });
+    const runtime::Services services({.uncaught = [&](QObject*, const std::exception& e) { handled << core::errorText(e); }});
     name->onExit = [] { throw std::runtime_error("Nome repetido"); };
     QList<QWidget*> focused;
     run([&](testsupport::FormDriver& d) {
@@ -98,7 +98,6 @@ TEST_F(FieldsForm, AFailingExitHandlerKeepsTheFocus)
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("3"));
         focused << QApplication::focusWidget();
     });
-    ui::setExceptionHandler(nullptr);
     EXPECT_EQ(focused, (QList<QWidget*>{name, code}));
     EXPECT_EQ(handled, QStringList{QStringLiteral("Nome repetido")});
     EXPECT_TRUE(user.messages().empty());

@@ -26,15 +26,16 @@ TEST_P(GuardTest, RoutesWhatEscapesAHandler)
     QObject sender;
     QString saw;
     QObject* sawSender = nullptr;
+    ui::ExceptionHandler handler;
     if (c.handlerInstalled)
-        ui::setExceptionHandler([&](QObject* s, const std::exception& e) {
+        handler = [&](QObject* s, const std::exception& e) {
             sawSender = s;
             saw = core::errorText(e);
             if (saw == QLatin1String("o tratador falha"))
                 throw std::runtime_error("falha no tratador");
-        });
+        };
+    const runtime::Services services({.uncaught = handler});
     const bool completed = ui::guard(&sender, c.body);
-    ui::setExceptionHandler(nullptr);
 
     EXPECT_EQ(completed, c.completes);
     EXPECT_EQ(saw, c.handlerSaw);
