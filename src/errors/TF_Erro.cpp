@@ -120,14 +120,13 @@ TF_Erro::TF_Erro(db::Connection& conn, QWidget* parent)
     m_ui->Fechar1 = addMenuItem(m_ui->PopupMenu1, QStringLiteral("Fechar1"), {},
                           ui::enterKeys(), [this] { SpeedButton1Click(); });
     setPopupMenu(m_ui->Memo1, m_ui->PopupMenu1);
-    TF_Erro::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Erro::~TF_Erro() = default;
 
 void TF_Erro::retranslateUi()
 {
-    ui::Form::retranslateUi();
     setWindowTitle(tr("Mensagem"));
     m_ui->Image1->setPixmap(background(size(), tr("Mensagem")));
     m_ui->SpeedButton1->setText(tr("&OK"));

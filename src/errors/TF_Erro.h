@@ -33,7 +33,7 @@ public:
     void Copiarinformaestcnicas1Click();
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

@@ -66,12 +66,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     sEmpresaContabil = m_routines.companyName(m_routines.currentCompany());
     const QString hoje = QLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
     sPeriodoContabil = tr("%1 a %2", "period of the printout: first and last day").arg(hoje, hoje);
-    TF_ProcessarContabilizacaoInconsistencia::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 {
-    TF_Single_Form5::retranslateUi();
     setWindowTitle(tr("Inconsistências Contábeis"));
     m_ui->B_Imprime->setText(tr("&Imprime"));
     m_ui->B_Imprime->setToolTip(tr("Imprimir o relatório"));

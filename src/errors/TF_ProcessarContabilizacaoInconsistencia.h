@@ -49,7 +49,7 @@ public:
     void B_ImprimeClick();
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

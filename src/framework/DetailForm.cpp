@@ -96,14 +96,13 @@ DetailForm::DetailForm(const Edition& edition, QWidget* parent)
     u.Modifica1 = addMenuItem(u.PopupMenu2, QStringLiteral("Modifica1"), {}, {edition.modifica}, [] {});
     u.Exclui1 = addMenuItem(u.PopupMenu2, QStringLiteral("Exclui1"), {}, {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                             [] {});
-    DetailForm::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 DetailForm::~DetailForm() = default;
 
 void DetailForm::retranslateUi()
 {
-    TF_Global_Form::retranslateUi();
     m_ui->B_Novo->setText(tr("&Novo"));
     m_ui->B_Novo->setToolTip(tr(m_edition.hintNovo));
     m_ui->B_Grava->setText(tr("&Grava"));

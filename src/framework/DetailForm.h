@@ -107,7 +107,7 @@ protected:
     ui::Answer ask(const QString& texto, unsigned buttons) const;
 
     void formShown() override;
-    void retranslateUi() override;
+    void retranslateUi();
     void closeEvent(QCloseEvent* event) override;
     bool formKeyPress(QKeyEvent& event) override;
 

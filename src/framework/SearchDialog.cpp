@@ -121,14 +121,13 @@ SearchDialog::SearchDialog(db::Connection& conn, QWidget* parent)
 
     m_ui->PopupMenu2 = new QMenu(this);
     m_ui->PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    SearchDialog::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 SearchDialog::~SearchDialog() = default;
 
 void SearchDialog::retranslateUi()
 {
-    TF_Global_Form::retranslateUi();
     setWindowTitle(tr("Pesquisa "));
     m_ui->B_OK->setText(tr("&OK"));
     m_ui->B_Cancela->setText(tr("&Cancela"));

@@ -59,7 +59,7 @@ protected:
     QAction* searchItem() const;
     ui::DBGrid* grid() const;
 
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

@@ -132,12 +132,11 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_Global_Form(parent), m_ui(std
     u.PopupMenu1->addSeparator();
     u.Permisses1 = addMenuItem(u.PopupMenu1, QStringLiteral("Permisses1"), {}, {}, [] {});
     setPopupMenu(this, u.PopupMenu1);
-    TF_EntryGrid2::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_EntryGrid2::retranslateUi()
 {
-    TF_Global_Form::retranslateUi();
     const struct {
         QToolButton* button;
         QAction* item;

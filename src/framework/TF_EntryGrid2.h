@@ -97,7 +97,7 @@ protected:
 
     bool formKeyPress(QKeyEvent& event) override;
     void formShown() override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

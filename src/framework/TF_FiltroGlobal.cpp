@@ -140,14 +140,13 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent), m_ui(std::m
     m_ui->PageControl1->addTab(createOrderTab(), {});
     clientLayout()->addWidget(m_ui->PageControl1);
     resize(600, 400);
-    TF_FiltroGlobal::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_FiltroGlobal::~TF_FiltroGlobal() = default;
 
 void TF_FiltroGlobal::retranslateUi()
 {
-    TFilter::retranslateUi();
     setWindowTitle(tr("Filtro"));
     m_ui->PageControl1->setTabText(0, tr("Critério de Seleção"));
     m_ui->PageControl1->setTabText(1, tr("Classificação"));

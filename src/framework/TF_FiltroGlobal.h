@@ -48,7 +48,7 @@ public:
     static std::unique_ptr<framework::FilterBuilder> builder(QWidget* owner);
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

@@ -94,14 +94,13 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(db::Connection& conn, QWidget* parent)
     m_ui->Pesquisar2 = addMenuItem(panelMenu(), QStringLiteral("Pesquisar2"), {}, ui::enterKeys(),
                                    [this] { searchAndGoToGrid(); });
     setPopupMenu(searchPanel(), panelMenu());
-    TF_PesquisaGlobal::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
 void TF_PesquisaGlobal::retranslateUi()
 {
-    framework::SearchDialog::retranslateUi();
     m_ui->label->setText(tr("Modo de Pesquisa:"));
     m_ui->RadioButton1->setText(tr("Conteúdo"));
     m_ui->RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));

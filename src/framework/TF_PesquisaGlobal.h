@@ -32,7 +32,7 @@ protected:
     void search() override;
     void DBGrid1TitleClick(int column, const QString& fieldName) override;
     void showEvent(QShowEvent* event) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

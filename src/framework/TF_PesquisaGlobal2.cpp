@@ -30,14 +30,13 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(db::Connection& conn, QWidget* parent)
     m_ui->Localizar1 = addMenuItem(panelMenu(), QStringLiteral("Localizar1"), {}, ui::enterKeys(),
                                    [this] { searchAndGoToGrid(); });
     setPopupMenu(searchPanel(), panelMenu());
-    TF_PesquisaGlobal2::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
 
 void TF_PesquisaGlobal2::retranslateUi()
 {
-    framework::WordSearchDialog::retranslateUi();
     m_ui->B_Pesquisa->setText(tr("&Pesquisar"));
     m_ui->Localizar1->setText(tr("&Localizar"));
 }

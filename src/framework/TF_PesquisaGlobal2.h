@@ -20,7 +20,7 @@ public:
 protected:
     void search() override;
     void setSearchButtonVisible(bool on) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

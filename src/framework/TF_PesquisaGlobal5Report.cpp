@@ -129,14 +129,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(db::Connection& conn, QWidget
     }
     buttons->addStretch();
     clientLayout()->addWidget(m_ui->pnlMultiplasSelecao);
-    TF_PesquisaGlobal5Report::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 void TF_PesquisaGlobal5Report::retranslateUi()
 {
-    framework::WordSearchDialog::retranslateUi();
     m_ui->cbAtivos->setText(tr("Ativos"));
     m_ui->cbInativos->setText(tr("Inativos"));
     QPushButton* selection[] = {m_ui->B_SelecionaTodos, m_ui->B_DesmarcarTodos, m_ui->B_InverterSelecao};

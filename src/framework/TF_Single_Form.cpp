@@ -14,11 +14,11 @@ TF_Single_Form::TF_Single_Form(QWidget* parent)
     : TF_Global_Form(parent), m_frame(*this, kStyle)
 {
     setSizeable(true);
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Single_Form::retranslateUi()
 {
-    TF_Global_Form::retranslateUi();
     m_frame.retranslate();
 }
 

@@ -17,11 +17,11 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Single_Form5::retranslateUi()
 {
-    TF_Global_Form5::retranslateUi();
     m_frame.retranslate();
 }
 

@@ -12,7 +12,7 @@ public:
 
 protected:
     bool formKeyPress(QKeyEvent& event) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     framework::SingleFormFrame m_frame;

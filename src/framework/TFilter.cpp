@@ -15,12 +15,11 @@ TFilter::TFilter(QWidget* parent) : TF_Global_Form(parent)
     m_cancel = addToolButton(QStringLiteral("B_Cancela"), {}, {}, [this] { B_CancelaClick(); });
     makeBoldNavy(m_ok);
     makeBoldNavy(m_cancel);
-    TFilter::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TFilter::retranslateUi()
 {
-    TF_Global_Form::retranslateUi();
     setWindowTitle(tr("Filter"));
     m_ok->setText(tr("&OK"));
     m_cancel->setText(tr("&Cancela"));

@@ -16,7 +16,7 @@ public:
 
 protected:
     bool formKeyPress(QKeyEvent& event) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
     // For a dialog that words its two buttons its own way.
     QToolButton* okButton() const { return m_ok; }

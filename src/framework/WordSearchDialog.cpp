@@ -64,14 +64,13 @@ WordSearchDialog::WordSearchDialog(db::Connection& conn, QWidget* parent,
     cases->addWidget(m_ui->RadioIdentico);
     cases->addStretch(1);
     panelLayout()->addLayout(cases);
-    WordSearchDialog::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 WordSearchDialog::~WordSearchDialog() = default;
 
 void WordSearchDialog::retranslateUi()
 {
-    SearchDialog::retranslateUi();
     m_ui->RadioMaiuscula->setText(tr("&Maiúsculas"));
     m_ui->RadioMinuscula->setText(tr("Mi&núsculas"));
     m_ui->RadioIdentico->setText(tr("&Idêntico"));

@@ -43,7 +43,7 @@ protected:
 
     void DBGrid1TitleClick(int column, const QString& fieldName) override;
     void showEvent(QShowEvent* event) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
     // Edition 5's search: "&Localizar" in the toolbar (usable once a word is typed) and in the
     // panel's menu, the form menu's search item worded alike.

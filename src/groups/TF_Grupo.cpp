@@ -101,12 +101,11 @@ TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
     MainTable = &Q_Grupo;
     m_detail = new TF_Grupo_Detalhe(Q_Grupo, this);
     F_Grupo_Detalhe = m_detail;
-    TF_Grupo::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Grupo::retranslateUi()
 {
-    TF_EntryGrid2::retranslateUi();
     setWindowTitle(tr("Grupos"));
     m_ui->b_permissao->setText(tr("&Permissões"));
     m_ui->b_permissao->setToolTip(tr("Adiciona permissão para o usuário"));

@@ -34,7 +34,7 @@ public:
 protected:
     void beforeListOpens() override;
     void listOpened() override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

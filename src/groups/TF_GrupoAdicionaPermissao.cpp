@@ -97,14 +97,13 @@ TF_GrupoAdicionaPermissao::TF_GrupoAdicionaPermissao(db::Connection& conn, QWidg
     clientLayout()->addLayout(boxes);
     clientLayout()->addWidget(createList(), 1);
     resize(940, 560);
-    TF_GrupoAdicionaPermissao::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_GrupoAdicionaPermissao::~TF_GrupoAdicionaPermissao() = default;
 
 void TF_GrupoAdicionaPermissao::retranslateUi()
 {
-    TFilter::retranslateUi();
     setWindowTitle(tr("Adicionar Permissões"));
     okButton()->setText(tr("&Confirmar"));
     cancelButton()->setText(tr("&Sair"));

@@ -33,7 +33,7 @@ public:
 
 protected:
     void formShown() override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     struct Ui;

@@ -57,12 +57,11 @@ TF_Grupo_CopiaConta::TF_Grupo_CopiaConta(db::Connection& connection, const QVari
     loadCompanies();
     loadGroups();
     resize(900, 620);
-    retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Grupo_CopiaConta::retranslateUi()
 {
-    TFilter::retranslateUi();
     setWindowTitle(tr("Copiar Contas Contábeis"));
     okButton()->setText(tr("&Copiar"));
     cancelButton()->setText(tr("&Sair"));

@@ -30,7 +30,7 @@ public:
     void loadGroups();
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     void loadCompanies();

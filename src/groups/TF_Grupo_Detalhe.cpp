@@ -84,12 +84,11 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
     resize(800, 600);
-    TF_Grupo_Detalhe::retranslateUi();
+    translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Grupo_Detalhe::retranslateUi()
 {
-    TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhe Grupo"));
     if (m_ui)
         m_ui->captions.apply();

@@ -30,7 +30,7 @@ public:
 protected:
     void prepareShow() override;
     void closeEvent(QCloseEvent* event) override;
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     void createControls();

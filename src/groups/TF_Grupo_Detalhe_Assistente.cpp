@@ -86,13 +86,13 @@ TF_Grupo_Detalhe_Assistente::TF_Grupo_Detalhe_Assistente(db::Query& grupo, db::Q
     clientLayout()->addWidget(explicacao);
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Assistente::~TF_Grupo_Detalhe_Assistente() = default;
 
 void TF_Grupo_Detalhe_Assistente::retranslateUi()
 {
-    TF_Single_Form::retranslateUi();
     m_captions.apply();
 }
 

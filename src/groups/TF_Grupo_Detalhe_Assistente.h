@@ -19,7 +19,7 @@ public:
     ~TF_Grupo_Detalhe_Assistente() override;
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     // The fixed texts of the form.

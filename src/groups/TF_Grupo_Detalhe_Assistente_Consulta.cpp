@@ -45,13 +45,13 @@ TF_Grupo_Detalhe_Assistente_Consulta::TF_Grupo_Detalhe_Assistente_Consulta(db::C
     // The description takes the rest of the width.
     m_ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
     clientLayout()->addWidget(m_ui->DBGrid1);
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Assistente_Consulta::~TF_Grupo_Detalhe_Assistente_Consulta() = default;
 
 void TF_Grupo_Detalhe_Assistente_Consulta::retranslateUi()
 {
-    TF_Single_Form5::retranslateUi();
     m_captions.apply();
     setWindowTitle(OperState == opObjetoCusto ? tr("Objetos de Custo") : tr("Empenhos"));
 }

@@ -22,7 +22,7 @@ public:
     QString _Seq_Consulta;
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
     void formShown() override;
 
 private:

@@ -107,13 +107,13 @@ TF_Grupo_Detalhe_Conta::TF_Grupo_Detalhe_Conta(db::Query& conta, QWidget* parent
     m_ui->salesCategories = createCategoryList(groups::kSalesCategories, *m_ui->pnlCategoriaVenda, 8);
     rolagem->setWidget(caixas);
     clientLayout()->addWidget(rolagem, 1);
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Conta::~TF_Grupo_Detalhe_Conta() = default;
 
 void TF_Grupo_Detalhe_Conta::retranslateUi()
 {
-    TF_DetailGrid2::retranslateUi();
     m_captions.apply();
     m_kindLabels.apply();
 }

@@ -47,7 +47,7 @@ public:
     void B_GravaClick() override;
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
     void prepareShow() override;
     // Every way of closing settles the category lists first; a refused row keeps the form open.
     void closeEvent(QCloseEvent* event) override;

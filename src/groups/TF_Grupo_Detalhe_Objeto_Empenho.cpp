@@ -48,13 +48,13 @@ TF_Grupo_Detalhe_Objeto_Empenho::TF_Grupo_Detalhe_Objeto_Empenho(db::Query& list
     grid->setColumnStretch(1, 1);
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Objeto_Empenho::~TF_Grupo_Detalhe_Objeto_Empenho() = default;
 
 void TF_Grupo_Detalhe_Objeto_Empenho::retranslateUi()
 {
-    TF_DetailGrid2::retranslateUi();
     m_captions.apply();
 }
 

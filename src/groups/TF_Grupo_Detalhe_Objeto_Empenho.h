@@ -16,7 +16,7 @@ public:
     ~TF_Grupo_Detalhe_Objeto_Empenho() override;
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
     void prepareShow() override;
 
 private:

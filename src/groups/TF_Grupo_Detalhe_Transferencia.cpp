@@ -134,13 +134,13 @@ TF_Grupo_Detalhe_Transferencia::TF_Grupo_Detalhe_Transferencia(db::Query& transf
     clientLayout()->addStretch();
 
     FirstTabField = m_ui->DBEdit1;
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Transferencia::~TF_Grupo_Detalhe_Transferencia() = default;
 
 void TF_Grupo_Detalhe_Transferencia::retranslateUi()
 {
-    TF_DetailGrid5::retranslateUi();
     m_captions.apply();
 }
 

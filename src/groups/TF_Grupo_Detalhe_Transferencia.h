@@ -21,7 +21,7 @@ public:
     static void checkCarrierEntity(const QVariant& transportadora);
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
 
 private:
     // The fixed texts of the form.

@@ -69,13 +69,13 @@ TF_Grupo_Detalhe_Usuario::TF_Grupo_Detalhe_Usuario(db::Query& usuario, QWidget* 
     clientLayout()->addLayout(linha);
     clientLayout()->addWidget(m_ui->GroupBox1);
     clientLayout()->addStretch();
+    translateTexts([this] { retranslateUi(); });
 }
 
 TF_Grupo_Detalhe_Usuario::~TF_Grupo_Detalhe_Usuario() = default;
 
 void TF_Grupo_Detalhe_Usuario::retranslateUi()
 {
-    TF_DetailGrid2::retranslateUi();
     m_captions.apply();
 }
 

@@ -14,7 +14,7 @@ public:
     ~TF_Grupo_Detalhe_Usuario() override;
 
 protected:
-    void retranslateUi() override;
+    void retranslateUi();
     void prepareShow() override;
 
 private:

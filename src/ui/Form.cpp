@@ -101,7 +101,16 @@ void Form::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        guard(this, [this] { retranslateUi(); });
+        guard(this, [this] {
+            for (const std::function<void()>& setTexts : m_texts)
+                setTexts();
+        });
+}
+
+void Form::translateTexts(std::function<void()> setTexts)
+{
+    setTexts();
+    m_texts.push_back(std::move(setTexts));
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -38,10 +39,11 @@ protected:
     // before the window appears. The spontaneous one of a window the window system maps again
     // (restored from minimised) runs nothing.
     virtual void formShown() {}
-    // Sets every text the form shows in the active language. A form calls its own at the end of
-    // its constructor; an override calls its base's first. Installing or removing a translator
-    // (QEvent::LanguageChange) runs it again, inside the guard, on every open form.
-    virtual void retranslateUi() {}
+    // Sets the texts of one class of the form in the active language: now, and again after
+    // every change of language (a translator installed or removed: QEvent::LanguageChange),
+    // inside the guard. Each class gives its own texts, once, at the end of its constructor;
+    // they are set again in the order given, so a base's come before its derived class's.
+    void translateTexts(std::function<void()> setTexts);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +55,7 @@ private:
     bool menuShortcut(QWidget* receiver, QKeyEvent& event);
 
     QHash<QWidget*, QPointer<QMenu>> m_menus;
+    std::vector<std::function<void()>> m_texts;
     bool m_previewing = false;
 };
 
