@@ -2,7 +2,6 @@
 
 #include "db/Query.h"
 #include "settings/ModuleSettings.h"
-#include "ui/GridLocalizer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,8 +49,8 @@ QString TDataModule_Library::translationFilePath()
 void TDataModule_Library::DataModuleCreate()
 {
     const QString path = translationFilePath();
-    if (QFileInfo::exists(path))
-        ui::GridLocalizer::instance().load(path, 1);
+    if (QFileInfo::exists(path) && gridTexts.load(path, 1))
+        QCoreApplication::installTranslator(&gridTexts);
 }
 
 void TDataModule_Library::Database1AfterConnect()

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "runtime/InterfaceTranslator.h"
 #include "runtime/LanguageDispatcher.h"
+#include "ui/GridTranslator.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,10 @@ public:
     // The parameter list Database1 starts with, until the host hands over its own.
     static QStringList initialParams();
 
-    // Creation step: activates the grid's translation file found beside the host's executable.
+    // The grid's texts as the translation file beside the host's executable says them.
+    ui::GridTranslator gridTexts;
+
+    // Creation step: installs the grid's translation file found beside the host's executable.
     void DataModuleCreate();
     // Steps run after Database1 opened a session of its own: role, NLS settings, company.
     void Database1AfterConnect();

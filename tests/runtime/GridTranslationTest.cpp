@@ -1,6 +1,7 @@
 #include "runtime/TDataModule_Library.h"
-#include "ui/GridLocalizer.h"
+#include "support/QtPrinters.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -11,37 +12,37 @@ class GridTranslation : public ::testing::Test {
 protected:
     const QString path = TDataModule_Library::translationFilePath();
 
-    void TearDown() override
-    {
-        QFile::remove(path);
-        ui::GridLocalizer::instance().deactivate();
-    }
+    void TearDown() override { QFile::remove(path); }
     void write(const QByteArray& text)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    static QString gridText(const char* source) { return QCoreApplication::translate("ui::DBGrid", source); }
 };
 
-TEST_F(GridTranslation, SecondLanguageOfTheFileIsUsed)
+TEST_F(GridTranslation, SecondLanguageOfTheFileSaysTheGridsTexts)
 {
-    write("[English]\nGroupBy=Group by\n; comment\n[Portugues]\nGroupBy = Agrupar por\n[Espanol]\nGroupBy=Agrupar\n");
+    write("[English]\n(Todos)=All\n; comment\n[Portugues]\n(Todos) = Tudo\n[Espanol]\n(Todos)=Todo\n");
     TDataModule_Library dataModule;
-    EXPECT_TRUE(ui::GridLocalizer::instance().isActive());
-    EXPECT_EQ(ui::GridLocalizer::instance().text("GroupBy", "Group by").toStdString(), "Agrupar por");
-    EXPECT_EQ(ui::GridLocalizer::instance().text("Other", "Outro").toStdString(), "Outro");
+    EXPECT_EQ(gridText("(Todos)"), QStringLiteral("Tudo"));
+    EXPECT_EQ(gridText("(Vazios)"), QStringLiteral("(Vazios)"));
+    EXPECT_EQ(QCoreApplication::translate("ui::Form", "(Todos)"), QStringLiteral("(Todos)")) << "only the grid's";
 }
 
 TEST_F(GridTranslation, MissingFileOrLanguageKeepsTheBuiltInTexts)
 {
     QFile::remove(path);
-    { TDataModule_Library dataModule; }
-    EXPECT_FALSE(ui::GridLocalizer::instance().isActive());
-    write("[English]\nGroupBy=Group by\n");
-    { TDataModule_Library dataModule; }
-    EXPECT_FALSE(ui::GridLocalizer::instance().isActive());
-    EXPECT_EQ(ui::GridLocalizer::instance().text("GroupBy", "Agrupar").toStdString(), "Agrupar");
+    {
+        TDataModule_Library dataModule;
+        EXPECT_EQ(gridText("(Todos)"), QStringLiteral("(Todos)"));
+    }
+    write("[English]\n(Todos)=All\n");
+    {
+        TDataModule_Library dataModule;
+        EXPECT_EQ(gridText("(Todos)"), QStringLiteral("(Todos)"));
+    }
 }
 
 } // namespace
