@@ -5,6 +5,7 @@
 #include "integration/JsonText.h"
 #include "integration/ServiceLink.h"
 #include "integration/ExchangeStatus.h"
+#include "integration/Resource.h"
 #include "integration/TConexao.h"
 #include "integration/TGrupo.h"
 
@@ -12,9 +13,6 @@
 
 namespace integration {
 namespace {
-
-const QString kApi = QStringLiteral("BrevimarWebhooks");
-const QString kResource = QStringLiteral("Grupos");
 
 // The newest row of each resource, word and key, when it is pending.
 const QStringList kNewestPending = {
@@ -51,7 +49,8 @@ QString familyOfDocument(const QString& sent)
 
 QString notConfigured()
 {
-    return QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)").arg(kApi, kResource);
+    return QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
+        .arg(groupResource().api, groupResource().name);
 }
 
 } // namespace
@@ -103,7 +102,7 @@ std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::func
 {
     const std::vector<Pending> rows = pendingInOrder();
     // Without the resource configured Post_Grupo sends nothing and says "OK": ask first.
-    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(kApi, kResource);
+    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(groupResource().api, groupResource().name);
     std::vector<Outcome> outcomes;
     for (const Pending& pending : rows) {
         outcomes.push_back(republish(pending, enabled));
@@ -117,7 +116,7 @@ PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending
 {
     Outcome outcome{pending.resource, pending.word, pending.key, familyOfDocument(pending.sent),
                     Result::StillPending, {}};
-    if (pending.resource.compare(kResource, Qt::CaseInsensitive) != 0) {
+    if (pending.resource.compare(groupResource().name, Qt::CaseInsensitive) != 0) {
         outcome.result = Result::NotAGroup;
     } else if (!enabled) {
         outcome.detail = notConfigured();
@@ -129,7 +128,7 @@ PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending
                                                    QStringLiteral("N"), letterOfWord(pending.word));
         switch (grupo.outcome()) {
         case TGrupo::Outcome::Published: outcome.result = Result::Published; break;
-        case TGrupo::Outcome::GroupNotFound: outcome.result = Result::GroupGone; break;
+        case TGrupo::Outcome::RecordNotFound: outcome.result = Result::GroupGone; break;
         case TGrupo::Outcome::Off: outcome.detail = notConfigured(); break;
         case TGrupo::Outcome::Failed: outcome.detail = resultado; break;
         }
