@@ -39,7 +39,7 @@ struct TestTable {
 class BasesFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    PGconn* host = nullptr;
+    testsupport::Session host;
     std::unique_ptr<testsupport::ScriptedUi> user;
 
     void SetUp() override
@@ -57,7 +57,7 @@ protected:
     {
         user.reset();
         runtime::shutDown();
-        PQfinish(host);
+        host = {};
     }
 
     // The module's connection, on a session of that login.
@@ -65,10 +65,10 @@ protected:
     {
         if (host) {
             database().detach();
-            PQfinish(host);
+            host = {};
         }
         host = db.hostSession(name);
-        database().attach(host);
+        database().attach(host.get());
     }
     db::Connection& database() { return DataModule_Library->Database1; }
 

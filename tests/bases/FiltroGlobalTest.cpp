@@ -261,7 +261,7 @@ TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
             EXPECT_EQ(q().sqlText(), sql);
             EXPECT_EQ(nomes(), "UM|DOIS|TRES");
             EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
-            EXPECT_EQ(testsupport::TestDatabase::sessionScalar(host, "SHOW transaction_read_only"), "off");
+            EXPECT_EQ(host.scalar("SHOW transaction_read_only"), "off");
             database().execute(QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET VALOR = VALOR + 1 WHERE CODIGO = 2"), {});
             ++written;
             if (t)
@@ -308,7 +308,7 @@ TEST_F(FiltroGlobal, ACriterionThatRunsTooLongIsStopped)
                           "Restrinja o critério de seleção."});
     EXPECT_EQ(q().sqlText(), sql);
     EXPECT_EQ(nomes(), "UM|DOIS|TRES");
-    EXPECT_EQ(testsupport::TestDatabase::sessionScalar(host, "SHOW statement_timeout"), "0");
+    EXPECT_EQ(host.scalar("SHOW statement_timeout"), "0");
 }
 
 TEST_F(FiltroGlobal, HiddenFilterAppliesTheExtraConditionOrStopsSilently)

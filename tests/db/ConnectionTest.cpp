@@ -141,8 +141,8 @@ TEST_F(ConnectionOnHost, closingAnAttachedConnectionLeavesTheHostSessionOpen)
     conn.close();
     EXPECT_FALSE(q.isActive());
     EXPECT_FALSE(conn.isConnected());
-    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
-    PGresult* r = PQexec(host, "SELECT 1");
+    ASSERT_EQ(PQstatus(host.get()), CONNECTION_OK);
+    PGresult* r = PQexec(host.get(), "SELECT 1");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
     PQclear(r);
 }
@@ -295,8 +295,8 @@ TEST_F(ConnectionOnHost, aStreamLeavesNoCursorNorTransactionHowEverItEnds)
                 EXPECT_FALSE(q.isActive());
                 break;
             }
-            EXPECT_EQ(sessionScalar(host, "SELECT count(*) FROM pg_cursors"), QStringLiteral("0"));
-            EXPECT_EQ(PQtransactionStatus(host), inTransaction ? PQTRANS_INTRANS : PQTRANS_IDLE);
+            EXPECT_EQ(sessionScalar(host.get(), "SELECT count(*) FROM pg_cursors"), QStringLiteral("0"));
+            EXPECT_EQ(PQtransactionStatus(host.get()), inTransaction ? PQTRANS_INTRANS : PQTRANS_IDLE);
             if (inTransaction) {
                 // The caller's transaction went on undisturbed: what it did before the list stays.
                 conn.commit();

@@ -12,9 +12,8 @@
 class HostSession : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    db::OwnedSession hostSession{db.hostSession()};
-    PGconn* host = hostSession.get();
+    testsupport::Session host{db.hostSession()};
     db::Connection conn;
 
-    HostSession() { conn.attach(host); }
+    HostSession() { conn.attach(host.get()); }
 };

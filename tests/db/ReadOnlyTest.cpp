@@ -29,15 +29,14 @@ const Write kWrites[] = {
 class ReadOnly : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    db::OwnedSession session{db.hostSession(QStringLiteral("valna_consulta"))};
-    PGconn* host = session.get();
+    testsupport::Session host{db.hostSession(QStringLiteral("valna_consulta"))};
     db::Connection conn;
 
     ReadOnly()
     {
         db.exec(QStringLiteral("CREATE TABLE valna_mat.teste_ro (n numeric);"
                                "GRANT SELECT, INSERT ON valna_mat.teste_ro TO valna_user"));
-        conn.attach(host);
+        conn.attach(host.get());
     }
     ~ReadOnly() override { conn.close(); }
 
@@ -60,7 +59,7 @@ protected:
     }
     QString sessionSetting(const char* name)
     {
-        return testsupport::TestDatabase::sessionScalar(host, (QByteArray("SHOW ") + name).constData());
+        return host.scalar((QByteArray("SHOW ") + name).constData());
     }
     // A read-only query over the groups with the condition.
     std::unique_ptr<db::Query> guarded(const QString& condition, std::chrono::milliseconds limit = 0ms)
@@ -81,7 +80,7 @@ TEST_F(ReadOnly, AWriteIsRefusedAndChangesNothingOutsideATransaction)
         EXPECT_THROW(q->open(), db::ReadOnlyViolation);
         EXPECT_FALSE(q->isActive());
         EXPECT_EQ(state(), before);
-        EXPECT_EQ(PQtransactionStatus(host), PQTRANS_IDLE);
+        EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_IDLE);
         EXPECT_EQ(sessionSetting("transaction_read_only"), "off");
     }
     EXPECT_EQ(writes(1), "1") << "the session writes as before";
@@ -99,7 +98,7 @@ TEST_F(ReadOnly, AWriteIsRefusedInsideATransactionThatGoesOn)
             SCOPED_TRACE(w.what);
             auto q = guarded(QString::fromUtf8(w.condition));
             EXPECT_THROW(q->open(), db::ReadOnlyViolation);
-            EXPECT_EQ(PQtransactionStatus(host), PQTRANS_INTRANS);
+            EXPECT_EQ(PQtransactionStatus(host.get()), PQTRANS_INTRANS);
             EXPECT_EQ(sessionSetting("transaction_read_only"), "off");
             EXPECT_TRUE(conn.inTransaction());
         }

@@ -115,10 +115,10 @@ TEST_F(TransactionOnHost, aRollbackFailingWhileUnwindingHidesNothing)
 // A handle finishes only a session it owns: the host's stays open when the handle goes.
 TEST_F(HostSession, aSessionHandleClosesOnlyTheSessionItOwns)
 {
-    { const auto borrowed = db::SessionHandle::borrowed(host); }
-    EXPECT_EQ(testsupport::TestDatabase::sessionScalar(host, "SELECT 1"), QStringLiteral("1"));
+    { const auto borrowed = db::SessionHandle::borrowed(host.get()); }
+    EXPECT_EQ(host.scalar("SELECT 1"), QStringLiteral("1"));
 
-    db::SessionHandle owned(db::OwnedSession(db.hostSession()));
+    db::SessionHandle owned(db::OwnedSession(db.hostSession().release()));
     const int pid = PQbackendPID(owned.get());
     db::SessionHandle moved(std::move(owned));
     EXPECT_FALSE(owned);

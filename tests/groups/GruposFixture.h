@@ -62,7 +62,7 @@ inline void mostraAba(const char* aba) { parte<QTabWidget>("PageControl1").setCu
 class Grupos : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    PGconn* host = nullptr;
+    testsupport::Session host;
     std::unique_ptr<testsupport::ScriptedUi> user;
     std::unique_ptr<TF_Grupo> browse;
 
@@ -77,17 +77,17 @@ protected:
         browse.reset();
         user.reset();
         plugin::LibExit();
-        PQfinish(host);
+        host = {};
     }
 
     void login(const QString& name)
     {
         if (host) {
             DataModule_Library->Database1.detach();
-            PQfinish(host);
+            host = {};
         }
         host = db.hostSession(name);
-        DataModule_Library->Database1.attach(host);
+        DataModule_Library->Database1.attach(host.get());
     }
 
     TF_Grupo& abre()

@@ -26,7 +26,7 @@ protected:
                             QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
                             QStringLiteral("PASSWORD=") + testsupport::TestDatabase::userPassword(),
                             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")});
-        dataBase.attach(host);
+        dataBase.attach(host.get());
         abre();
     }
 };

@@ -61,7 +61,7 @@ Outcome exec(PGconn* conn, const std::string& sql, const std::vector<Value>& par
 
 Session login(const testsupport::TestDatabase& db, const std::string& user)
 {
-    Session s(PQconnectdb(db.conninfo(QString::fromStdString(user)).toUtf8().constData()), &PQfinish);
+    Session s(PQconnectdb(db.conninfo(QString::fromStdString(user)).toUtf8().constData()));
     if (PQstatus(s.get()) != CONNECTION_OK)
         throw std::runtime_error("login failed: " + std::string(PQerrorMessage(s.get())));
     return s;
@@ -69,7 +69,7 @@ Session login(const testsupport::TestDatabase& db, const std::string& user)
 
 Session host(const testsupport::TestDatabase& db, const std::string& user)
 {
-    return Session(db.hostSession(QString::fromStdString(user)), &PQfinish);
+    return db.hostSession(QString::fromStdString(user));
 }
 
 std::string mensagemErro(PGconn* conn, const std::string& text)

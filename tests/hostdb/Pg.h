@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Session.h"
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -34,7 +36,7 @@ Outcome exec(PGconn* conn, const std::string& sql, const std::vector<Value>& par
 // The failure text of a result, in the layout of Outcome::errorText.
 std::string errorText(PGconn* conn, const PGresult* result);
 
-using Session = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using Session = testsupport::Session;
 
 // A login session of the demo user without the role enabled.
 Session login(const testsupport::TestDatabase& db, const std::string& user = "valna_demo");

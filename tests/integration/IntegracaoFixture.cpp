@@ -13,13 +13,13 @@ void IntegracaoFixture::SetUp()
     db.exec(QStringLiteral("INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (90, 'Família de teste');"
                            "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (90, 7, 'Parafusos')"));
     m_host = db.hostSession();
-    dataBase.attach(m_host);
+    dataBase.attach(m_host.get());
 }
 
 void IntegracaoFixture::TearDown()
 {
     dataBase.detach();
-    PQfinish(m_host);
+    m_host = {};
 }
 
 QStringList IntegracaoFixture::hostParams() const

@@ -50,7 +50,7 @@ protected:
     Peer peer;
 
 private:
-    PGconn* m_host = nullptr;
+    testsupport::Session m_host;
 };
 
 } // namespace testintegration

@@ -69,7 +69,7 @@ TEST_F(ModuleFixture, LibExitTwiceDestroysNothingMore)
     EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
     EXPECT_FALSE(plugin::isLoaded());
     plugin::LibExit();
-    EXPECT_THROW(plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0), std::exception);
+    EXPECT_THROW(plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0), std::exception);
 }
 
 // A failing export is reported the module's way and returns: the error dialog once DBSync
@@ -210,17 +210,17 @@ struct BuiltLibrary {
 TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
 {
     testsupport::TestDatabase db;
-    PGconn* host = db.hostSession();
-    PQclear(PQexec(host, "BEGIN"));
-    PQclear(PQexec(host, "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '1', 1)"));
+    const testsupport::Session host = db.hostSession();
+    PQclear(PQexec(host.get(), "BEGIN"));
+    PQclear(PQexec(host.get(), "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '1', 1)"));
 
     BuiltLibrary module;
     ASSERT_TRUE(module.loaded()) << dlerror();
     EXPECT_EQ(dlsym(module.lib, "_ZN6Module6DBSyncElll"), nullptr) << "only the three exports are visible";
 
-    module.dbSync(0, reinterpret_cast<std::intptr_t>(host), 0);
-    PQclear(PQexec(host, "COMMIT"));
-    PGresult* left = PQexec(host, "SELECT count(*) FROM valna.valna_session");
+    module.dbSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0);
+    PQclear(PQexec(host.get(), "COMMIT"));
+    PGresult* left = PQexec(host.get(), "SELECT count(*) FROM valna.valna_session");
     EXPECT_STREQ(PQgetvalue(left, 0, 0), "0");
     PQclear(left);
     module.executa(0, 0);
@@ -229,8 +229,7 @@ TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
         return w->isVisible() && w->windowTitle() == QStringLiteral("Grupos");
     }));
     module.libExit();
-    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
-    PQfinish(host);
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
 }
 
 // Calls out of order reach no database of libpq's choosing, and no exception reaches the host:

@@ -14,7 +14,7 @@
 class ModuleFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    PGconn* host = nullptr;
+    testsupport::Session host;
     testsupport::RecordingUi user;
 
     void SetUp() override
@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         plugin::LibExit();
-        PQfinish(host);
+        host = {};
     }
 
     // Publishes rows of valna_session on the host's session.
@@ -34,7 +34,7 @@ protected:
         for (const auto& [name, value, order] : rows) {
             const QByteArray n = name.toUtf8(), v = value.toString().toUtf8(), o = QByteArray::number(order);
             const char* values[] = {n.constData(), value.isNull() ? nullptr : v.constData(), o.constData()};
-            PGresult* r = PQexecParams(host, "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ($1, $2, $3)",
+            PGresult* r = PQexecParams(host.get(), "INSERT INTO valna.valna_session (name, c_value, n_value) VALUES ($1, $2, $3)",
                                        3, nullptr, values, nullptr, nullptr, 0);
             ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
             PQclear(r);
@@ -42,7 +42,7 @@ protected:
     }
     // First column of the first row, read on the host's session (the work tables show each
     // session its own rows).
-    QString hostScalar(const char* sql) { return testsupport::TestDatabase::sessionScalar(host, sql); }
-    void dbSync() { plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host), 0); }
+    QString hostScalar(const char* sql) { return host.scalar(sql); }
+    void dbSync() { plugin::DBSync(0, reinterpret_cast<std::intptr_t>(host.get()), 0); }
     db::Connection& database() { return DataModule_Library->Database1; }
 };

@@ -18,7 +18,7 @@ TEST_P(SessionParameters, AreReadInOrderAndDeleted)
 {
     const TransferCase& c = GetParam();
     publish(c.rows);
-    database().attach(host);
+    database().attach(host.get());
     EXPECT_EQ(DataModule_Library->CarregaParametrosSessao(), c.expectedText) << c.what;
     EXPECT_EQ(hostScalar("SELECT count(*) FROM valna.valna_session").toInt(), c.rowsLeft) << c.what;
 }
@@ -100,8 +100,8 @@ TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)
     dbSync();
     dbSync();
     plugin::LibExit();
-    EXPECT_EQ(PQstatus(host), CONNECTION_OK);
-    PGresult* r = PQexec(host, "SELECT 1");
+    EXPECT_EQ(PQstatus(host.get()), CONNECTION_OK);
+    PGresult* r = PQexec(host.get(), "SELECT 1");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
     PQclear(r);
 }

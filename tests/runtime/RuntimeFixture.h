@@ -15,24 +15,24 @@
 class RuntimeFixture : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
-    PGconn* host = nullptr;
+    testsupport::Session host;
     testsupport::RecordingUi user;
 
     void SetUp() override
     {
         host = db.hostSession();
         runtime::startUp();
-        database().attach(host);
+        database().attach(host.get());
     }
     void TearDown() override
     {
         database().detach();
         runtime::shutDown();
-        PQfinish(host);
+        host = {};
     }
 
     // First column of the first row, read on the host's session (the work tables show each
     // session its own rows).
-    QString hostScalar(const char* sql) { return testsupport::TestDatabase::sessionScalar(host, sql); }
+    QString hostScalar(const char* sql) { return host.scalar(sql); }
     db::Connection& database() { return runtime::dataBase(); }
 };

@@ -3,7 +3,6 @@
 #include "db/Connection.h"
 #include "support/TestDatabase.h"
 
-#include <libpq-fe.h>
 
 namespace testsupport {
 
@@ -11,15 +10,11 @@ namespace testsupport {
 // DBSync. Shared by the tests of the layers above the database.
 struct HostSession {
     TestDatabase database;
-    PGconn* handle = database.hostSession();
+    Session handle = database.hostSession();
     db::Connection conn;
 
-    HostSession() { conn.attach(handle); }
-    ~HostSession()
-    {
-        conn.close();
-        PQfinish(handle);
-    }
+    HostSession() { conn.attach(handle.get()); }
+    ~HostSession() { conn.close(); }
 };
 
 } // namespace testsupport

@@ -112,24 +112,19 @@ QString TestDatabase::scalar(const QString& sql)
     return v;
 }
 
-QString TestDatabase::sessionScalar(PGconn* session, const char* sql)
+QString Session::scalar(const char* sql) const
 {
-    PGresult* r = PQexec(session, sql);
+    PGresult* r = PQexec(get(), sql);
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     const QString v = PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
     PQclear(r);
     return v;
 }
 
-PGconn* TestDatabase::hostSession(const QString& login) const
+Session TestDatabase::hostSession(const QString& login) const
 {
-    PGconn* c = connectOrThrow(conninfo(login));
-    try {
-        prepareHostSession(c);
-    } catch (...) {
-        PQfinish(c);
-        throw;
-    }
+    Session c(connectOrThrow(conninfo(login)));
+    prepareHostSession(c.get());
     return c;
 }
 
@@ -158,8 +153,9 @@ void TestDatabase::cutLink(PGconn* session)
     exec(QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(PQbackendPID(session)));
 }
 
-void TestDatabase::restoreHostSession(PGconn* session) const
+void TestDatabase::restoreHostSession(const Session& host) const
 {
+    PGconn* session = host.get();
     PQreset(session);
     if (PQstatus(session) != CONNECTION_OK)
         throw std::runtime_error(std::string("test database: reconnecting failed: ") + PQerrorMessage(session));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include "support/Session.h"
+
 #include <QStringList>
 #include <libpq-fe.h>
 
@@ -34,20 +36,17 @@ public:
     // First column of the first row as text ("" when null, "<none>" without a row).
     QString scalar(const QString& sql);
     int count(const QString& sql) { return scalar(sql).toInt(); }
-    // First column of the first row read on another session ("" without a row; a failing
-    // statement fails the test): the work tables show each session its own rows.
-    static QString sessionScalar(PGconn* session, const char* sql);
 
     // A login session as the host opens it: connected as `login`, the role enabled, the session
     // settings made.
-    // Owned by the caller (PQfinish).
-    PGconn* hostSession(const QString& login = defaultLogin()) const;
+    Session hostSession(const QString& login = defaultLogin()) const;
     // Cuts a session's link from the server's side, as a failing network or an administrator
     // would; returns once its backend is gone.
     void cutLink(PGconn* session);
+    void cutLink(const Session& session) { cutLink(session.get()); }
     // A host session whose link was cut, connected again with the role enabled, as the host
     // would do.
-    void restoreHostSession(PGconn* session) const;
+    void restoreHostSession(const Session& session) const;
 
 private:
     static void prepareHostSession(PGconn* session);
