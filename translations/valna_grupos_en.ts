@@ -2114,10 +2114,6 @@ Enter several codes separated by commas.</translation>
         <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
-        <source>Erro desconhecido.</source>
-        <translation>Unknown error.</translation>
-    </message>
-    <message>
         <source>Relatório</source>
         <translation>Report</translation>
     </message>

@@ -2114,10 +2114,6 @@ Informe más de un código separándolos con comas.</translation>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Erro desconhecido.</source>
-        <translation>Error desconocido.</translation>
-    </message>
-    <message>
         <source>Relatório</source>
         <translation>Informe</translation>
     </message>
