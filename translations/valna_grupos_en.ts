@@ -2,40 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>LifeCycle</name>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time differs too much from this computer&apos;s.</translation>
-    </message>
-</context>
-<context>
-    <name>SharedRoutines</name>
-    <message>
-        <source>Sequence %1 não existe!</source>
-        <translation>Sequence %1 does not exist!</translation>
-    </message>
-    <message>
-        <source>Tipo de dado inválido!</source>
-        <translation>Invalid data type!</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Categoria não cadastrada!</source>
-        <translation>Category not registered!</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta categoria está desativada!</source>
-        <translation>Attention! This category is deactivated!</translation>
-    </message>
-</context>
-<context>
     <name>SingleFormFrame</name>
     <message>
         <source>&amp;Sair</source>
@@ -1146,14 +1112,14 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
-    <name>db</name>
+    <name>db::Field</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>&apos;%1&apos; is not a valid date.</translation>
+        <translation>'%1' is not a valid date.</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1131,13 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>A gravação do registro atingiu %1 linhas em vez de uma. Nada foi gravado.</source>
         <translation>Saving the record reached %1 rows instead of one. Nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>db::ValueCodec</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>'%1' is not a valid number.</translation>
     </message>
 </context>
 <context>
@@ -2108,11 +2081,25 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>plugin::LifeCycle</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time differs too much from this computer's.</translation>
+    </message>
+</context>
+<context>
+    <name>report::Output</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>report::QtOutput</name>
     <message>
         <source>Relatório</source>
         <translation>Report</translation>
@@ -2133,6 +2120,9 @@ Enter several codes separated by commas.</translation>
         <source>Salvar em PDF</source>
         <translation>Save as PDF</translation>
     </message>
+</context>
+<context>
+    <name>report::Renderer</name>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>Could not start printing.</translation>
@@ -2143,22 +2133,26 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
-    <name>ui</name>
+    <name>runtime::SharedRoutines</name>
     <message>
-        <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>&apos;%1&apos; is not a valid number.</translation>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Erro inesperado.</source>
-        <translation>Unexpected error.</translation>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
     </message>
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>Category not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>Attention! This category is deactivated!</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2172,24 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Filtrar</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FieldLink</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>'%1' is not a valid number.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Guard</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro inesperado.</source>
+        <translation>Unexpected error.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2227,17 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Cancelando…</source>
         <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Refusal</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

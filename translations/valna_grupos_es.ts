@@ -2,40 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>LifeCycle</name>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>La fecha/hora del servidor es muy distinta de la del equipo local.</translation>
-    </message>
-</context>
-<context>
-    <name>SharedRoutines</name>
-    <message>
-        <source>Sequence %1 não existe!</source>
-        <translation>¡La secuencia %1 no existe!</translation>
-    </message>
-    <message>
-        <source>Tipo de dado inválido!</source>
-        <translation>¡Tipo de dato no válido!</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Categoria não cadastrada!</source>
-        <translation>¡Categoría no registrada!</translation>
-    </message>
-    <message>
-        <source>Atenção! Esta categoria está desativada!</source>
-        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
-    </message>
-</context>
-<context>
     <name>SingleFormFrame</name>
     <message>
         <source>&amp;Sair</source>
@@ -1146,14 +1112,14 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
-    <name>db</name>
+    <name>db::Field</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
+        <translation>'%1' no es un valor numérico válido.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+        <translation>'%1' no es una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1131,13 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>A gravação do registro atingiu %1 linhas em vez de uma. Nada foi gravado.</source>
         <translation>La grabación del registro alcanzó %1 filas en lugar de una. No se grabó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>db::ValueCodec</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>'%1' no es un valor numérico válido.</translation>
     </message>
 </context>
 <context>
@@ -2108,11 +2081,25 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
-    <name>report</name>
+    <name>plugin::LifeCycle</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy distinta de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>report::Output</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>report::QtOutput</name>
     <message>
         <source>Relatório</source>
         <translation>Informe</translation>
@@ -2133,6 +2120,9 @@ Informe más de un código separándolos con comas.</translation>
         <source>Salvar em PDF</source>
         <translation>Guardar en PDF</translation>
     </message>
+</context>
+<context>
+    <name>report::Renderer</name>
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>No fue posible iniciar la impresión.</translation>
@@ -2143,22 +2133,26 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
-    <name>ui</name>
+    <name>runtime::SharedRoutines</name>
     <message>
-        <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>&apos;%1&apos; no es un número válido.</translation>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
     </message>
     <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Erro inesperado.</source>
-        <translation>Error inesperado.</translation>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato no válido!</translation>
     </message>
     <message>
         <source>Atenção</source>
         <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Categoria não cadastrada!</source>
+        <translation>¡Categoría no registrada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta categoria está desativada!</source>
+        <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2172,24 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Filtrar</source>
         <translation>Filtrar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FieldLink</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido.</source>
+        <translation>'%1' no es un número válido.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Guard</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro inesperado.</source>
+        <translation>Error inesperado.</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2227,17 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Cancelando…</source>
         <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Refusal</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ void Field::setAsString(const QString& v)
     case FieldType::Float: {
         const std::optional<double> n = parseNumber(v);
         if (!n)
-            throw core::Error(QCoreApplication::translate("db", "'%1' não é um valor numérico válido.").arg(v));
+            throw core::Error(QCoreApplication::translate("db::Field", "'%1' não é um valor numérico válido.").arg(v));
         setValue(*n);
         return;
     }
@@ -101,7 +101,7 @@ void Field::setAsString(const QString& v)
                 return;
             }
         }
-        throw core::Error(QCoreApplication::translate("db", "'%1' não é uma data válida.").arg(v));
+        throw core::Error(QCoreApplication::translate("db::Field", "'%1' não é uma data válida.").arg(v));
     }
     default:
         // An empty text is NULL, as Oracle stores it.

@@ -132,7 +132,7 @@ EncodedParam encodeParam(FieldType type, const QVariant& value)
         const std::optional<double> v = value.typeId() == QMetaType::QString ? parseNumber(value.toString())
                                                                              : std::optional(value.toDouble());
         if (!v)
-            throw core::Error(QCoreApplication::translate("db", "'%1' não é um valor numérico válido.").arg(value.toString()));
+            throw core::Error(QCoreApplication::translate("db::ValueCodec", "'%1' não é um valor numérico válido.").arg(value.toString()));
         p.bytes = numberText(*v).toLatin1();
         break;
     }
@@ -155,7 +155,7 @@ QVariant convertValue(FieldType type, const QVariant& value)
         if (value.typeId() == QMetaType::QString) {
             const std::optional<double> v = parseNumber(value.toString());
             if (!v)
-                throw core::Error(QCoreApplication::translate("db", "'%1' não é um valor numérico válido.").arg(value.toString()));
+                throw core::Error(QCoreApplication::translate("db::ValueCodec", "'%1' não é um valor numérico válido.").arg(value.toString()));
             return *v;
         }
         return value.toDouble();

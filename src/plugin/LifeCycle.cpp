@@ -231,8 +231,8 @@ void executa_grupo(std::intptr_t, std::intptr_t modal)
     const QDateTime server = runtime::Services::serverTime();
     const QDateTime local = runtime::Services::localTime();
     if (qAbs(server.msecsTo(local)) > kClockTolerance)
-        ui::warning(QCoreApplication::translate("LifeCycle", "Atenção"),
-                    QCoreApplication::translate("LifeCycle", "Data/hora do servidor é muito diferente do computador local."));
+        ui::warning(QCoreApplication::translate("plugin::LifeCycle", "Atenção"),
+                    QCoreApplication::translate("plugin::LifeCycle", "Data/hora do servidor é muito diferente do computador local."));
     else
         ui::current().runModal(*F_Grupo);
 }

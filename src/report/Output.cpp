@@ -34,7 +34,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw core::Error(
-            QCoreApplication::translate("report", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+            QCoreApplication::translate("report::Output", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -45,7 +45,7 @@ int writePdf(const Report& report, RowSource& rows, const QString& fileName)
     }
     if (pages > 0 && !file.commit())
         throw core::Error(
-            QCoreApplication::translate("report", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
+            QCoreApplication::translate("report::Output", "Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     return pages;
 }
 

@@ -26,10 +26,10 @@ namespace {
 void saveAsPdf(const Report& report, RowSource& rows)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = report.title.isEmpty() ? QCoreApplication::translate("report", "Relatório") : report.title;
+    const QString name = report.title.isEmpty() ? QCoreApplication::translate("report::QtOutput", "Relatório") : report.title;
     const std::optional<QString> chosen = ui::current().saveFileName(
-        QCoreApplication::translate("report", "Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
-        QCoreApplication::translate("report", "Documento PDF (*.pdf)"));
+        QCoreApplication::translate("report::QtOutput", "Salvar relatório"), folder + QLatin1Char('/') + name + QStringLiteral(".pdf"),
+        QCoreApplication::translate("report::QtOutput", "Documento PDF (*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return;
     QString fileName = *chosen;
@@ -60,7 +60,7 @@ void QtOutput::preview(const Report& report, RowSource& rows)
     printer.setPageLayout(report.page.layout());
     printer.setDocName(report.title);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(report.title.isEmpty() ? QCoreApplication::translate("report", "Visualização") : report.title);
+    dialog.setWindowTitle(report.title.isEmpty() ? QCoreApplication::translate("report::QtOutput", "Visualização") : report.title);
 
     // Nothing may escape into the dialog's event loop: the first failure closes the window and
     // is raised once it is gone.
@@ -82,7 +82,7 @@ void QtOutput::preview(const Report& report, RowSource& rows)
     if (auto* toolBar = dialog.findChild<QToolBar*>()) {
         toolBar->addSeparator();
         QAction* save = toolBar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                           QCoreApplication::translate("report", "Salvar em PDF"));
+                                           QCoreApplication::translate("report::QtOutput", "Salvar em PDF"));
         save->setObjectName(QStringLiteral("savePdfAction"));
         QObject::connect(save, &QAction::triggered, &dialog,
                          ui::guarded(&dialog, [&] { saveAsPdf(report, rows); }));

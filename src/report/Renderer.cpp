@@ -160,7 +160,7 @@ int PagePainter::run()
     if (m_rows.atEnd() && !m_report.printWhenEmpty)
         return 0;
     if (!m_painter.begin(&m_device))
-        throw core::Error(QCoreApplication::translate("report", "Não foi possível iniciar a impressão."));
+        throw core::Error(QCoreApplication::translate("report::Renderer", "Não foi possível iniciar a impressão."));
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_printed = QDateTime::currentDateTime();
     m_dotsPerMm = m_device.logicalDpiY() / 25.4;
@@ -175,7 +175,7 @@ int PagePainter::run()
         if (m_y + height > m_bodyBottom && m_y > m_bodyTop) {
             finishPage();
             if (!m_device.newPage())
-                throw core::Error(QCoreApplication::translate("report", "Não foi possível começar uma nova página da impressão."));
+                throw core::Error(QCoreApplication::translate("report::Renderer", "Não foi possível começar uma nova página da impressão."));
             startPage();
         }
         draw(m_detail, m_y, height);

@@ -113,7 +113,7 @@ double ProximaSequencia(const QString& sequencia)
         q->open();
         return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw core::Error(QCoreApplication::translate("SharedRoutines", "Sequence %1 não existe!").arg(nome));
+        throw core::Error(QCoreApplication::translate("runtime::SharedRoutines", "Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -174,7 +174,7 @@ void InsereClausulaIn(int chave, const QVariant& valor)
         coluna = QStringLiteral("CARACTER ) ");
         break;
     default:
-        throw core::Error(QCoreApplication::translate("SharedRoutines", "Tipo de dado inválido!"));
+        throw core::Error(QCoreApplication::translate("runtime::SharedRoutines", "Tipo de dado inválido!"));
     }
     auto q = statement({QStringLiteral("INSERT INTO VALNA.CLAUSULA_IN ( CHAVE , "), coluna,
                         QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
@@ -202,14 +202,14 @@ bool CategoriaPedidoAtiva(double categoria)
     q->paramByName(QStringLiteral("sequencial_categoria_pedido")).setAsFloat(categoria);
     q->open();
     if (q->isEmpty()) {
-        ui::current().message(ui::Icon::Warning, QCoreApplication::translate("SharedRoutines", "Atenção"),
-                              QCoreApplication::translate("SharedRoutines", "Categoria não cadastrada!"), ui::ButtonOk);
+        ui::current().message(ui::Icon::Warning, QCoreApplication::translate("runtime::SharedRoutines", "Atenção"),
+                              QCoreApplication::translate("runtime::SharedRoutines", "Categoria não cadastrada!"), ui::ButtonOk);
         return false;
     }
     const db::Field& ativa = q->fieldByName(QStringLiteral("Ativa"));
     if (!ativa.isNull() && ativa.asFloat() == 0) {
-        ui::current().message(ui::Icon::Error, QCoreApplication::translate("SharedRoutines", "Atenção"),
-                              QCoreApplication::translate("SharedRoutines", "Atenção! Esta categoria está desativada!"), ui::ButtonOk);
+        ui::current().message(ui::Icon::Error, QCoreApplication::translate("runtime::SharedRoutines", "Atenção"),
+                              QCoreApplication::translate("runtime::SharedRoutines", "Atenção! Esta categoria está desativada!"), ui::ButtonOk);
         return false;
     }
     return true;

@@ -59,7 +59,7 @@ void writeTyped(db::Field& field, const QString& typed)
     } else if (field.dataType() == db::FieldType::Float || field.dataType() == db::FieldType::Integer) {
         const std::optional<double> number = db::parseNumber(trimmed);
         if (!number)
-            refuse(QCoreApplication::translate("ui", "'%1' não é um número válido.").arg(trimmed));
+            refuse(QCoreApplication::translate("ui::FieldLink", "'%1' não é um número válido.").arg(trimmed));
         field.setValue(*number);
     } else {
         field.setAsString(typed);

@@ -13,7 +13,7 @@ namespace {
 void plainBox(const std::exception& error) noexcept
 {
     try {
-        ui::error(QCoreApplication::translate("ui", "Erro"), core::errorText(error));
+        ui::error(QCoreApplication::translate("ui::Guard", "Erro"), core::errorText(error));
     } catch (...) {
     }
 }
@@ -48,7 +48,7 @@ bool guard(QObject* sender, const std::function<void()>& body)
     } catch (const std::exception& e) {
         dispatch(sender, e);
     } catch (...) {
-        dispatch(sender, core::Error(QCoreApplication::translate("ui", "Erro inesperado.")));
+        dispatch(sender, core::Error(QCoreApplication::translate("ui::Guard", "Erro inesperado.")));
     }
     return false;
 }

@@ -10,9 +10,9 @@ namespace ui {
 void refuse(const QString& text, QWidget* focus, Icon icon)
 {
     if (icon == Icon::Warning)
-        warning(QCoreApplication::translate("ui", "Atenção"), text);
+        warning(QCoreApplication::translate("ui::Refusal", "Atenção"), text);
     else
-        error(QCoreApplication::translate("ui", "Erro"), text);
+        error(QCoreApplication::translate("ui::Refusal", "Erro"), text);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     throw SilentAbort();
