@@ -22,6 +22,15 @@ bool looksLikeContract(const QString& answer)
     return answer.contains(QLatin1String("status")) && answer.contains(QLatin1String("message"));
 }
 
+bool accepts(const QString& answer)
+{
+    const Json doc = Json::parse(answer.toStdString(), nullptr, false);
+    if (!doc.is_object())
+        return false;
+    const auto status = doc.find("status");
+    return status != doc.end() && status->is_string() && status->get<std::string>() == "OK";
+}
+
 QString interpret(const QString& answer)
 {
     const Json doc = Json::parse(answer.toStdString(), nullptr, false);

@@ -20,6 +20,8 @@ bool looksLikeContract(const QString& answer);
 // top-level status; otherwise the service's message raised as core::Error. An answer
 // that is not a JSON object, and a refusal without a message to read, raise a text of their own.
 QString interpret(const QString& answer);
+// Whether interpret says "OK": the answer's status is "OK".
+bool accepts(const QString& answer);
 
 // The result of an HTTP error status: the status first, so that no body, not even "OK", passes
 // for success, and an empty body still tells the user what happened.

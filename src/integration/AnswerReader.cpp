@@ -52,8 +52,7 @@ HttpAnswer AnswerReader::finish(int status, const char* contentType) const
     if (m_tooLarge)
         throw HttpTransportError(QStringLiteral("A resposta do serviço passou do limite de %1 bytes "
                                                 "(VALNA_HTTP_MAX_ANSWER) e foi descartada.")
-                                     .arg(m_limit)
-                                     .toStdString());
+                                     .arg(m_limit));
     if (m_outOfMemory)
         throw std::bad_alloc();
     HttpAnswer answer{status, decode(m_body, contentType)};

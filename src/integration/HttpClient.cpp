@@ -12,7 +12,6 @@ namespace integration {
 namespace {
 
 // Winsock's number for a refused connection: the integration log files it by this code.
-constexpr int kConnectionRefused = 10061;
 
 long millisecondsFromEnv(const char* name, long fallback)
 {
@@ -51,13 +50,16 @@ HeaderList headers()
     return HeaderList(list);
 }
 
-std::string transportMessage(CURL* curl, CURLcode code, const char* detail)
+HttpTransportError transportError(CURL* curl, CURLcode code, const char* detail)
 {
     long osErrno = 0;
     curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
-    if (code == CURLE_COULDNT_CONNECT && osErrno == ECONNREFUSED)
-        return "Socket Error # " + std::to_string(kConnectionRefused) + "\n" + std::strerror(ECONNREFUSED);
-    return *detail ? detail : curl_easy_strerror(code);
+    if (code == CURLE_COULDNT_CONNECT && osErrno == ECONNREFUSED) {
+        constexpr int refused = HttpTransportError::kConnectionRefused;
+        const QString system = QString::fromLocal8Bit(std::strerror(ECONNREFUSED));
+        return HttpTransportError(QStringLiteral("Socket Error # %1\n").arg(refused) + system, refused);
+    }
+    return HttpTransportError(QString::fromUtf8(*detail ? detail : curl_easy_strerror(code)));
 }
 
 // Asked by libcurl during the exchange: a non-zero answer ends it.
@@ -99,7 +101,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request, const std::atomic_bool* 
     if (!m_curl)
         m_curl.reset(curl_easy_init());
     if (!m_curl)
-        throw HttpTransportError("Não foi possível iniciar o cliente HTTP.");
+        throw HttpTransportError(QStringLiteral("Não foi possível iniciar o cliente HTTP."));
     CURL* c = m_curl.get();
     // Every option is set again for each exchange; the handle keeps only its open connections.
     curl_easy_reset(c);
@@ -151,7 +153,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request, const std::atomic_bool* 
     if (code == CURLE_FILESIZE_EXCEEDED)
         reader.refuseAsTooLarge();
     else if (code != CURLE_OK && !reader.stopped())
-        throw HttpTransportError(transportMessage(c, code, detail));
+        throw transportError(c, code, detail);
 
     long status = 0;
     const char* contentType = nullptr;

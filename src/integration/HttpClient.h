@@ -53,10 +53,20 @@ private:
 
 // Any failure of the exchange itself: refused connection, time-out, TLS, name resolution, an
 // answer larger than allowed. A refused connection reads "Socket Error # 10061", a line break
-// and the system's text.
+// and the system's text, and carries that socket error's code.
 class HttpTransportError : public core::Error {
 public:
-    using core::Error::Error;
+    static constexpr int kConnectionRefused = 10061;
+
+    explicit HttpTransportError(const QString& message, int socketError = 0)
+        : core::Error(message), m_socketError(socketError)
+    {
+    }
+    // The socket error the exchange failed with (kConnectionRefused), 0 when it was another.
+    int socketError() const { return m_socketError; }
+
+private:
+    int m_socketError;
 };
 
 // The user gave up waiting: the exchange was ended before its answer came.

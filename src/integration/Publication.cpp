@@ -76,8 +76,7 @@ QString Publication::post(const QStringList& key, const QString& logKey, const Q
         int status = 0;
         const QString resultado = conexao.RequestJson(m_resource.api, QStringLiteral("I"), servico, logKey,
                                                       documento, status, metodoLog, AJsonRetorno);
-        // RequestJson's word for an accepted document.
-        if (resultado == QLatin1String("OK")) {
+        if (conexao.accepted()) {
             m_outcome = Outcome::Published;
             m_delivered = Delivery{servico, metodoLog, logKey, std::move(documento)};
         }

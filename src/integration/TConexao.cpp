@@ -158,6 +158,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     const OperationKind metodo = RetornaTipoOperacao(AOperacao);
     const OperationKind tipoLog = RetornaTipoOperacao(AMetodoLog);
     std::optional<QString> foraDoPadrao;
+    m_accepted = false;
     try {
         const std::optional<Api> api = apiData(ANomeApi);
         if (!api || api->url.trimmed().isEmpty())
@@ -181,7 +182,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         resposta = AnswerContract::withMessageKey(resposta);
         if (AnswerContract::looksLikeContract(resposta)) {
             GravaLogIntegracao(AServico, tipoLog, AStatusCode, Aid_integracao, envio, resposta, ANomeApi, {});
-            return AJsonRetorno == QLatin1String("N") ? AnswerContract::interpret(resposta) : resposta;
+            if (AJsonRetorno != QLatin1String("N"))
+                return resposta;
+            const QString resultado = AnswerContract::interpret(resposta);
+            m_accepted = AnswerContract::accepts(resposta);
+            return resultado;
         }
         foraDoPadrao = resposta;
         throw core::Error("Atenção Json fora do padrão esperado pelo Brevimar ERP! Campos "
@@ -197,8 +202,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         return AnswerContract::ofErrorStatus(e.status(), e.body());
     } catch (const std::exception& e) {
         const QString mensagem = cutText(core::errorText(e), kUserTextLimit);
-        // Socket errors read "Socket Error # <code>": the code is characters 16 to 20.
-        const int codigo = mensagem.trimmed().mid(15, 5) == QLatin1String("10061") ? 10061 : 404;
+        // A refused connection is filed under its socket error; any other failure as 404.
+        const auto* transporte = dynamic_cast<const HttpTransportError*>(&e);
+        const int codigo = transporte && transporte->socketError() == HttpTransportError::kConnectionRefused
+            ? HttpTransportError::kConnectionRefused
+            : 404;
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
                            foraDoPadrao ? *foraDoPadrao : RetornaJsonErro(mensagem), ANomeApi,
                            foraDoPadrao ? mensagem : QString());

@@ -54,6 +54,9 @@ public:
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
                         const QString& Aid_integracao, const Json& AJson, int& AStatusCode,
                         const QString& AMetodoLog, const QString& AJsonRetorno);
+    // Whether the service accepted the document of the last RequestJson (its answer, read with
+    // AJsonRetorno "N", had the status "OK"): what its "OK" says, for callers that react to it.
+    bool accepted() const { return m_accepted; }
 
     // A document the service accepted whose save the database then undid: the service holds a
     // change the database does not. Logged as the pending row of its key, with the cause, so
@@ -77,6 +80,7 @@ private:
     db::Connection& m_conexao;
     HttpClient& m_http;
     ExchangeWait m_wait;
+    bool m_accepted = false;
 };
 
 // The connection of the publication in progress; empty between publications. The module
