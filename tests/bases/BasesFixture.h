@@ -14,22 +14,22 @@
 // A list over a table of the test's own, with the statements that write its cached changes.
 // After insert it fills a default (VALOR = 0), as the owners of records do.
 struct TestTable {
-    db::UpdateSql Upd_Teste;
-    db::Query Q_Teste;
+    db::UpdateSql Upd_Test;
+    db::Query Q_Test;
 
-    explicit TestTable(db::Connection& connection) : Q_Teste(connection)
+    explicit TestTable(db::Connection& connection) : Q_Test(connection)
     {
-        Q_Teste.setObjectName(QStringLiteral("Q_Teste"));
-        Q_Teste.setSql({QStringLiteral("SELECT CODIGO, NOME, VALOR FROM VALNA_MAT.TESTE_BASE"),
-                        QStringLiteral(" WHERE VALOR >= :MINIMO"), QStringLiteral(" ORDER BY CODIGO")});
-        Q_Teste.paramByName(QStringLiteral("MINIMO")).setAsFloat(0);
-        Upd_Teste.insertSql = {QStringLiteral(
+        Q_Test.setObjectName(QStringLiteral("Q_Test"));
+        Q_Test.setSql({QStringLiteral("SELECT CODIGO, NOME, VALOR FROM VALNA_MAT.TESTE_BASE"),
+                       QStringLiteral(" WHERE VALOR >= :MINIMO"), QStringLiteral(" ORDER BY CODIGO")});
+        Q_Test.paramByName(QStringLiteral("MINIMO")).setAsFloat(0);
+        Upd_Test.insertSql = {QStringLiteral(
             "INSERT INTO VALNA_MAT.TESTE_BASE (CODIGO, NOME, VALOR) VALUES (:CODIGO, :NOME, :VALOR)")};
-        Upd_Teste.modifySql = {QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET CODIGO = :CODIGO, NOME = :NOME, "
-                                              "VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO")};
-        Upd_Teste.deleteSql = {QStringLiteral("DELETE FROM VALNA_MAT.TESTE_BASE WHERE CODIGO = :OLD_CODIGO")};
-        Q_Teste.setUpdateObject(&Upd_Teste);
-        Q_Teste.afterInsert = [](db::Query& q) { q.fieldByName(QStringLiteral("VALOR")).setAsFloat(0); };
+        Upd_Test.modifySql = {QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET CODIGO = :CODIGO, NOME = :NOME, "
+                                             "VALOR = :VALOR WHERE CODIGO = :OLD_CODIGO")};
+        Upd_Test.deleteSql = {QStringLiteral("DELETE FROM VALNA_MAT.TESTE_BASE WHERE CODIGO = :OLD_CODIGO")};
+        Q_Test.setUpdateObject(&Upd_Test);
+        Q_Test.afterInsert = [](db::Query& q) { q.fieldByName(QStringLiteral("VALOR")).setAsFloat(0); };
     }
 };
 
@@ -72,9 +72,9 @@ protected:
     }
     db::Connection& database() { return DataModule_Library->Database1; }
 
-    QString nome(int codigo)
+    QString storedName(int code)
     {
-        return db.scalar(QStringLiteral("SELECT nome FROM valna_mat.teste_base WHERE codigo = %1").arg(codigo));
+        return db.scalar(QStringLiteral("SELECT nome FROM valna_mat.teste_base WHERE codigo = %1").arg(code));
     }
     int rows() { return db.count(QStringLiteral("SELECT count(*) FROM valna_mat.teste_base")); }
     void restrict(int noInsert, int noUpdate, int noDelete)

@@ -32,9 +32,9 @@ protected:
     {
         BasesFixture::SetUp();
         table = std::make_unique<TestTable>(database());
-        table->Q_Teste.open();
+        table->Q_Test.open();
         form = std::make_unique<Form>();
-        form->bindTo(table->Q_Teste);
+        form->bindTo(table->Q_Test);
     }
     void TearDown() override
     {
@@ -42,7 +42,7 @@ protected:
         table.reset();
         BasesFixture::TearDown();
     }
-    db::Query& q() { return table->Q_Teste; }
+    db::Query& q() { return table->Q_Test; }
     Form& f() { return *form; }
     testsupport::ScriptedUi& u() { return *user; }
 };
@@ -55,7 +55,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
     QStringList ends;   // how each transaction ended, as the after-transaction hook hears it
     this->f().AfterTransaction = [&](bool deleting, const std::exception* failure) {
         EXPECT_FALSE(this->database().inTransaction());
-        ends << QString::fromUtf8(deleting ? "exclusão " : "gravação ") + (failure ? failure->what() : "gravada");
+        ends << QString::fromUtf8(deleting ? "delete " : "save ") + (failure ? failure->what() : "done");
     };
     this->u().onForm([](testsupport::FormDriver& d) {
         d.type("DBEdit1", "9");
@@ -64,7 +64,7 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
         EXPECT_FALSE(d.isOpen());
     });
     this->f().NovoRegistro(this->q());
-    EXPECT_EQ(this->nome(9), "NOVE");
+    EXPECT_EQ(this->storedName(9), "NOVE");
     EXPECT_EQ(this->q().state(), State::Browse);
     EXPECT_FALSE(this->q().updatesPending());
     EXPECT_FALSE(this->database().inTransaction());
@@ -75,19 +75,19 @@ TYPED_TEST(DetailGrid, InsertsChangesAndDeletesRows)
         d.click("B_Grava");
     });
     this->f().AlteraRegistro(this->q());
-    EXPECT_EQ(this->nome(2), "DOIS ALTERADO");
+    EXPECT_EQ(this->storedName(2), "DOIS ALTERADO");
 
     this->u().answer(ui::Answer::No);
     this->f().ExcluiRegistro(this->q());
     EXPECT_EQ(this->rows(), 4);
     this->u().answer(ui::Answer::Yes);
     this->f().ExcluiRegistro(this->q());
-    EXPECT_EQ(this->nome(2), "<none>");
+    EXPECT_EQ(this->storedName(2), "<none>");
     EXPECT_EQ(this->rows(), 3);
     EXPECT_FALSE(this->q().updatesPending());
     EXPECT_EQ(this->u().messageTexts(), QStringList({"Deseja excluir registro?", "Deseja excluir registro?"}));
     EXPECT_EQ(this->u().unplanned(), 0);
-    EXPECT_EQ(ends, QStringList({"gravação gravada", "gravação gravada", "exclusão gravada"}));
+    EXPECT_EQ(ends, QStringList({"save done", "save done", "delete done"}));
 }
 
 TYPED_TEST(DetailGrid, NovoSavesAndStartsAnotherButNotAfterAFailedSave)
@@ -113,8 +113,8 @@ TYPED_TEST(DetailGrid, NovoSavesAndStartsAnotherButNotAfterAFailedSave)
         d.click("B_Grava");
     });
     f.NovoRegistro(this->q());
-    EXPECT_EQ(this->nome(9), "NOVE");
-    EXPECT_EQ(this->nome(10), "DEZ");
+    EXPECT_EQ(this->storedName(9), "NOVE");
+    EXPECT_EQ(this->storedName(10), "DEZ");
     EXPECT_EQ(this->rows(), 5);
     ASSERT_EQ(this->u().messages().size(), 1u);
     EXPECT_EQ(this->u().messages()[0].icon, ui::Icon::Error);
@@ -129,7 +129,7 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
         bool beforePostRefuses;
         bool onCommitFails;
         bool linkLost;   // in the hook: the rollback cannot be sent, and must not say so
-        const char* valor;
+        const char* value;
         const char* message;
     };
     const Case cases[] = {
@@ -157,13 +157,13 @@ TYPED_TEST(DetailGrid, FailedSaveWritesNothingAndKeepsTheRecord)
         };
         QStringList failures;
         this->f().AfterTransaction = [&](bool, const std::exception* failure) {
-            failures << (failure ? QString::fromUtf8(failure->what()) : QStringLiteral("gravada"));
+            failures << (failure ? QString::fromUtf8(failure->what()) : QStringLiteral("done"));
         };
         this->u().clearMessages();
         this->u().onForm([&](testsupport::FormDriver& d) {
             d.type("DBEdit1", "9");
             d.type("DBEdit2", "NOVE");
-            d.type("DBEdit3", c.valor);
+            d.type("DBEdit3", c.value);
             d.click("B_Grava");
             EXPECT_TRUE(d.isOpen());
             EXPECT_NE(this->q().state(), State::Browse);
@@ -198,8 +198,8 @@ TYPED_TEST(DetailGrid, SaveJoinsAnOpenTransactionAndEndsIt)
     });
     this->f().NovoRegistro(this->q());
     EXPECT_FALSE(this->database().inTransaction());
-    EXPECT_EQ(this->nome(7), "SETE");
-    EXPECT_EQ(this->nome(9), "NOVE");
+    EXPECT_EQ(this->storedName(7), "SETE");
+    EXPECT_EQ(this->storedName(9), "NOVE");
 }
 
 // Closing a new record whose defaults the owner filled asks; the three answers.
@@ -208,7 +208,7 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
     struct Case {
         const char* name;
         ui::Answer answer;
-        const char* nome;     // typed before closing, nullptr for nothing
+        const char* typedName;     // typed before closing, nullptr for nothing
         bool staysOpen;
         int rows;
     };
@@ -224,8 +224,8 @@ TYPED_TEST(DetailGrid, CloseAsksBeforeLosingChanges)
         this->u().answer(c.answer);
         this->u().onForm([&](testsupport::FormDriver& d) {
             d.type("DBEdit1", "9");
-            if (c.nome)
-                d.type("DBEdit2", c.nome);
+            if (c.typedName)
+                d.type("DBEdit2", c.typedName);
             d.click("B_Sair");
             EXPECT_EQ(d.isOpen(), c.staysOpen);
             if (d.isOpen()) {
@@ -289,7 +289,7 @@ TYPED_TEST(DetailGrid, ViewOnlyModeAndItsRestoration)
         EXPECT_EQ(f.shows, showing) << "each change opens with the show handler";
     }
     EXPECT_TRUE(this->u().messages().empty());
-    EXPECT_EQ(this->nome(1), "UM");
+    EXPECT_EQ(this->storedName(1), "UM");
     EXPECT_EQ(f.SavedObjectsCount(), 1 + 2 + 6 + 1) << "entry 0, two buttons, five menu items and a separator, one grid";
 
     this->u().answer(ui::Answer::No);
@@ -385,8 +385,8 @@ class DetailGrid5 : public DetailGrid<TestDetail<TF_DetailGrid5>> {};
 TEST_F(DetailGrid5, DeletionWithOrWithoutTheQuestion)
 {
     struct Case {
-        bool pergunta;
-        int retorno;
+        bool asks;
+        int returnCode;
         std::optional<ui::Answer> answer;   // the user's, when asked
         bool deleted;
     };
@@ -398,14 +398,14 @@ TEST_F(DetailGrid5, DeletionWithOrWithoutTheQuestion)
         {true, 6, ui::Answer::No, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pergunta << " " << c.retorno);
+        SCOPED_TRACE(testing::Message() << c.asks << " " << c.returnCode);
         u().clearMessages();
         if (c.answer)
             u().answer(*c.answer);
         const int before = rows();
-        f().ExcluiRegistro(q(), c.pergunta, c.retorno);
+        f().ExcluiRegistro(q(), c.asks, c.returnCode);
         EXPECT_EQ(rows(), before - (c.deleted ? 1 : 0));
-        EXPECT_EQ(u().messageTexts(), c.pergunta ? QStringList{"Deseja excluir registro?"} : QStringList{});
+        EXPECT_EQ(u().messageTexts(), c.asks ? QStringList{"Deseja excluir registro?"} : QStringList{});
     }
 }
 

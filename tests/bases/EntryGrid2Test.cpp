@@ -41,7 +41,7 @@ protected:
         browse.reset();
         BasesFixture::TearDown();
     }
-    db::Query& q() { return browse->table.Q_Teste; }
+    db::Query& q() { return browse->table.Q_Test; }
     testsupport::FormDriver& d() { return *driver; }
 };
 
@@ -50,7 +50,7 @@ TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
     struct Case {
         const char* login;
         bool insert;
-        const char* altera;
+        const char* changeCaption;
         bool remove;
     };
     const Case cases[] = {
@@ -65,7 +65,7 @@ TEST_F(EntryGrid2, RightsFromTheDatabaseDriveButtonsAndMenuItems)
         show();
         EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Novo")).isEnabled(), c.insert);
         EXPECT_EQ(browse->findChild<QAction*>(QStringLiteral("Novo1"))->isEnabled(), c.insert);
-        EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Altera")).text(), c.altera);
+        EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Altera")).text(), c.changeCaption);
         EXPECT_TRUE(d().find<QToolButton>(QStringLiteral("B_Altera")).isEnabled());
         EXPECT_TRUE(browse->findChild<QAction*>(QStringLiteral("Altera1"))->isEnabled());
         EXPECT_EQ(d().find<QToolButton>(QStringLiteral("B_Exclui")).isEnabled(), c.remove);
@@ -104,7 +104,7 @@ TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
         f.click("B_Grava");
     });
     d().click("B_Novo");
-    EXPECT_EQ(nome(9), "NOVE");
+    EXPECT_EQ(storedName(9), "NOVE");
 
     ASSERT_TRUE(q().locate("CODIGO", 2.0));
     user->onForm([](testsupport::FormDriver& f) {
@@ -112,11 +112,11 @@ TEST_F(EntryGrid2, InsertsChangesAndDeletesThroughTheDetailForm)
         f.click("B_Grava");
     });
     d().key(Qt::Key_Return, Qt::AltModifier);
-    EXPECT_EQ(nome(2), "DOIS ALTERADO");
+    EXPECT_EQ(storedName(2), "DOIS ALTERADO");
 
     user->answer(ui::Answer::Yes);
     d().key(Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(nome(2), "<none>");
+    EXPECT_EQ(storedName(2), "<none>");
     EXPECT_EQ(rows(), 3);
     EXPECT_EQ(q().recordCount(), 3);
     EXPECT_EQ(user->formsShown(), QStringList({"F_Teste", "F_Teste"}));
@@ -149,12 +149,12 @@ TEST_F(EntryGrid2, TitleClicksOrderTheListKeepingItsParameters)
 TEST_F(EntryGrid2, RestoringAMinimisedBrowseKeepsItsBaseStatement)
 {
     show();
-    const QString inicial = browse->GetSQLPrincipal();
+    const QString initial = browse->GetSQLPrincipal();
     d().clickTitle("DBGrid1", 1);
-    ASSERT_NE(q().sqlText(), inicial);
+    ASSERT_NE(q().sqlText(), initial);
     browse->showMinimized();
     browse->showNormal();
-    EXPECT_EQ(browse->GetSQLPrincipal(), inicial);
+    EXPECT_EQ(browse->GetSQLPrincipal(), initial);
     EXPECT_TRUE(q().isActive());
 }
 
@@ -188,30 +188,30 @@ TEST_F(EntryGrid2, RecordRefreshTakesTheStoredValuesAsUnchanged)
 struct FilterScript {
     QString sql;                                   // returned; empty: the current statement
     std::vector<framework::FilterBuilder::Parameter> params;
-    QString criterio;
-    QStringList ordem;
-    QString condicaoFinal;
+    QString criterion;
+    QStringList order;
+    QString finalCondition;
 
     int calls = 0;
-    bool oculto = false;
-    QString sqlMainTable, criterioRecebido, condicaoRecebida;
-    QStringList ordemRecebida;
+    bool hidden = false;
+    QString sqlMainTable, criterionReceived, conditionReceived;
+    QStringList orderReceived;
 };
 
 class ScriptedFilter : public framework::FilterBuilder {
 public:
     explicit ScriptedFilter(FilterScript& s) : m_s(s) {}
-    QString Filtro(db::Query& MainTable, bool Oculto) override
+    QString Filtro(db::Query& MainTable, bool hidden) override
     {
         ++m_s.calls;
-        m_s.oculto = Oculto;
+        m_s.hidden = hidden;
         m_s.sqlMainTable = SQL_MAINTABLE;
-        m_s.criterioRecebido = MemoWhere;
-        m_s.condicaoRecebida = CONDICAO_EXTRA;
-        m_s.ordemRecebida = ListFieldOrderSelect;
-        MemoWhere = m_s.criterio;
-        ListFieldOrderSelect = m_s.ordem;
-        CONDICAO_EXTRA = m_s.condicaoFinal;
+        m_s.criterionReceived = MemoWhere;
+        m_s.conditionReceived = CONDICAO_EXTRA;
+        m_s.orderReceived = ListFieldOrderSelect;
+        MemoWhere = m_s.criterion;
+        ListFieldOrderSelect = m_s.order;
+        CONDICAO_EXTRA = m_s.finalCondition;
         ParametersValues = m_s.params;
         return m_s.sql.isEmpty() ? MainTable.sqlText() : m_s.sql;
     }
@@ -231,42 +231,42 @@ TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
 
     // The same statement in other letters: nothing changes, nothing is stored.
     s.sql = q().sqlText().toLower();
-    s.criterio = "\"NOME\" = 'X'";
+    s.criterion = "\"NOME\" = 'X'";
     d().click("B_Filtro");
     EXPECT_EQ(s.calls, 1);
-    EXPECT_FALSE(s.oculto);
+    EXPECT_FALSE(s.hidden);
     EXPECT_EQ(s.sqlMainTable, initial);
-    EXPECT_EQ(s.ordemRecebida, QStringList{"NOME"});
+    EXPECT_EQ(s.orderReceived, QStringList{"NOME"});
     EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
     EXPECT_EQ(q().sqlText().toLower(), s.sql);
     EXPECT_TRUE(q().isActive());
 
     s.sql = "SELECT * FROM (" + initial + ") X WHERE VALOR >= :MINIMO AND NOME <> :NOME";
     s.params = {{25.0, "MINIMO", db::FieldType::Float}, {"UM", "NOME", db::FieldType::String}};
-    s.ordem = {"NOME", "CODIGO desc"};
+    s.order = {"NOME", "CODIGO desc"};
     d().click("B_Filtro");
     EXPECT_EQ(q().sqlText(), s.sql);
     ASSERT_TRUE(q().isActive());
     EXPECT_EQ(q().recordCount(), 1);
     EXPECT_EQ(q().fieldByName("NOME").asString(), "TRES");
-    EXPECT_EQ(browse->GetCriterioFiltro(), s.criterio);
+    EXPECT_EQ(browse->GetCriterioFiltro(), s.criterion);
     EXPECT_EQ(browse->ULTIMO_ORDER_BY_Filtro, "NOME,\"CODIGO desc\"");
     EXPECT_TRUE(browse->ULTIMA_CONDICAO_EXTRA.isEmpty()) << "the shown builder keeps no condition";
 
     // Unseen, with a condition: the builder's final condition is kept for the next filter.
     s.sql = "SELECT * FROM (" + initial + ") X WHERE VALOR > 0";
     s.params.clear();
-    s.condicaoFinal = "VALOR > 0";
+    s.finalCondition = "VALOR > 0";
     browse->AplicaFiltro("VALOR > 0");
-    EXPECT_TRUE(s.oculto);
-    EXPECT_EQ(s.condicaoRecebida, "VALOR > 0");
-    EXPECT_EQ(s.criterioRecebido, "\"NOME\" = 'X'");
-    EXPECT_EQ(s.ordemRecebida, QStringList({"NOME", "CODIGO desc"}));
+    EXPECT_TRUE(s.hidden);
+    EXPECT_EQ(s.conditionReceived, "VALOR > 0");
+    EXPECT_EQ(s.criterionReceived, "\"NOME\" = 'X'");
+    EXPECT_EQ(s.orderReceived, QStringList({"NOME", "CODIGO desc"}));
     EXPECT_EQ(browse->ULTIMA_CONDICAO_EXTRA, "VALOR > 0");
     EXPECT_EQ(q().sqlText(), s.sql);
     EXPECT_EQ(q().recordCount(), 1) << "the base statement's parameter kept its value";
     d().click("B_Filtro");
-    EXPECT_EQ(s.condicaoRecebida, "VALOR > 0");
+    EXPECT_EQ(s.conditionReceived, "VALOR > 0");
     EXPECT_TRUE(user->messages().empty());
 }
 

@@ -52,13 +52,13 @@ protected:
         browse.reset();
         BasesFixture::TearDown();
     }
-    db::Query& q() { return browse->table.Q_Teste; }
-    void filtro(testsupport::ScriptedUi::Script script)
+    db::Query& q() { return browse->table.Q_Test; }
+    void filter(testsupport::ScriptedUi::Script script)
     {
         user->onForm(std::move(script));
         testsupport::FormDriver(*browse).click("B_Filtro");
     }
-    std::string nomes()
+    std::string names()
     {
         QStringList out;
         for (q().first(); !q().eof(); q().next())
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(FiltroGlobal, OperatorButtonsWriteTheCriterion)
 {
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         EXPECT_EQ(d.form().windowTitle(), "Filtro");
         EXPECT_EQ(items(d, "ListFieldWhere"), "CODIGO|NOME|VALOR");
 
@@ -117,7 +117,7 @@ TEST_F(FiltroGlobal, DatesAreCheckedAndWrittenForTheDatabase)
                 " WHERE VALOR >= :MINIMO"});
     browse->close();
     browse->show();
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         pick(d, "ListFieldWhere", "DATA");
         user->answerInput("31/02/2026");
         d.click("B_Igual");
@@ -128,7 +128,7 @@ TEST_F(FiltroGlobal, DatesAreCheckedAndWrittenForTheDatabase)
         EXPECT_EQ(memo(d), " \"DATA\" >= TO_DATE('02/01/2026', 'DD-MM-YYYY')");
         d.click("B_OK");
     });
-    EXPECT_EQ(nomes(), "DOIS|TRES");
+    EXPECT_EQ(names(), "DOIS|TRES");
 }
 
 TEST_F(FiltroGlobal, CriterionAndOrderFilterTheBrowseAndComeBackNextTime)
@@ -136,7 +136,7 @@ TEST_F(FiltroGlobal, CriterionAndOrderFilterTheBrowseAndComeBackNextTime)
     q().paramByName("MINIMO").setAsFloat(15);
     browse->close();
     browse->show();
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         d.type("MemoWhere", "\"NOME\" like '%O%'");
         d.find<QTabWidget>("PageControl1").setCurrentIndex(1);
         pick(d, "ListFieldOrder", "VALOR");
@@ -151,10 +151,10 @@ TEST_F(FiltroGlobal, CriterionAndOrderFilterTheBrowseAndComeBackNextTime)
     });
     EXPECT_EQ(user->messageTexts().join('|').toStdString(), "");
     // The base statement's own parameter still holds: UM (VALOR 10) stays out.
-    EXPECT_EQ(nomes(), "DOIS");
+    EXPECT_EQ(names(), "DOIS");
     EXPECT_EQ(browse->GetCriterioFiltro(), "\"NOME\" like '%O%'");
 
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         EXPECT_EQ(memo(d), "\"NOME\" like '%O%'");
         d.find<QTabWidget>("PageControl1").setCurrentIndex(1);
         EXPECT_EQ(items(d, "ListFieldOrderSelect"), "VALOR desc|CODIGO");
@@ -166,13 +166,13 @@ TEST_F(FiltroGlobal, CriterionAndOrderFilterTheBrowseAndComeBackNextTime)
         d.click("B_Cancela");
     });
     EXPECT_EQ(browse->GetCriterioFiltro(), "\"NOME\" like '%O%'") << "cancelling changes nothing";
-    EXPECT_EQ(nomes(), "DOIS");
+    EXPECT_EQ(names(), "DOIS");
 
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         d.click("B_Limpar");
         d.click("B_OK");
     });
-    EXPECT_EQ(nomes(), "TRES|DOIS");
+    EXPECT_EQ(names(), "TRES|DOIS");
     EXPECT_EQ(browse->ULTIMO_ORDER_BY_Filtro, "\"VALOR desc\",CODIGO");
 }
 
@@ -185,11 +185,11 @@ TEST_F(FiltroGlobal, ACriterionTheDatabaseRefusesKeepsTheDialogOpen)
         "1=1; DELETE FROM valna_mat.teste_base",
         "1=1); DELETE FROM valna_mat.teste_base; SELECT (1",
     };
-    for (const QString& criterio : criteria) {
-        SCOPED_TRACE(criterio.toStdString());
+    for (const QString& criterion : criteria) {
+        SCOPED_TRACE(criterion.toStdString());
         user->clearMessages();
-        filtro([&](testsupport::FormDriver& d) {
-            d.type("MemoWhere", criterio);
+        filter([&](testsupport::FormDriver& d) {
+            d.type("MemoWhere", criterion);
             d.click("B_OK");
             EXPECT_TRUE(d.isOpen());
             d.click("B_Cancela");
@@ -210,7 +210,7 @@ const QString kWrote = QStringLiteral("O filtro tentou alterar dados; um filtro 
 // are the module's role's), and how the filter refuses it.
 struct Refusal {
     const char* what;
-    const char* criterio;
+    const char* criterion;
     QString says;   // the message starts so
 };
 
@@ -250,8 +250,8 @@ TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
                 database().execute(QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET VALOR = VALOR + 1 WHERE CODIGO = 1"), {});
                 ++written;
             }
-            filtro([&](testsupport::FormDriver& d) {
-                d.type("MemoWhere", QString::fromUtf8(r.criterio));
+            filter([&](testsupport::FormDriver& d) {
+                d.type("MemoWhere", QString::fromUtf8(r.criterion));
                 d.click("B_OK");
                 if (d.isOpen())
                     d.click("B_Cancela");
@@ -259,7 +259,7 @@ TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
             ASSERT_EQ(user->messages().size(), 1u);
             EXPECT_TRUE(user->messages()[0].text.startsWith(r.says)) << user->messages()[0].text.toStdString();
             EXPECT_EQ(q().sqlText(), sql);
-            EXPECT_EQ(nomes(), "UM|DOIS|TRES");
+            EXPECT_EQ(names(), "UM|DOIS|TRES");
             EXPECT_TRUE(browse->GetCriterioFiltro().isEmpty());
             EXPECT_EQ(host.scalar("SHOW transaction_read_only"), "off");
             database().execute(QStringLiteral("UPDATE VALNA_MAT.TESTE_BASE SET VALOR = VALOR + 1 WHERE CODIGO = 2"), {});
@@ -276,17 +276,17 @@ TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
 
     // The hidden filter of a browse refuses it alike.
     user->clearMessages();
-    EXPECT_THROW(browse->AplicaFiltro(QString::fromUtf8(kRefusals[0].criterio)), ui::SilentAbort);
+    EXPECT_THROW(browse->AplicaFiltro(QString::fromUtf8(kRefusals[0].criterion)), ui::SilentAbort);
     EXPECT_EQ(user->messageTexts(), QStringList{kWrote});
     EXPECT_EQ(q().sqlText(), sql);
     EXPECT_EQ(stateNow(), before);
 
     // A criterion that only chooses lists the rows it chooses, as the view-only login too.
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         d.type("MemoWhere", "\"VALOR\" > 15 AND \"NOME\" <> 'TRES'");
         d.click("B_OK");
     });
-    EXPECT_EQ(nomes(), "DOIS");
+    EXPECT_EQ(names(), "DOIS");
 }
 
 // A criterion that runs longer than the filter's time limit (VALNA_FILTER_TIMEOUT) is stopped.
@@ -297,7 +297,7 @@ TEST_F(FiltroGlobal, ACriterionThatRunsTooLongIsStopped)
         ~Limit() { qunsetenv("VALNA_FILTER_TIMEOUT"); }
     } limit;
     const QString sql = q().sqlText();
-    filtro([&](testsupport::FormDriver& d) {
+    filter([&](testsupport::FormDriver& d) {
         d.type("MemoWhere", "PG_SLEEP(5) IS NULL");
         d.click("B_OK");
         if (d.isOpen())
@@ -307,14 +307,14 @@ TEST_F(FiltroGlobal, ACriterionThatRunsTooLongIsStopped)
               QStringList{"O filtro foi interrompido: passou do tempo permitido (1 segundos, VALNA_FILTER_TIMEOUT). "
                           "Restrinja o critério de seleção."});
     EXPECT_EQ(q().sqlText(), sql);
-    EXPECT_EQ(nomes(), "UM|DOIS|TRES");
+    EXPECT_EQ(names(), "UM|DOIS|TRES");
     EXPECT_EQ(host.scalar("SHOW statement_timeout"), "0");
 }
 
 TEST_F(FiltroGlobal, HiddenFilterAppliesTheExtraConditionOrStopsSilently)
 {
     browse->AplicaFiltro("VALOR > 15");
-    EXPECT_EQ(nomes(), "DOIS|TRES");
+    EXPECT_EQ(names(), "DOIS|TRES");
     EXPECT_EQ(browse->ULTIMA_CONDICAO_EXTRA, "VALOR > 15");
     EXPECT_TRUE(user->formsShown().isEmpty());
 

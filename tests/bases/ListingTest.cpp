@@ -25,8 +25,8 @@ protected:
         BasesFixture::SetUp();
         table = std::make_unique<TestTable>(database());
         grid = std::make_unique<ui::DBGrid>();
-        grid->bind(table->Q_Teste);
-        table->Q_Teste.open();
+        grid->bind(table->Q_Test);
+        table->Q_Test.open();
     }
     void TearDown() override
     {
@@ -35,11 +35,11 @@ protected:
         BasesFixture::TearDown();
     }
 
-    void columns(int codigo, int nome, int valor)
+    void columns(int codeWidth, int nameWidth, int valueWidth)
     {
-        grid->setColumns({ui::column("CODIGO", QStringLiteral("Código"), codigo, kRight),
-                          ui::column("NOME", QStringLiteral("Nome"), nome),
-                          ui::column("VALOR", QStringLiteral("Valor"), valor, kRight)});
+        grid->setColumns({ui::column("CODIGO", QStringLiteral("Código"), codeWidth, kRight),
+                          ui::column("NOME", QStringLiteral("Nome"), nameWidth),
+                          ui::column("VALOR", QStringLiteral("Valor"), valueWidth, kRight)});
     }
     // Pages written; 0 when nothing was previewed.
     int print(TF_Listagem& listing)
@@ -69,7 +69,7 @@ TEST_F(Listing, VisibleColumnsOfTheGridOnAPortraitPageLeavingTheCurrentRecord)
 {
     columns(60, 200, 80);
     grid->setColumnHidden(2, true);
-    table->Q_Teste.setRecNo(1);
+    table->Q_Test.setRecNo(1);
     TF_Listagem listing;
     ASSERT_EQ(print(listing), 1);
 
@@ -82,7 +82,7 @@ TEST_F(Listing, VisibleColumnsOfTheGridOnAPortraitPageLeavingTheCurrentRecord)
                                     QStringLiteral("Página: 1")})
         EXPECT_TRUE(text.contains(expected)) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Valor"))) << "a hidden column is not printed";
-    EXPECT_EQ(table->Q_Teste.recNo(), 1);
+    EXPECT_EQ(table->Q_Test.recNo(), 1);
     // The grid's own alignments: the titles', and each column's for its values.
     const report::Band& detail = listing.report().detail;
     EXPECT_EQ(detail.texts[0].alignment, kRight);
@@ -96,7 +96,7 @@ TEST_F(Listing, AWideGridTurnsThePageAndDropsTheColumnThatStillDoesNotFit)
     struct Case {
         const char* edition;
         std::function<std::unique_ptr<TF_Listagem>()> make;
-        double emissao;
+        double issuedAt;
     };
     const Case cases[] = {
         {"first", [] { return std::make_unique<TF_Listagem>(); }, 435},
@@ -114,7 +114,7 @@ TEST_F(Listing, AWideGridTurnsThePageAndDropsTheColumnThatStillDoesNotFit)
         EXPECT_FALSE(text.contains(QStringLiteral("Valor")));
         // "Emissão:" and the three items after it move right by the width the band gains.
         const std::vector<report::Text>& footer = listing->report().pageFooter.texts;
-        EXPECT_DOUBLE_EQ(footer[1].box.left(), report::fromScreenUnits(c.emissao + 328));
+        EXPECT_DOUBLE_EQ(footer[1].box.left(), report::fromScreenUnits(c.issuedAt + 328));
         EXPECT_DOUBLE_EQ(footer[0].box.left(), 0) << "the product label stays";
     }
 }
@@ -144,9 +144,9 @@ TEST_F(Listing, TheViewsOfEdition5ChooseColumnsAndAlignThemByType)
 TEST_F(Listing, WithoutRecordsNothingIsPreviewed)
 {
     columns(60, 200, 80);
-    table->Q_Teste.close();
-    table->Q_Teste.paramByName(QStringLiteral("MINIMO")).setAsFloat(100);
-    table->Q_Teste.open();
+    table->Q_Test.close();
+    table->Q_Test.paramByName(QStringLiteral("MINIMO")).setAsFloat(100);
+    table->Q_Test.open();
 
     TF_Listagem first;
     TF_Listagem5 fifth(TF_Listagem5::View::Table);

@@ -14,15 +14,15 @@ public:
     {
         setObjectName(QStringLiteral("F_Teste_Lista"));
         setWindowTitle(QStringLiteral("Testes"));
-        table.Q_Teste.setParent(this);
-        MainTable = &table.Q_Teste;
+        table.Q_Test.setParent(this);
+        MainTable = &table.Q_Test;
         DBGrid1 = new ui::DBGrid(this);
         DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        DBGrid1->bind(table.Q_Teste);
+        DBGrid1->bind(table.Q_Test);
         clientLayout()->addWidget(DBGrid1);
         connect(DBGrid1, &ui::DBGrid::titleClicked, this,
                 [this](int column) { ui::guard(this, [&] { OnCliqueTitulo(*DBGrid1, column); }); });
-        detail.bindTo(table.Q_Teste);
+        detail.bindTo(table.Q_Test);
     }
 
     void B_NovoClick() override { detail.NovoRegistro(*MainTable); }

@@ -47,9 +47,9 @@ protected:
                       QStringLiteral("PASSWORD=") + password, QStringLiteral("DEFAULT COMPANY=2")});
         c->afterConnect = [](db::Connection& x) {
             x.execute(QStringLiteral("SET ROLE VALNA_USER IDENTIFIED BY ") + testsupport::TestDatabase::rolePassword(), {});
-            db::Param empresa(QStringLiteral("empresa"));
-            empresa.setAsFloat(x.param(QStringLiteral("default company")).toDouble());
-            x.execute(QStringLiteral("BEGIN VALNA.PKG_VALNA.SET_EMPRESA(:empresa); END;"), {&empresa});
+            db::Param company(QStringLiteral("empresa"));
+            company.setAsFloat(x.param(QStringLiteral("default company")).toDouble());
+            x.execute(QStringLiteral("BEGIN VALNA.PKG_VALNA.SET_EMPRESA(:empresa); END;"), {&company});
         };
         return c;
     }
@@ -86,10 +86,10 @@ TEST_F(ConnectionOnHost, aFailingStatementInsideATransactionUndoesItselfAlone)
 TEST_F(ConnectionOnHost, aBatchInsideATransactionStopsAtTheFailingRun)
 {
     std::vector<std::vector<db::Param>> runs;
-    for (const auto& [familia, grupo] : {std::pair{5, 8}, {5, 9}, {1, 1}, {5, 10}}) {
+    for (const auto& [family, group] : {std::pair{5, 8}, {5, 9}, {1, 1}, {5, 10}}) {
         db::Param f(QStringLiteral("CODIGO_FAMILIA")), g(QStringLiteral("CODIGO_GRUPO"));
-        f.setAsFloat(familia);
-        g.setAsFloat(grupo);
+        f.setAsFloat(family);
+        g.setAsFloat(group);
         runs.push_back({f, g});
     }
     conn.startTransaction();

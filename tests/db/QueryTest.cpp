@@ -36,10 +36,10 @@ protected:
         q.open();
     }
 
-    QString groups(int familia)
+    QString groups(int family)
     {
         return db.scalar(QStringLiteral("SELECT string_agg(codigo_grupo || ':' || nome, ',' ORDER BY codigo_grupo)"
-                                        " FROM valna_mat.grupo WHERE codigo_familia = %1").arg(familia));
+                                        " FROM valna_mat.grupo WHERE codigo_familia = %1").arg(family));
     }
 };
 
@@ -53,17 +53,17 @@ TEST_F(Dataset, readsFieldsAsTheModuleSeesThem)
     EXPECT_EQ(name.fieldName(), QStringLiteral("NOME_GRUPO"));
     EXPECT_EQ(name.asString(), QStringLiteral("Papelaria"));
     EXPECT_EQ(name.size(), 60);
-    db::Field& margem = q.fieldByName(QStringLiteral("MARGEM_LUCRO"));
-    EXPECT_EQ(margem.dataType(), db::FieldType::Float);
-    EXPECT_EQ(margem.value(), QVariant(25.0));
-    EXPECT_EQ(margem.asString(), QStringLiteral("25"));
-    margem.setDisplayFormat(QStringLiteral("##,###,##0.00"));
-    EXPECT_EQ(margem.displayText(), QStringLiteral("25,00"));
+    db::Field& margin = q.fieldByName(QStringLiteral("MARGEM_LUCRO"));
+    EXPECT_EQ(margin.dataType(), db::FieldType::Float);
+    EXPECT_EQ(margin.value(), QVariant(25.0));
+    EXPECT_EQ(margin.asString(), QStringLiteral("25"));
+    margin.setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    EXPECT_EQ(margin.displayText(), QStringLiteral("25,00"));
     EXPECT_THROW(q.fieldByName(QStringLiteral("NADA")), db::DbError);
 
     q.next();
-    EXPECT_TRUE(margem.isNull());
-    EXPECT_EQ(margem.displayText(), QString());
+    EXPECT_TRUE(margin.isNull());
+    EXPECT_EQ(margin.displayText(), QString());
     q.next();
     q.next();
     EXPECT_TRUE(q.eof());
@@ -73,10 +73,10 @@ TEST_F(Dataset, readsFieldsAsTheModuleSeesThem)
 
     // Held fields outlive a reopen, display format included.
     q.close();
-    EXPECT_TRUE(margem.isNull());
+    EXPECT_TRUE(margin.isNull());
     q.open();
-    EXPECT_EQ(&q.fieldByName(QStringLiteral("MARGEM_LUCRO")), &margem);
-    EXPECT_EQ(margem.displayText(), QStringLiteral("25,00"));
+    EXPECT_EQ(&q.fieldByName(QStringLiteral("MARGEM_LUCRO")), &margin);
+    EXPECT_EQ(margin.displayText(), QStringLiteral("25,00"));
 
     Query seq(conn);
     seq.setSqlText(QStringLiteral("select max(codigo_grupo) + 1 \"Sequencial\", SYSDATE \"Data\" from valna_mat.grupo"));

@@ -89,10 +89,10 @@ TEST_F(ErrorDialog, WhenTheTranslationFailsTheRawTextIsShown)
     EXPECT_EQ(raise(std::runtime_error("ORA-03113: fim de arquivo no canal")),
               QStringLiteral("ORA-03113: fim de arquivo no canal"));
     // A lost link is said in words; its raw text stays to be copied.
-    const db::DbError perdida(QStringLiteral("08006"), QStringLiteral("server closed the connection"));
-    EXPECT_EQ(raise(perdida),
+    const db::DbError lostLink(QStringLiteral("08006"), QStringLiteral("server closed the connection"));
+    EXPECT_EQ(raise(lostLink),
               QString::fromUtf8("A conexão com o banco de dados foi perdida. Feche o programa e entre novamente."));
-    EXPECT_EQ(orphan.sMensagemTecnica, perdida.text());
+    EXPECT_EQ(orphan.sMensagemTecnica, lostLink.text());
 }
 
 // Records what the accounting branch shows and counts the rows it was given.

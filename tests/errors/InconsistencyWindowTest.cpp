@@ -37,15 +37,15 @@ protected:
     ~InconsistencyWindow() override { QLocale::setDefault(QLocale::c()); }
 
     // What the online accounting finds, as it registers it.
-    void registra(const QString& data, int chave, const QString& especie, const QString& descricao)
+    void record(const QString& date, int key, const QString& kind, const QString& description)
     {
         db::Query q(session.conn);
         q.setSqlText(QStringLiteral("BEGIN VALNA_FIS.PKG_INCONSISTENCIA_CONTABIL.registra(1, "
                                     "TO_DATE(:data, 'DD/MM/YYYY'), :chave, :especie, 'NF-' || :chave, :descricao); END;"));
-        q.paramByName(QStringLiteral("data")).setAsString(data);
-        q.paramByName(QStringLiteral("chave")).setAsFloat(chave);
-        q.paramByName(QStringLiteral("especie")).setAsString(especie);
-        q.paramByName(QStringLiteral("descricao")).setAsString(descricao);
+        q.paramByName(QStringLiteral("data")).setAsString(date);
+        q.paramByName(QStringLiteral("chave")).setAsFloat(key);
+        q.paramByName(QStringLiteral("especie")).setAsString(kind);
+        q.paramByName(QStringLiteral("descricao")).setAsString(description);
         q.execSql();
     }
 
@@ -62,12 +62,12 @@ protected:
 
 TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescriptionInFull)
 {
-    QString longa;
-    for (int i = 1; longa.size() < 320; ++i)
-        longa += QStringLiteral("conta%1 sem histórico ").arg(i);
-    longa += QStringLiteral("FIM");
-    registra(QStringLiteral("05/03/2024"), 7, QStringLiteral("Saída"), QStringLiteral("Centro de custo inativo"));
-    registra(QStringLiteral("04/03/2024"), 8, QStringLiteral("Entrada"), longa);
+    QString longText;
+    for (int i = 1; longText.size() < 320; ++i)
+        longText += QStringLiteral("conta%1 sem histórico ").arg(i);
+    longText += QStringLiteral("FIM");
+    record(QStringLiteral("05/03/2024"), 7, QStringLiteral("Saída"), QStringLiteral("Centro de custo inativo"));
+    record(QStringLiteral("04/03/2024"), 8, QStringLiteral("Entrada"), longText);
 
     QTemporaryDir dir;
     testsupport::Pdf pdf{dir.filePath(QStringLiteral("inconsistencias.pdf"))};
@@ -82,7 +82,7 @@ TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescript
         EXPECT_EQ(titles, (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
         EXPECT_EQ(grid.horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
         // Ordered by date: the long description comes first, cut at 250 in the list.
-        EXPECT_EQ(model.index(0, 5).data().toString(), longa.left(250));
+        EXPECT_EQ(model.index(0, 5).data().toString(), longText.left(250));
         EXPECT_EQ(d.find<QLabel>(QStringLiteral("cxGrid1Total")).text(), QStringLiteral("Total:2"));
 
         report::PdfFileOutput printer(pdf.fileName);
@@ -105,7 +105,7 @@ TEST_F(InconsistencyWindow, AnAccountingErrorShowsTheListThatPrintsEveryDescript
     for (const QString& expected :
          {QStringLiteral("Relação Inconsistências Contabilização Empresa: VALNA DEMONSTRAÇÃO LTDA "
                          "Período: 05/03/2024 a 05/03/2024 Empresa Data Chave Espécie Documento Descrição "
-                         "1 04/03/2024 8 Entrada NF-8 ") + longa.simplified() + QStringLiteral(" 1 05/03/2024 7 Saída NF-7"),
+                         "1 04/03/2024 8 Entrada NF-8 ") + longText.simplified() + QStringLiteral(" 1 05/03/2024 7 Saída NF-7"),
           QStringLiteral("Valna - Sistemas Corporativos - RB Emissão: ") + today + QStringLiteral(" Pag.: 1")})
         EXPECT_TRUE(text.contains(expected)) << text.toStdString();
     EXPECT_EQ(pdf.images(), 1);

@@ -99,18 +99,18 @@ TEST_F(CsvExport, AnExportGivenUpLeavesNoHalfWrittenFile)
     testsupport::ScriptedUi user;
     user.giveUpProgressAt(2);
     QTemporaryDir dir;
-    const QString novo = dir.filePath(QStringLiteral("novo.csv"));
-    const QString antigo = dir.filePath(QStringLiteral("antigo.csv"));
+    const QString newFile = dir.filePath(QStringLiteral("novo.csv"));
+    const QString oldFile = dir.filePath(QStringLiteral("antigo.csv"));
     {
-        QFile file(antigo);
+        QFile file(oldFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("antes");
     }
-    for (const QString& name : {novo, antigo})
+    for (const QString& name : {newFile, oldFile})
         EXPECT_THROW(framework::writeCsvFile(grid, name), ui::SilentAbort);
     EXPECT_EQ(user.progressReached(), 2);
-    EXPECT_FALSE(QFile::exists(novo));
-    QFile file(antigo);
+    EXPECT_FALSE(QFile::exists(newFile));
+    QFile file(oldFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "antes");
 }

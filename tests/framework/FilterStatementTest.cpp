@@ -13,9 +13,9 @@ const QString kView = QStringLiteral("SELECT * FROM ( SELECT A, B FROM T) X");
 
 struct Case {
     const char* what;
-    QString criterio;
+    QString criterion;
     QString extra;
-    QStringList ordem;
+    QStringList orderItems;
     QString result;   // after the inline view
     QString check;
 };
@@ -37,7 +37,7 @@ TEST(FilterStatement, ComposesTheWrappedStatementAndItsCheck)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const FilterStatement s = FilterStatement::compose(kBase, c.criterio, c.extra, c.ordem);
+        const FilterStatement s = FilterStatement::compose(kBase, c.criterion, c.extra, c.orderItems);
         EXPECT_EQ(s.result, kView + c.result);
         EXPECT_EQ(s.check, kView + c.check);
     }

@@ -72,7 +72,7 @@ Session host(const testsupport::TestDatabase& db, const std::string& user)
     return db.hostSession(QString::fromStdString(user));
 }
 
-std::string mensagemErro(PGconn* conn, const std::string& text)
+std::string errorMessage(PGconn* conn, const std::string& text)
 {
     return exec(conn, "SELECT valna.pkg_erro_mensagem_erro($1)", {text}).at();
 }

@@ -44,6 +44,6 @@ Session login(const testsupport::TestDatabase& db, const std::string& user = "va
 Session host(const testsupport::TestDatabase& db, const std::string& user = "valna_demo");
 
 // pkg_erro.mensagem_erro of a text.
-std::string mensagemErro(PGconn* conn, const std::string& text);
+std::string errorMessage(PGconn* conn, const std::string& text);
 
 } // namespace hostdb

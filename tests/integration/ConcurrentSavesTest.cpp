@@ -32,23 +32,23 @@ TEST(ConcurrentSaves, SixteenWorkstationsLoseAndRepeatNothing)
 // counted where it belongs.
 TEST(ConcurrentSaves, ReconciliationCountsEachDisagreement)
 {
-    const int familia = 5;
-    const auto doc = [&](int codigo, const char* op) {
-        const bool alterado = std::string(op) == "update";
-        return nlohmann::json{{"documento", "Grupos"}, {"operacao", op}, {"id_integracao", codigo},
-                              {"dados", {{"codigo_familia", familia}, {"codigo_grupo", codigo},
-                                         {"descricao", soak::Workstation::nome(codigo, alterado).toStdString()}}}};
+    const int family = 5;
+    const auto doc = [&](int code, const char* op) {
+        const bool changed = std::string(op) == "update";
+        return nlohmann::json{{"documento", "Grupos"}, {"operacao", op}, {"id_integracao", code},
+                              {"dados", {{"codigo_familia", family}, {"codigo_grupo", code},
+                                         {"descricao", soak::Workstation::nome(code, changed).toStdString()}}}};
     };
-    const auto row = [&](int codigo, const char* op, bool pendente) {
+    const auto row = [&](int code, const char* op, bool pending) {
         return soak::Sides::LogRow{op == std::string("insert") ? QString::fromUtf8("INCLUSÃO") : QString::fromUtf8("ALTERAÇÃO"),
-                                   QString::number(codigo),
-                                   pendente ? QString::fromUtf8("Integração Pendente (Não Gravado no Banco)")
+                                   QString::number(code),
+                                   pending ? QString::fromUtf8("Integração Pendente (Não Gravado no Banco)")
                                             : QString::fromUtf8("Integração Concluida"),
-                                   pendente, doc(codigo, op)};
+                                   pending, doc(code, op)};
     };
     // Group 1 inserted and changed, group 2 inserted: all in agreement.
     soak::Sides fine;
-    fine.familia = familia;
+    fine.familia = family;
     fine.saves = {{1, QLatin1Char('I'), true, {}}, {2, QLatin1Char('I'), true, {}}, {1, QLatin1Char('U'), true, {}}};
     fine.grupos = {{1, soak::Workstation::nome(1, true)}, {2, soak::Workstation::nome(2, false)}};
     fine.log = {row(1, "insert", false), row(2, "insert", false), row(1, "update", false)};

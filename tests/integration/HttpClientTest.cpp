@@ -140,17 +140,17 @@ TEST(HttpClient, OnlyHttpAndHttps)
 TEST(HttpClient, AnswerLargerThanTheLimitIsRefusedWhateverItsStatus)
 {
     Peer peer;
-    const ScopedEnv limite("VALNA_HTTP_MAX_ANSWER", "1000");
-    const std::string grande(1001, 'x');
-    const struct { const char* caso; int status; std::string body; bool chunked; bool accepted; } cases[] = {
+    const ScopedEnv limit("VALNA_HTTP_MAX_ANSWER", "1000");
+    const std::string big(1001, 'x');
+    const struct { const char* what; int status; std::string body; bool chunked; bool accepted; } cases[] = {
         {"at the limit", 200, std::string(1000, 'x'), true, true},
-        {"over, with its length", 200, grande, false, false},
-        {"over, in chunks", 200, grande, true, false},
-        {"over, on an error status", 500, grande, true, false},
+        {"over, with its length", 200, big, false, false},
+        {"over, in chunks", 200, big, true, false},
+        {"over, on an error status", 500, big, true, false},
     };
     HttpClient client;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caso);
+        SCOPED_TRACE(c.what);
         Peer::Script script = Peer::Script::json(c.status, c.body);
         script.chunked = c.chunked;
         peer.answer(script);

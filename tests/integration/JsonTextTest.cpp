@@ -82,37 +82,37 @@ TEST(DatasetJson, ValueByFieldKind)
     }
 }
 
-TEST(StatusIntegracao, RangesOfTheStatusTable)
+TEST(IntegrationStatus, RangesOfTheStatusTable)
 {
-    const QString concluida = "Integração Concluida", cliente = "Integração Pendente (Cliente)",
-                  servidor = "Integração Pendente (Servidor)", desconhecido = "ERRO DESCONHECIDO",
-                  recusada = "Conexão Recusada (Servidor não está online)";
-    const struct { int code; QString situacao; QString ultima; bool pendente; } cases[] = {
-        {199, desconhecido, "Integração com pendências", true},
-        {200, concluida, "Integração OK", false},
-        {299, concluida, "Integração OK", false},
-        {300, cliente, "Integração com pendências", true},
-        {404, cliente, "Integração com pendências", true},
-        {414, cliente, "Integração com pendências", true},
-        {415, desconhecido, "Integração com pendências", true},
-        {499, desconhecido, "Integração com pendências", true},
-        {500, servidor, "Integração com pendências", true},
-        {511, servidor, "Integração com pendências", true},
-        {512, desconhecido, "Integração com pendências", true},
-        {10061, recusada, "Não Houve Integração", true},
-        {0, desconhecido, "Integração com pendências", true},
+    const QString completed = "Integração Concluida", clientPending = "Integração Pendente (Cliente)",
+                  serverPending = "Integração Pendente (Servidor)", unknown = "ERRO DESCONHECIDO",
+                  refused = "Conexão Recusada (Servidor não está online)";
+    const struct { int code; QString situation; QString lastMessage; bool pending; } cases[] = {
+        {199, unknown, "Integração com pendências", true},
+        {200, completed, "Integração OK", false},
+        {299, completed, "Integração OK", false},
+        {300, clientPending, "Integração com pendências", true},
+        {404, clientPending, "Integração com pendências", true},
+        {414, clientPending, "Integração com pendências", true},
+        {415, unknown, "Integração com pendências", true},
+        {499, unknown, "Integração com pendências", true},
+        {500, serverPending, "Integração com pendências", true},
+        {511, serverPending, "Integração com pendências", true},
+        {512, unknown, "Integração com pendências", true},
+        {10061, refused, "Não Houve Integração", true},
+        {0, unknown, "Integração com pendências", true},
     };
     for (const auto& c : cases) {
         const ExchangeStatus s = ExchangeStatus::fromCode(c.code);
-        EXPECT_EQ(s.situation, c.situacao) << c.code;
-        EXPECT_EQ(s.lastMessage, c.ultima) << c.code;
-        EXPECT_EQ(s.pending, c.pendente) << c.code;
+        EXPECT_EQ(s.situation, c.situation) << c.code;
+        EXPECT_EQ(s.lastMessage, c.lastMessage) << c.code;
+        EXPECT_EQ(s.pending, c.pending) << c.code;
     }
 }
 
-TEST(StatusIntegracao, OperationLettersByFirstCharacter)
+TEST(IntegrationStatus, OperationLettersByFirstCharacter)
 {
-    const struct { const char* letter; OperationKind tipo; const char* word; } cases[] = {
+    const struct { const char* letter; OperationKind kind; const char* word; } cases[] = {
         {"I", OperationKind::Insert, "INCLUSÃO"},
         {"Update", OperationKind::Update, "ALTERAÇÃO"},
         {"G", OperationKind::Query, "CONSULTA"},
@@ -121,7 +121,7 @@ TEST(StatusIntegracao, OperationLettersByFirstCharacter)
         {"", OperationKind::Other, "PATCH"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RetornaTipoOperacao(c.letter), c.tipo) << c.letter;
-        EXPECT_EQ(logWord(c.tipo), QString::fromUtf8(c.word)) << c.letter;
+        EXPECT_EQ(RetornaTipoOperacao(c.letter), c.kind) << c.letter;
+        EXPECT_EQ(logWord(c.kind), QString::fromUtf8(c.word)) << c.letter;
     }
 }

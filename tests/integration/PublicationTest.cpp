@@ -1,4 +1,4 @@
-#include "IntegracaoFixture.h"
+#include "IntegrationFixture.h"
 
 #include "integration/Publication.h"
 #include "integration/ServiceLink.h"
@@ -11,7 +11,7 @@ using namespace testintegration;
 namespace {
 
 // A resource the module does not publish, described the way the groups are.
-const integration::Resource kFamilias{
+const integration::Resource kFamilies{
     .api = QStringLiteral("BrevimarWebhooks"),
     .name = QStringLiteral("Familias"),
     .select = {QStringLiteral("SELECT codigo_familia \"codigo\", nome \"nome_familia\" FROM VALNA_MAT.familia"),
@@ -23,34 +23,34 @@ const integration::Resource kFamilias{
 
 } // namespace
 
-using ResourcePublication = IntegracaoFixture;
+using ResourcePublication = IntegrationFixture;
 
 // Its description is all a resource needs: its service, document, id and log rows follow from it.
 TEST_F(ResourcePublication, AResourceDescribedOncePublishesLikeTheGroups)
 {
-    configura(peer.baseUrl());
+    configure(peer.baseUrl());
     db.exec(QStringLiteral("INSERT INTO valna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
                            " nome_recurso, stored_procedure) VALUES (2, 1, 'Familias', 'familias')"));
-    integration::Publication familias(dataBase, novoLink(), kFamilias);
+    integration::Publication families(dataBase, newLink(), kFamilies);
 
-    EXPECT_EQ(familias.post({QStringLiteral("90")}, QStringLiteral("90"), QStringLiteral("U"), QStringLiteral("N")),
+    EXPECT_EQ(families.post({QStringLiteral("90")}, QStringLiteral("90"), QStringLiteral("U"), QStringLiteral("N")),
               QStringLiteral("OK"));
-    EXPECT_EQ(familias.outcome(), integration::Publication::Outcome::Published);
+    EXPECT_EQ(families.outcome(), integration::Publication::Outcome::Published);
     ASSERT_EQ(peer.received().size(), 1u);
     EXPECT_EQ(peer.received()[0].path, "/familias");
     const QJsonObject sent = QJsonDocument::fromJson(QByteArray::fromStdString(peer.received()[0].body)).object();
     EXPECT_EQ(sent[QStringLiteral("documento")].toString(), QStringLiteral("Familias"));
     EXPECT_EQ(sent[QStringLiteral("operacao")].toString(), QStringLiteral("update"));
     EXPECT_EQ(sent[QStringLiteral("id_integracao")].toInt(), 90);
-    const QJsonObject dados = sent[QStringLiteral("dados")].toObject();
-    EXPECT_EQ(dados.keys(), (QStringList{QStringLiteral("codigo"), QStringLiteral("nome_familia")}));
-    EXPECT_EQ(dados[QStringLiteral("nome_familia")].toString(),
+    const QJsonObject payload = sent[QStringLiteral("dados")].toObject();
+    EXPECT_EQ(payload.keys(), (QStringList{QStringLiteral("codigo"), QStringLiteral("nome_familia")}));
+    EXPECT_EQ(payload[QStringLiteral("nome_familia")].toString(),
               db.scalar(QStringLiteral("SELECT nome FROM valna_mat.familia WHERE codigo_familia = 90")));
     ASSERT_EQ(log().size(), 1u);
-    EXPECT_EQ(log()[0].chave, QStringLiteral("90"));
+    EXPECT_EQ(log()[0].key, QStringLiteral("90"));
 
-    EXPECT_EQ(familias.post({QStringLiteral("4321")}, QStringLiteral("4321"), QStringLiteral("U"), QStringLiteral("N")),
+    EXPECT_EQ(families.post({QStringLiteral("4321")}, QStringLiteral("4321"), QStringLiteral("U"), QStringLiteral("N")),
               QStringLiteral("Família não foi encontrada."));
-    EXPECT_EQ(familias.outcome(), integration::Publication::Outcome::RecordNotFound);
+    EXPECT_EQ(families.outcome(), integration::Publication::Outcome::RecordNotFound);
     EXPECT_EQ(peer.received().size(), 1u);
 }

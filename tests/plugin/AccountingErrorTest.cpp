@@ -19,15 +19,15 @@ TEST_F(ModuleFixture, AnAccountingErrorOpensTheInconsistencyWindow)
     reg.execSql();
 
     testsupport::ScriptedUi scripted;
-    QString empresa;
+    QString company;
     scripted.onForm([&](testsupport::FormDriver& d) {
         if (auto* w = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&d.form()))
-            empresa = w->sEmpresaContabil;
+            company = w->sEmpresaContabil;
     });
     ui::guard(nullptr, [] { throw std::runtime_error("ORA-20100: CTB_ONLINE: lançamento recusado"); });
 
     EXPECT_EQ(scripted.formsShown(), QStringList{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});
-    EXPECT_EQ(empresa, QStringLiteral("VALNA DEMONSTRAÇÃO LTDA"));
+    EXPECT_EQ(company, QStringLiteral("VALNA DEMONSTRAÇÃO LTDA"));
 }
 
 } // namespace

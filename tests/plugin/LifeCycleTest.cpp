@@ -187,7 +187,7 @@ TEST_F(ModuleFixture, AnotherCallBringsAnOpenNonModalBrowseForward)
 struct BuiltLibrary {
     void* lib = dlopen(VALNA_MODULE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     void (*dbSync)(std::intptr_t, std::intptr_t, std::intptr_t) = nullptr;
-    void (*executa)(std::intptr_t, std::intptr_t) = nullptr;
+    void (*executaGrupo)(std::intptr_t, std::intptr_t) = nullptr;
     void (*libExit)() = nullptr;
 
     BuiltLibrary()
@@ -195,7 +195,7 @@ struct BuiltLibrary {
         if (!lib)
             return;
         dbSync = reinterpret_cast<decltype(dbSync)>(dlsym(lib, "DBSync"));
-        executa = reinterpret_cast<decltype(executa)>(dlsym(lib, "executa_grupo"));
+        executaGrupo = reinterpret_cast<decltype(executaGrupo)>(dlsym(lib, "executa_grupo"));
         libExit = reinterpret_cast<decltype(libExit)>(dlsym(lib, "LibExit"));
     }
     ~BuiltLibrary()
@@ -203,7 +203,7 @@ struct BuiltLibrary {
         if (lib)
             dlclose(lib);
     }
-    bool loaded() const { return dbSync && executa && libExit; }
+    bool loaded() const { return dbSync && executaGrupo && libExit; }
 };
 
 // The built library, loaded and driven the way the host does it.
@@ -223,7 +223,7 @@ TEST(ModuleLibrary, HostLoadsAndDrivesTheThreeExports)
     PGresult* left = PQexec(host.get(), "SELECT count(*) FROM valna.valna_session");
     EXPECT_STREQ(PQgetvalue(left, 0, 0), "0");
     PQclear(left);
-    module.executa(0, 0);
+    module.executaGrupo(0, 0);
     const auto windows = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
         return w->isVisible() && w->windowTitle() == QStringLiteral("Grupos");
@@ -242,7 +242,7 @@ TEST(ModuleLibrary, NoExceptionCrossesTheExports)
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW(module.dbSync(0, 0, 0));   // no host session handed over
     EXPECT_NO_THROW(module.libExit());
-    EXPECT_NO_THROW(module.executa(0, 1));
+    EXPECT_NO_THROW(module.executaGrupo(0, 1));
     QStringList lines = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
     lines = lines.filter(QStringLiteral("valna_grupos: "));
     ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();

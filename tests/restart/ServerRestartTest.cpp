@@ -1,4 +1,4 @@
-#include "groups/ServicoFixture.h"
+#include "groups/ServiceFixture.h"
 #include "support/QtPrinters.h"
 
 #include <QProcess>
@@ -10,15 +10,15 @@ namespace {
 
 // The database server restarts under the open browse, as after an administrator's restart or
 // a fail-over: every session of the cluster is dropped.
-class ReinicioDoServidor : public ComDialogoDeErro {
+class ServerRestart : public WithErrorDialog {
 protected:
     // Restarts the throwaway cluster of the test run. pg_virtualenv names it "regress" and
     // gives its version and the root of its configuration in the environment; outside it
     // there is no cluster of ours to restart. Returns why it could not.
-    std::optional<QString> reiniciaServidor()
+    std::optional<QString> restartServer()
     {
-        const QString versao = qEnvironmentVariable("PGVERSION");
-        if (versao.isEmpty() || qEnvironmentVariableIsEmpty("PG_CLUSTER_CONF_ROOT"))
+        const QString version = qEnvironmentVariable("PGVERSION");
+        if (version.isEmpty() || qEnvironmentVariableIsEmpty("PG_CLUSTER_CONF_ROOT"))
             return QStringLiteral("the tests do not run in pg_virtualenv's cluster (PGVERSION, "
                                   "PG_CLUSTER_CONF_ROOT unset): there is no cluster of ours to restart");
         // Stopped, then started: on a loaded machine a restart in one command can try the
@@ -26,7 +26,7 @@ protected:
         const auto pgCtl = [&](const QString& action, QString& output) -> std::optional<QString> {
             QProcess pg;
             pg.setProcessChannelMode(QProcess::MergedChannels);
-            QStringList arguments{versao, QStringLiteral("regress"), action};
+            QStringList arguments{version, QStringLiteral("regress"), action};
             if (action == QLatin1String("stop"))
                 arguments << QStringLiteral("-m") << QStringLiteral("fast");
             pg.start(QStringLiteral("pg_ctlcluster"), arguments);
@@ -60,35 +60,35 @@ protected:
     }
 };
 
-TEST_F(ReinicioDoServidor, NextActionSaysTheConnectionWasLostAndTheIntegrationReconnectsByItself)
+TEST_F(ServerRestart, NextActionSaysTheConnectionWasLostAndTheIntegrationReconnectsByItself)
 {
     // The integration's own session is open: a change was published.
-    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+    edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
     ASSERT_EQ(peer.received().size(), 1u);
 
-    if (const auto motivo = reiniciaServidor())
-        GTEST_SKIP() << motivo->toStdString();
+    if (const auto reason = restartServer())
+        GTEST_SKIP() << reason->toStdString();
 
-    QString mensagem;
-    leErro(mensagem);
-    lista().click(QStringLiteral("RB_Inativo"));
-    EXPECT_EQ(mensagem, QString::fromUtf8("A conexão com o banco de dados foi perdida. Feche o programa e entre novamente."));
+    QString message;
+    readError(message);
+    browseDriver().click(QStringLiteral("RB_Inativo"));
+    EXPECT_EQ(message, QString::fromUtf8("A conexão com o banco de dados foi perdida. Feche o programa e entre novamente."));
     EXPECT_TRUE(F_Erro->sMensagemTecnica.contains(QLatin1String("08006"))) << F_Erro->sMensagemTecnica.toStdString();
     EXPECT_EQ(user->formsShown().last(), "F_Erro");
 
     // The host connects again; the integration's session comes back on its next use.
     db.restoreHostSession(host);
-    lista().click(QStringLiteral("RB_Ativo"));
-    altera(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) {
+    browseDriver().click(QStringLiteral("RB_Ativo"));
+    edit(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
-    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria");
     EXPECT_EQ(peer.received().size(), 2u);
     EXPECT_EQ(db.scalar("SELECT string_agg(situacao, ',' ORDER BY id_integracao_log) FROM valna_mat.integracao_log"),
               QString::fromUtf8("Integração Concluida,Integração Concluida"));

@@ -57,7 +57,7 @@ const std::string kValid = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012";   // 29
 
 TEST_F(RolePassword, OnlyTwentyNineUpperCaseLettersAndDigits)
 {
-    const struct { const char* caso; std::string value; bool accepted; } casos[] = {
+    const struct { const char* what; std::string value; bool accepted; } cases[] = {
         {"29", kValid, true},
         {"29 with blanks around", "  " + kValid + "\n", true},
         {"28", kValid.substr(1), false},
@@ -66,8 +66,8 @@ TEST_F(RolePassword, OnlyTwentyNineUpperCaseLettersAndDigits)
         {"quote", kValid.substr(1) + "'", false},
         {"blank inside", kValid.substr(0, 14) + " " + kValid.substr(15), false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         qputenv("VALNA_ROLE_PASSWORD", QByteArray::fromStdString(c.value));
         const std::string got = read();
         if (c.accepted) {
@@ -124,10 +124,10 @@ TEST_F(FilterTimeout, EnvironmentThenFileThenThirtySeconds)
     EXPECT_EQ(timeout(), "30");
     settingsFile("[filter]\ntimeout=12\n", QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(timeout(), "12");
-    const struct { const char* value; const char* read; } casos[] = {
+    const struct { const char* value; const char* read; } cases[] = {
         {"5", "5"}, {" 0 ", "0"}, {"86400", "86400"}, {"", "12"},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : cases) {
         qputenv("VALNA_FILTER_TIMEOUT", c.value);
         EXPECT_EQ(timeout(), c.read) << c.value;
     }

@@ -18,9 +18,9 @@ TEST(ColumnFilters, HideTheRowsThatDoNotMatchAcrossReopenings)
     query.setSqlText(QStringLiteral("select n, 'linha ' || n as nome, mod(n, 2) par from generate_series(1, 1000) as n"));
     ui::DBGrid grid;
     grid.bind(query);
-    ui::GridColumn par = ui::column("PAR", QStringLiteral("Par"));
-    par.filterable = false;
-    grid.setColumns({ui::column("N", QStringLiteral("N")), ui::column("NOME", QStringLiteral("Nome")), par});
+    ui::GridColumn parity = ui::column("PAR", QStringLiteral("Par"));
+    parity.filterable = false;
+    grid.setColumns({ui::column("N", QStringLiteral("N")), ui::column("NOME", QStringLiteral("Nome")), parity});
     grid.setColumnFiltersEnabled(true);
     query.open();
     EXPECT_LT(grid.queryModel().rowCount(), 1000) << "the list is read as it scrolls";

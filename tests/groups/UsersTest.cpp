@@ -1,4 +1,4 @@
-#include "GruposFixture.h"
+#include "GroupBrowseFixture.h"
 
 #include "groups/UsersTab.h"
 #include "groups/TF_Grupo_Detalhe_Usuario.h"
@@ -10,42 +10,42 @@
 
 namespace {
 
-db::Query& usuarios() { return parte<db::Query>("Q_Usuario"); }
+db::Query& userRows() { return detailPart<db::Query>("Q_Usuario"); }
 
-void abaUsuarios() { mostraAba("TabSheet1"); }
+void showUsersTab() { showTab("TabSheet1"); }
 
 // The six permissions of the current row as the list shows them.
-QString descricoes()
+QString descriptions()
 {
-    QStringList textos;
-    for (const char* campo : {"AUTORIZA_REQUISICAO_DESCRICAO", "REQUISITAR_DESCRICAO", "CONFIRMA_COMPRA_DESCRICAO",
+    QStringList texts;
+    for (const char* field : {"AUTORIZA_REQUISICAO_DESCRICAO", "REQUISITAR_DESCRICAO", "CONFIRMA_COMPRA_DESCRICAO",
                               "SOLICITA_COMPRA_DESCRICAO", "MANUTENCAO_DESCRICAO", "PERMITE_COMPRA_DIRETA_DESC"})
-        textos << usuarios().fieldByName(QString::fromLatin1(campo)).asString();
-    return textos.join('|');
+        texts << userRows().fieldByName(QString::fromLatin1(field)).asString();
+    return texts.join('|');
 }
 
 } // namespace
 
-class Usuarios : public Grupos {
+class Users : public GroupBrowse {
 protected:
     // The permissions of a stored user, in the order of the list's columns ("<none>" without the row).
-    QString permissoes(int familia, int grupo, const char* usuario)
+    QString permissions(int family, int group, const char* userName)
     {
         return db.scalar(QStringLiteral("SELECT concat_ws('|', autoriza_requisicao, requisitar, confirma_compra, "
                                         "solicita_compra, manutencao, permite_compra_direta) "
                                         "FROM valna_mat.grupo_usuario "
                                         "WHERE codigo_familia = %1 AND codigo_grupo = %2 AND usuario = '%3'")
-                             .arg(familia).arg(grupo).arg(QString::fromLatin1(usuario)));
+                             .arg(family).arg(group).arg(QString::fromLatin1(userName)));
     }
 };
 
 // A user added, changed and removed through the subform; each step is written at once.
-TEST_F(Usuarios, UserAddedChangedAndRemoved)
+TEST_F(Users, UserAddedChangedAndRemoved)
 {
-    abre();
-    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-        abaUsuarios();
-        EXPECT_EQ(usuarios().recordCount(), 2);
+    open();
+    edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        showUsersTab();
+        EXPECT_EQ(userRows().recordCount(), 2);
 
         user->onForm([&](testsupport::FormDriver& s) {
             EXPECT_EQ(s.form().windowTitle(), "Detalhe Grupo Usuário");
@@ -57,9 +57,9 @@ TEST_F(Usuarios, UserAddedChangedAndRemoved)
             EXPECT_FALSE(s.isOpen());
         });
         d.click(QStringLiteral("b_adiciona"));
-        EXPECT_EQ(permissoes(1, 1, "MARIA"), "0|0|0|0|0|0");
-        EXPECT_EQ(usuarios().recordCount(), 3);
-        EXPECT_EQ(descricoes(), "Não|Não|Não|Não|Não|Não");
+        EXPECT_EQ(permissions(1, 1, "MARIA"), "0|0|0|0|0|0");
+        EXPECT_EQ(userRows().recordCount(), 3);
+        EXPECT_EQ(descriptions(), "Não|Não|Não|Não|Não|Não");
 
         // A change keeps the user; only the permissions change.
         user->onForm([&](testsupport::FormDriver& s) {
@@ -69,16 +69,16 @@ TEST_F(Usuarios, UserAddedChangedAndRemoved)
             s.check(QStringLiteral("DBCheckBox5"));   // Permite Compra Direta
             s.click(QStringLiteral("B_Grava"));
         });
-        ASSERT_TRUE(usuarios().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
-        d.doubleClick(QStringLiteral("DBGrid1"), usuarios().recNo());
-        EXPECT_EQ(permissoes(1, 1, "MARIA"), "0|1|0|0|0|1");
-        EXPECT_EQ(descricoes(), "Não|Sim|Não|Não|Não|Sim");
+        ASSERT_TRUE(userRows().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
+        d.doubleClick(QStringLiteral("DBGrid1"), userRows().recNo());
+        EXPECT_EQ(permissions(1, 1, "MARIA"), "0|1|0|0|0|1");
+        EXPECT_EQ(descriptions(), "Não|Sim|Não|Não|Não|Sim");
 
-        ASSERT_TRUE(usuarios().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
+        ASSERT_TRUE(userRows().locate(QStringLiteral("USUARIO"), QStringLiteral("MARIA")));
         user->answer(ui::Answer::Yes);
         d.key(QStringLiteral("DBGrid1"), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_EQ(permissoes(1, 1, "MARIA"), "<none>");
-        EXPECT_EQ(usuarios().recordCount(), 2);
+        EXPECT_EQ(permissions(1, 1, "MARIA"), "<none>");
+        EXPECT_EQ(userRows().recordCount(), 2);
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(user->formsShown(),
@@ -90,42 +90,42 @@ TEST_F(Usuarios, UserAddedChangedAndRemoved)
 
 // On a new group the button stores the group before the subform opens; the menu does not,
 // and the user is stored while the group is not.
-TEST_F(Usuarios, AddingToANewGroup)
+TEST_F(Users, AddingToANewGroup)
 {
     struct Case {
-        bool botao;
-        const char* grupo;   // the group's name afterwards
+        bool byButton;
+        const char* groupName;   // the group's name afterwards
     };
     const Case cases[] = {{true, "Material de desenho"}, {false, "<none>"}};
-    abre();
+    open();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.botao);
+        SCOPED_TRACE(c.byButton);
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_usuario WHERE codigo_familia = 1 AND codigo_grupo = 8"));
         db.exec(QStringLiteral("DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8"));
         user->onForm([&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
-            abaUsuarios();
+            showUsersTab();
             user->onForm([&](testsupport::FormDriver& s) {
                 EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo "
                                                   "WHERE codigo_familia = 1 AND codigo_grupo = 8")),
-                          c.botao ? 1 : 0);
+                          c.byButton ? 1 : 0);
                 s.enter(QStringLiteral("DBEdit1"), QStringLiteral("JOAO"));
                 s.check(QStringLiteral("DBCheckBox1"));
                 s.click(QStringLiteral("B_Grava"));
             });
-            if (c.botao)
+            if (c.byButton)
                 d.click(QStringLiteral("b_adiciona"));
             else
                 d.key(QStringLiteral("DBGrid1"), Qt::Key_Insert);
-            EXPECT_EQ(permissoes(1, 8, "JOAO"), "1|0|0|0|0|0");
+            EXPECT_EQ(permissions(1, 8, "JOAO"), "1|0|0|0|0|0");
             user->answer(ui::Answer::No);
             d.click(QStringLiteral("B_Sair"));
             EXPECT_FALSE(d.isOpen());
         });
-        lista().click(QStringLiteral("B_Novo"));
-        EXPECT_EQ(coluna(1, 8, "nome"), c.grupo);
-        EXPECT_EQ(permissoes(1, 8, "JOAO"), "1|0|0|0|0|0");
+        browseDriver().click(QStringLiteral("B_Novo"));
+        EXPECT_EQ(storedColumn(1, 8, "nome"), c.groupName);
+        EXPECT_EQ(permissions(1, 8, "JOAO"), "1|0|0|0|0|0");
     }
     EXPECT_EQ(user->unplanned(), 0);
 }

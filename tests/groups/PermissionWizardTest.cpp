@@ -1,4 +1,4 @@
-#include "GruposFixture.h"
+#include "GroupBrowseFixture.h"
 #include "support/QtPrinters.h"
 
 #include "groups/TF_GrupoAdicionaPermissao.h"
@@ -15,12 +15,12 @@ namespace {
 using Wizard = TF_GrupoAdicionaPermissao;
 
 // The permission wizard opened from the browse's "&Permissões"; the test acts on it while open.
-class Permissoes : public Grupos {
+class PermissionWizard : public GroupBrowse {
 protected:
     void SetUp() override
     {
-        Grupos::SetUp();
-        abre();
+        GroupBrowse::SetUp();
+        open();
     }
     void wizard(std::function<void(Wizard&, testsupport::FormDriver&)> script)
     {
@@ -28,7 +28,7 @@ protected:
             auto& w = dynamic_cast<Wizard&>(d.form());
             script(w, d);
         });
-        lista().click("b_permissao");
+        browseDriver().click("b_permissao");
     }
     // A control of the wizard, by object name.
     template <class T>
@@ -57,20 +57,20 @@ protected:
         QCoreApplication::processEvents();
     }
     // The permission rows of a user: "family/group:flags" in key order.
-    QString permissoes(const char* usuario)
+    QString permissions(const char* userName)
     {
         return db.scalar(QStringLiteral(
                              "SELECT coalesce(string_agg(format('%s/%s:%s%s%s%s%s%s', codigo_familia, codigo_grupo, "
                              "autoriza_requisicao, confirma_compra, requisitar, manutencao, permite_compra_direta, "
                              "solicita_compra), ' ' ORDER BY codigo_familia, codigo_grupo), '') "
                              "FROM valna_mat.grupo_usuario WHERE usuario = '%1'")
-                             .arg(QString::fromLatin1(usuario)));
+                             .arg(QString::fromLatin1(userName)));
     }
 };
 
-TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
+TEST_F(PermissionWizard, OpensWithDefaultsAndListsByTheRadios)
 {
-    const QString joao = permissoes("JOAO");
+    const QString joao = permissions("JOAO");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         EXPECT_EQ(w.windowTitle(), "Adicionar Permissões");
         EXPECT_EQ(part<QToolButton>(w, "B_OK").text(), "&Confirmar");
@@ -82,19 +82,19 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
         EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"})) << "materials and services, active";
 
         const struct {
-            const char* situacao;
-            const char* relacionados;
+            const char* status;
+            const char* related;
             QStringList rows;
-        } filtros[] = {
+        } filters[] = {
             {"RDAtivos", "RDProdutos", {"3/1", "3/2"}},
             {"RDInativos", "RDTodosMatProd", {"1/7", "4/2"}},
             {"RDTodosAtivos", "RDTodosMatProd", {"1/1", "1/2", "1/7", "2/1", "2/2", "3/1", "3/2", "4/1", "4/2"}},
             {"RDAtivos", "RDMateriais", {"1/1", "1/2", "2/1", "2/2", "4/1"}},
         };
-        for (const auto& f : filtros) {
-            d.check(f.situacao);
-            d.check(f.relacionados);
-            EXPECT_EQ(rows(w), f.rows) << f.situacao << ' ' << f.relacionados;
+        for (const auto& f : filters) {
+            d.check(f.status);
+            d.check(f.related);
+            EXPECT_EQ(rows(w), f.rows) << f.status << ' ' << f.related;
         }
 
         // A blank user is no user: nothing is granted or removed.
@@ -105,11 +105,11 @@ TEST_F(Permissoes, OpensWithDefaultsAndListsByTheRadios)
         EXPECT_TRUE(d.isOpen());
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("JOAO"), joao);
+    EXPECT_EQ(permissions("JOAO"), joao);
     EXPECT_EQ(user->unplanned(), 0);
 }
 
-TEST_F(Permissoes, CheckBoxesFollowTodos)
+TEST_F(PermissionWizard, CheckBoxesFollowTodos)
 {
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         QCheckBox* six[] = {&part<QCheckBox>(w, "CBoxAutReq"), &part<QCheckBox>(w, "CBoxRequisitar"),
@@ -135,9 +135,9 @@ TEST_F(Permissoes, CheckBoxesFollowTodos)
     });
 }
 
-TEST_F(Permissoes, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
+TEST_F(PermissionWizard, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
 {
-    const QString joao = permissoes("JOAO");
+    const QString joao = permissions("JOAO");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         d.enter("Edit_Usuario", "valna_demo");
         EXPECT_EQ(part<ui::DBEdit>(w, "Edit_Usuario").text(), "VALNA_DEMO");
@@ -155,11 +155,11 @@ TEST_F(Permissoes, ConfirmGrantsTheCheckedAndRemovesTheUncheckedPairs)
         EXPECT_TRUE(d.isOpen());
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("VALNA_DEMO"), "1/1:101111 2/1:101111");
-    EXPECT_EQ(permissoes("JOAO"), joao);
+    EXPECT_EQ(permissions("VALNA_DEMO"), "1/1:101111 2/1:101111");
+    EXPECT_EQ(permissions("JOAO"), joao);
 }
 
-TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
+TEST_F(PermissionWizard, RowsAGridFilterHidesAreLeftAlone)
 {
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         d.enter("Edit_Usuario", "MARIA");
@@ -185,58 +185,58 @@ TEST_F(Permissoes, RowsAGridFilterHidesAreLeftAlone)
         d.click("B_OK");
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("MARIA"), "1/1:001111 1/2:001111");
-    EXPECT_EQ(permissoes("JOAO"), "");
+    EXPECT_EQ(permissions("MARIA"), "1/1:001111 1/2:001111");
+    EXPECT_EQ(permissions("JOAO"), "");
 }
 
 // Family 50 with 150 groups: the list of every group (159 pairs) outgrows its first read.
-class PermissoesMuitosGrupos : public Permissoes {
+class PermissionWizardManyGroups : public PermissionWizard {
 protected:
-    static constexpr int kPares = 159;
+    static constexpr int kPairs = 159;
     void SetUp() override
     {
-        Permissoes::SetUp();
+        PermissionWizard::SetUp();
         db.exec(QStringLiteral(
             "INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (50, 'Família de permissões');"
             "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome, indice_tolerancia, ativo)"
             "  SELECT 50, n, 'Grupo ' || n, 0, 1 FROM generate_series(1, 150) AS n"));
     }
     // The list of every group for the user, as read first.
-    static void todosPara(Wizard& w, testsupport::FormDriver& d, const char* usuario)
+    static void listAllFor(Wizard& w, testsupport::FormDriver& d, const char* userName)
     {
         d.check("RDTodosAtivos");
         d.check("RDTodosMatProd");
-        d.enter("Edit_Usuario", QString::fromLatin1(usuario));
-        ASSERT_LT(w.Q_FamiliaGrupo.fetchedCount(), kPares) << "the list is read in pages";
+        d.enter("Edit_Usuario", QString::fromLatin1(userName));
+        ASSERT_LT(w.Q_FamiliaGrupo.fetchedCount(), kPairs) << "the list is read in pages";
     }
     // The groups matching the condition, as permission rows with the default flags.
-    QString grupos(const char* condicao)
+    QString groupsWhere(const char* condition)
     {
         return db.scalar(QStringLiteral("SELECT coalesce(string_agg(format('%s/%s:001111', codigo_familia, codigo_grupo), "
                                         "' ' ORDER BY codigo_familia, codigo_grupo), '') FROM valna_mat.grupo WHERE %1")
-                             .arg(QString::fromLatin1(condicao)));
+                             .arg(QString::fromLatin1(condition)));
     }
 };
 
 // JOAO holds 1/1: each button reaches every pair, read or not, and the confirmation writes them all.
-TEST_F(PermissoesMuitosGrupos, SelectionButtonsAndConfirmReachEveryPair)
+TEST_F(PermissionWizardManyGroups, SelectionButtonsAndConfirmReachEveryPair)
 {
     db.exec(QStringLiteral("CREATE TABLE public.joao AS SELECT * FROM valna_mat.grupo_usuario WHERE usuario = 'JOAO'"));
     const struct {
-        const char* botao;
-        const char* concedidos;
-    } casos[] = {
+        const char* button;
+        const char* granted;
+    } cases[] = {
         {"B_InverterSelecao", "(codigo_familia, codigo_grupo) <> (1, 1)"},
         {"B_SelecionaTodos", "true"},
         {"B_DesmarcarTodos", "false"},
     };
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
-        for (const auto& c : casos) {
-            todosPara(w, d, "JOAO");
-            d.click(c.botao);
+        for (const auto& c : cases) {
+            listAllFor(w, d, "JOAO");
+            d.click(c.button);
             d.click("B_OK");
-            EXPECT_EQ(user->messageTexts().back(), "Permissão concluída!") << c.botao;
-            EXPECT_EQ(permissoes("JOAO"), grupos(c.concedidos)) << c.botao;
+            EXPECT_EQ(user->messageTexts().back(), "Permissão concluída!") << c.button;
+            EXPECT_EQ(permissions("JOAO"), groupsWhere(c.granted)) << c.button;
             db.exec(QStringLiteral("DELETE FROM valna_mat.grupo_usuario WHERE usuario = 'JOAO';"
                                    "INSERT INTO valna_mat.grupo_usuario SELECT * FROM public.joao"));
         }
@@ -245,7 +245,7 @@ TEST_F(PermissoesMuitosGrupos, SelectionButtonsAndConfirmReachEveryPair)
 }
 
 // The pair 2/1 cannot be removed: the grants and removals before it are undone with it.
-TEST_F(PermissoesMuitosGrupos, AFailureLeavesEveryPairAsItWas)
+TEST_F(PermissionWizardManyGroups, AFailureLeavesEveryPairAsItWas)
 {
     db.exec(QStringLiteral(
         "INSERT INTO valna_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario) VALUES (1, 2, 'JOAO'), (2, 1, 'JOAO');"
@@ -253,9 +253,9 @@ TEST_F(PermissoesMuitosGrupos, AFailureLeavesEveryPairAsItWas)
         "  BEGIN RAISE EXCEPTION 'Par %/% recusado.', OLD.codigo_familia, OLD.codigo_grupo; END $$;"
         "CREATE TRIGGER recusa_par BEFORE DELETE ON valna_mat.grupo_usuario FOR EACH ROW"
         "  WHEN (OLD.codigo_familia = 2 AND OLD.codigo_grupo = 1) EXECUTE FUNCTION public.recusa_par()"));
-    const QString joao = permissoes("JOAO");
+    const QString joao = permissions("JOAO");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
-        todosPara(w, d, "JOAO");
+        listAllFor(w, d, "JOAO");
         d.click("B_InverterSelecao");
         d.click("B_OK");
         ASSERT_EQ(user->messages().size(), 1u);
@@ -264,41 +264,41 @@ TEST_F(PermissoesMuitosGrupos, AFailureLeavesEveryPairAsItWas)
         EXPECT_TRUE(user->messages()[0].text.contains("Par 2/1 recusado.")) << user->messages()[0].text.toStdString();
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("JOAO"), joao);
+    EXPECT_EQ(permissions("JOAO"), joao);
 }
 
 // "&Confirmar" with a user typed but not left: the list holds another user's marks, or nobody's.
 // It shows that user's marks instead and writes nothing; confirmed again, it writes.
-TEST_F(Permissoes, ATypedUserIsLoadedBeforeAnythingIsWritten)
+TEST_F(PermissionWizard, ATypedUserIsLoadedBeforeAnythingIsWritten)
 {
-    const QString joao = permissoes("JOAO");
-    const QString aviso = QStringLiteral("A lista foi carregada com as permissões de %1. Confira as marcas e confirme novamente.");
+    const QString joao = permissions("JOAO");
+    const QString warning = QStringLiteral("A lista foi carregada com as permissões de %1. Confira as marcas e confirme novamente.");
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
         d.type("Edit_Usuario", "JOAO");
         d.click("B_OK");
-        EXPECT_EQ(user->messageTexts(), QStringList{aviso.arg("JOAO")});
+        EXPECT_EQ(user->messageTexts(), QStringList{warning.arg("JOAO")});
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2", "2/1", "2/2", "4/1"}));
 
         mark(w, 2, true);
         d.type("Edit_Usuario", "MARIA");
         d.click("B_OK");
-        EXPECT_EQ(user->messageTexts().back(), aviso.arg("MARIA"));
+        EXPECT_EQ(user->messageTexts().back(), warning.arg("MARIA"));
         EXPECT_EQ(rows(w), QStringList({"1/1", "1/2", "2/1", "2/2", "4/1"}));
-        EXPECT_EQ(permissoes("JOAO"), joao);
+        EXPECT_EQ(permissions("JOAO"), joao);
 
         mark(w, 2, true);
         d.click("B_OK");
         EXPECT_EQ(user->messageTexts().back(), "Permissão concluída!");
         d.click("B_Cancela");
     });
-    EXPECT_EQ(permissoes("JOAO"), joao);
-    EXPECT_EQ(permissoes("MARIA"), "2/1:001111");
+    EXPECT_EQ(permissions("JOAO"), joao);
+    EXPECT_EQ(permissions("MARIA"), "2/1:001111");
 }
 
-TEST_F(Permissoes, UserSearchFillsTheUserAndShowsTheirGroups)
+TEST_F(PermissionWizard, UserSearchFillsTheUserAndShowsTheirGroups)
 {
     wizard([&](Wizard& w, testsupport::FormDriver& d) {
-        user->onForm(escolhe("JOAO"));
+        user->onForm(pickByWord("JOAO"));
         d.key("Edit_Usuario", Qt::Key_F3);
         EXPECT_EQ(part<ui::DBEdit>(w, "Edit_Usuario").text(), "JOAO");
         EXPECT_EQ(rows(w), QStringList({"1/1+", "1/2", "2/1", "2/2", "4/1"}));

@@ -1,39 +1,39 @@
-#include "ServicoFixture.h"
+#include "ServiceFixture.h"
 
 #include "ui/DBEdit.h"
 
 namespace {
 
 // Two users at the group browse, each with a detail form of its own.
-class CodigoConcorrente : public ComDialogoDeErro {
+class ConcurrentCode : public WithErrorDialog {
 protected:
     // A new group of family 1 begun in the detail form: the code proposed, then the name typed.
-    static void comeca(testsupport::FormDriver& d, const QString& nome)
+    static void beginGroup(testsupport::FormDriver& d, const QString& name)
     {
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit2")).text(), "8");
-        d.enter(QStringLiteral("DBEdit3"), nome);
+        d.enter(QStringLiteral("DBEdit3"), name);
     }
 };
 
 // Both forms proposed the family's next code; the second save is refused by the database's
 // unique key, worded by the error dialog, keeps what was typed and goes through with another code.
-TEST_F(CodigoConcorrente, SecondSaveOfTheSameProposedCodeIsRefusedAndSucceedsWithAnother)
+TEST_F(ConcurrentCode, SecondSaveOfTheSameProposedCodeIsRefusedAndSucceedsWithAnother)
 {
-    TF_Grupo outro(DataModule_Library->Database1);
-    outro.show();
-    QString mensagem;
+    TF_Grupo otherBrowse(DataModule_Library->Database1);
+    otherBrowse.show();
+    QString message;
     user->onForm([&](testsupport::FormDriver& d) {
-        comeca(d, QStringLiteral("Desenho técnico"));
+        beginGroup(d, QStringLiteral("Desenho técnico"));
 
         user->onForm([&](testsupport::FormDriver& d2) {
-            comeca(d2, QStringLiteral("Material de limpeza"));
+            beginGroup(d2, QStringLiteral("Material de limpeza"));
             d2.click(QStringLiteral("B_Grava"));
             EXPECT_FALSE(d2.isOpen());
         });
-        testsupport::FormDriver(outro).click(QStringLiteral("B_Novo"));
+        testsupport::FormDriver(otherBrowse).click(QStringLiteral("B_Novo"));
 
-        leErro(mensagem);
+        readError(message);
         d.click(QStringLiteral("B_Grava"));
         ASSERT_TRUE(d.isOpen());
         EXPECT_EQ(d.find<ui::DBEdit>(QStringLiteral("DBEdit1")).text(), "1");
@@ -44,20 +44,20 @@ TEST_F(CodigoConcorrente, SecondSaveOfTheSameProposedCodeIsRefusedAndSucceedsWit
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
-    lista().click(QStringLiteral("B_Novo"));
+    browseDriver().click(QStringLiteral("B_Novo"));
 
     // The table has row policies, so the server names no key values in the error.
-    EXPECT_EQ(mensagem.toStdString(), "Registro já cadastrado em VALNA_MAT.GRUPO.");
+    EXPECT_EQ(message.toStdString(), "Registro já cadastrado em VALNA_MAT.GRUPO.");
     EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe", "F_Erro"}));
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
-    EXPECT_EQ(coluna(1, 8, "nome"), "Material de limpeza");
-    EXPECT_EQ(coluna(1, 9, "nome"), "Desenho técnico");
+    EXPECT_EQ(storedColumn(1, 8, "nome"), "Material de limpeza");
+    EXPECT_EQ(storedColumn(1, 9, "nome"), "Desenho técnico");
     // The refused save published nothing; each stored group went out once, as a new group.
-    const auto recebidos = peer.received();
-    ASSERT_EQ(recebidos.size(), 2u);
-    EXPECT_NE(recebidos[0].body.find(R"("codigo_grupo":8,"descricao":"Material de limpeza")"), std::string::npos);
-    EXPECT_NE(recebidos[1].body.find(R"("operacao":"insert")"), std::string::npos);
-    EXPECT_NE(recebidos[1].body.find(R"("codigo_grupo":9,"descricao":"Desenho técnico")"), std::string::npos);
+    const auto received = peer.received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[0].body.find(R"("codigo_grupo":8,"descricao":"Material de limpeza")"), std::string::npos);
+    EXPECT_NE(received[1].body.find(R"("operacao":"insert")"), std::string::npos);
+    EXPECT_NE(received[1].body.find(R"("codigo_grupo":9,"descricao":"Desenho técnico")"), std::string::npos);
 }
 
 } // namespace

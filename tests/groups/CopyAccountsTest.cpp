@@ -1,4 +1,4 @@
-#include "GruposFixture.h"
+#include "GroupBrowseFixture.h"
 #include "support/QtPrinters.h"
 
 #include "groups/AccountCopy.h"
@@ -17,21 +17,21 @@ using groups::CopyTarget;
 
 // Copies of the demo's account record of group 1/1 for company 1, which has one row in each
 // category list.
-class CopiaContas : public Grupos {
+class CopyAccounts : public GroupBrowse {
 protected:
-    std::vector<groups::CopyOutcome> copia(const std::vector<CopyTarget>& destinos, bool substitui = false,
-                                           std::function<bool(std::size_t)> continua = {})
+    std::vector<groups::CopyOutcome> copyTo(const std::vector<CopyTarget>& targets, bool replace = false,
+                                            std::function<bool(std::size_t)> keepGoing = {})
     {
-        groups::AccountCopy copia(DataModule_Library->Database1, idOrigem());
-        return copia.run(destinos, substitui, continua);
+        groups::AccountCopy copier(DataModule_Library->Database1, sourceId());
+        return copier.run(targets, replace, keepGoing);
     }
-    QString idOrigem()
+    QString sourceId()
     {
         return db.scalar(QStringLiteral("SELECT id_grupo_conta_contabil FROM valna_mat.grupo_conta_contabil "
                                         "WHERE codigo_familia = 1 AND codigo_grupo = 1 AND codigo_empresa = 1"));
     }
     // The accounts of a target's record and of its list rows, as stored ("<none>" without it).
-    QString contas(int familia, int grupo, int empresa)
+    QString storedAccounts(int family, int group, int company)
     {
         return db.scalar(QStringLiteral(
             "SELECT concat_ws('|', g.conta_estoque, g.conta_despesa_estoque, g.id_historico_estoque, "
@@ -42,33 +42,33 @@ protected:
             "     FROM valna_mat.grupo_conta_estoque_categoria e WHERE e.id_grupo_conta_contabil = g.id_grupo_conta_contabil)) "
             "FROM valna_mat.grupo_conta_contabil g "
             "WHERE codigo_familia = %1 AND codigo_grupo = %2 AND codigo_empresa = %3")
-                             .arg(familia).arg(grupo).arg(empresa));
+                             .arg(family).arg(group).arg(company));
     }
-    const QString kOrigem = QStringLiteral("4|22|1|2|1:15|1:4");
+    const QString kSource = QStringLiteral("4|22|1|2|1:15|1:4");
 };
 
 // Company 4 posts to its head company's chart; company 3 has a chart of its own without the
 // record's account numbers and receives nothing, not even the rows its chart could take.
-TEST_F(CopiaContas, CopiesToTheCompaniesWhoseChartHasEveryAccount)
+TEST_F(CopyAccounts, CopiesToTheCompaniesWhoseChartHasEveryAccount)
 {
-    const auto r = copia({{1, 1, 4}, {1, 1, 3}});
+    const auto r = copyTo({{1, 1, 4}, {1, 1, 3}});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].result, CopyResult::Copied);
     EXPECT_EQ(r[1].result, CopyResult::Refused);
     EXPECT_EQ(r[1].message, QStringLiteral("Conta Estoque inválida !"));
-    EXPECT_EQ(contas(1, 1, 4), kOrigem);
-    EXPECT_EQ(contas(1, 1, 3), QStringLiteral("<none>"));
+    EXPECT_EQ(storedAccounts(1, 1, 4), kSource);
+    EXPECT_EQ(storedAccounts(1, 1, 3), QStringLiteral("<none>"));
 }
 
 // What the account dialog refuses on saving refuses the copy, with the same message; the
 // database is put back after each case.
-TEST_F(CopiaContas, RefusesWhatTheAccountDialogRefuses)
+TEST_F(CopyAccounts, RefusesWhatTheAccountDialogRefuses)
 {
     const struct {
         const char* change;
         const char* undo;
         const char* message;
-    } casos[] = {
+    } cases[] = {
         {"UPDATE valna_fis.conta_contabil SET tipo_classificacao = 'A' WHERE conta = 51101",
          "UPDATE valna_fis.conta_contabil SET tipo_classificacao = 'D' WHERE conta = 51101",
          "Conta contábil informado não é uma Conta de Despesa!"},
@@ -83,43 +83,43 @@ TEST_F(CopiaContas, RefusesWhatTheAccountDialogRefuses)
          "UPDATE valna_ger.objeto_custo SET ativo = 1 WHERE codigo_objeto_custo = 2",
          "Atenção! Objeto de Custo inexistente! Por favor Verifique!"},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : cases) {
         db.exec(QString::fromUtf8(c.change));
-        const auto r = copia({{1, 2, 1}});
+        const auto r = copyTo({{1, 2, 1}});
         EXPECT_EQ(r[0].result, CopyResult::Refused) << c.message;
         EXPECT_EQ(r[0].message, QString::fromUtf8(c.message));
-        EXPECT_EQ(contas(1, 2, 1), QStringLiteral("<none>"));
+        EXPECT_EQ(storedAccounts(1, 2, 1), QStringLiteral("<none>"));
         db.exec(QString::fromUtf8(c.undo));
     }
 }
 
-TEST_F(CopiaContas, CopiesToSeveralGroups)
+TEST_F(CopyAccounts, CopiesToSeveralGroups)
 {
-    const auto r = copia({{1, 2, 1}, {2, 1, 1}, {4, 2, 1}});
+    const auto r = copyTo({{1, 2, 1}, {2, 1, 1}, {4, 2, 1}});
     for (const auto& o : r)
         EXPECT_EQ(o.result, CopyResult::Copied) << o.message.toStdString();
-    for (auto [familia, grupo] : {std::pair{1, 2}, {2, 1}, {4, 2}})
-        EXPECT_EQ(contas(familia, grupo, 1), kOrigem) << familia << "/" << grupo;
+    for (auto [family, group] : {std::pair{1, 2}, {2, 1}, {4, 2}})
+        EXPECT_EQ(storedAccounts(family, group, 1), kSource) << family << "/" << group;
 }
 
 // Group 3/1 has a record of its own for company 1.
-TEST_F(CopiaContas, ReplacesAnExistingRecordOnlyWhenAsked)
+TEST_F(CopyAccounts, ReplacesAnExistingRecordOnlyWhenAsked)
 {
-    const QString proprio = contas(3, 1, 1);
-    auto r = copia({{3, 1, 1}});
+    const QString ownRecord = storedAccounts(3, 1, 1);
+    auto r = copyTo({{3, 1, 1}});
     EXPECT_EQ(r[0].result, CopyResult::Kept);
     EXPECT_FALSE(r[0].message.isEmpty());
-    EXPECT_EQ(contas(3, 1, 1), proprio);
+    EXPECT_EQ(storedAccounts(3, 1, 1), ownRecord);
 
-    r = copia({{3, 1, 1}}, true);
+    r = copyTo({{3, 1, 1}}, true);
     EXPECT_EQ(r[0].result, CopyResult::Replaced);
-    EXPECT_EQ(contas(3, 1, 1), kOrigem);
+    EXPECT_EQ(storedAccounts(3, 1, 1), kSource);
 }
 
 // On a host database whose records have no unique key per group and company and whose category
 // rows have plain foreign keys: no duplicate record, no category row of a replaced record left.
 // Here 3/1 holds two records for company 1, one of them with a row in each list.
-TEST_F(CopiaContas, KeepsAndReplacesWithoutAUniqueKeyOrCascade)
+TEST_F(CopyAccounts, KeepsAndReplacesWithoutAUniqueKeyOrCascade)
 {
     db.exec(QStringLiteral(
         "ALTER TABLE valna_mat.grupo_conta_contabil DROP CONSTRAINT uk_grupo_conta_contabil_empresa;"
@@ -134,61 +134,61 @@ TEST_F(CopiaContas, KeepsAndReplacesWithoutAUniqueKeyOrCascade)
         "INSERT INTO valna_mat.grupo_conta_estoque_categoria"
         "  VALUES (nextval('valna_mat.sq_grupo_conta_est_categoria'), currval('valna_mat.sq_grupo_conta_contabil'), 1, 4)"));
     // A target's records, then the rows of its sales and stock-entry lists: "records:sales:entry".
-    const auto linhas = [&](int familia, int grupo) {
-        const QString chave = QStringLiteral("g.codigo_familia = %1 AND g.codigo_grupo = %2 AND g.codigo_empresa = 1")
-                                  .arg(familia).arg(grupo);
+    const auto rowCounts = [&](int family, int group) {
+        const QString where = QStringLiteral("g.codigo_familia = %1 AND g.codigo_grupo = %2 AND g.codigo_empresa = 1")
+                                  .arg(family).arg(group);
         return db.scalar(QStringLiteral(
                              "SELECT (SELECT count(*) FROM valna_mat.grupo_conta_contabil g WHERE %1) || ':' ||"
                              " (SELECT count(*) FROM valna_mat.grupo_conta_venda_categoria JOIN valna_mat.grupo_conta_contabil g"
                              "    USING (id_grupo_conta_contabil) WHERE %1) || ':' ||"
                              " (SELECT count(*) FROM valna_mat.grupo_conta_estoque_categoria JOIN valna_mat.grupo_conta_contabil g"
                              "    USING (id_grupo_conta_contabil) WHERE %1)")
-                             .arg(chave));
+                             .arg(where));
     };
     const struct {
-        int familia, grupo;
-        bool substitui;
-        CopyResult resultado;
-        const char* linhas;
-    } casos[] = {
+        int family, group;
+        bool replace;
+        CopyResult result;
+        const char* counts;
+    } cases[] = {
         {1, 2, false, CopyResult::Copied, "1:1:1"},
         {1, 2, false, CopyResult::Kept, "1:1:1"},
         {3, 1, false, CopyResult::Kept, "2:1:1"},
         {3, 1, true, CopyResult::Replaced, "1:1:1"},
         {1, 2, true, CopyResult::Replaced, "1:1:1"},
     };
-    for (const auto& c : casos) {
-        const auto r = copia({{double(c.familia), double(c.grupo), 1}}, c.substitui);
-        EXPECT_EQ(r[0].result, c.resultado) << c.familia << "/" << c.grupo << " " << r[0].message.toStdString();
-        EXPECT_EQ(linhas(c.familia, c.grupo), QString::fromLatin1(c.linhas)) << c.familia << "/" << c.grupo;
+    for (const auto& c : cases) {
+        const auto r = copyTo({{double(c.family), double(c.group), 1}}, c.replace);
+        EXPECT_EQ(r[0].result, c.result) << c.family << "/" << c.group << " " << r[0].message.toStdString();
+        EXPECT_EQ(rowCounts(c.family, c.group), QString::fromLatin1(c.counts)) << c.family << "/" << c.group;
     }
-    EXPECT_EQ(contas(3, 1, 1), kOrigem);
+    EXPECT_EQ(storedAccounts(3, 1, 1), kSource);
 }
 
-TEST_F(CopiaContas, AStopKeepsWhatWasDoneAndReportsTheRest)
+TEST_F(CopyAccounts, AStopKeepsWhatWasDoneAndReportsTheRest)
 {
-    const auto r = copia({{1, 2, 1}, {2, 1, 1}, {2, 2, 1}}, false, [](std::size_t feitos) { return feitos < 1; });
+    const auto r = copyTo({{1, 2, 1}, {2, 1, 1}, {2, 2, 1}}, false, [](std::size_t done) { return done < 1; });
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].result, CopyResult::Copied);
     EXPECT_EQ(r[1].result, CopyResult::NotReached);
     EXPECT_EQ(r[2].result, CopyResult::NotReached);
-    EXPECT_EQ(contas(1, 2, 1), kOrigem);
-    EXPECT_EQ(contas(2, 1, 1), QStringLiteral("<none>"));
+    EXPECT_EQ(storedAccounts(1, 2, 1), kSource);
+    EXPECT_EQ(storedAccounts(2, 1, 1), QStringLiteral("<none>"));
 }
 
 namespace {
 
 // Ticks the items of a check list whose text starts with one of the prefixes.
-void marca(testsupport::FormDriver& d, const char* lista, QStringList prefixos)
+void tick(testsupport::FormDriver& d, const char* list, QStringList prefixes)
 {
-    auto& l = d.find<QListWidget>(QString::fromLatin1(lista));
+    auto& l = d.find<QListWidget>(QString::fromLatin1(list));
     for (int i = 0; i < l.count(); ++i)
-        for (const QString& p : prefixos)
+        for (const QString& p : prefixes)
             if (l.item(i)->text().startsWith(p))
                 l.item(i)->setCheckState(Qt::Checked);
 }
 
-QStringList resultados(testsupport::FormDriver& d)
+QStringList outcomeRows(testsupport::FormDriver& d)
 {
     auto& lv = d.find<QTreeWidget>(QStringLiteral("LV_Resultado"));
     QStringList out;
@@ -200,38 +200,38 @@ QStringList resultados(testsupport::FormDriver& d)
 } // namespace
 
 // The command and its menu item need both the insert and the update right.
-TEST_F(CopiaContas, CommandNeedsTheInsertAndUpdateRights)
+TEST_F(CopyAccounts, CommandNeedsTheInsertAndUpdateRights)
 {
     const struct {
         int noInsert, noUpdate;
         bool enabled;
-    } casos[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
-    for (const auto& c : casos) {
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
         db.exec(QStringLiteral("UPDATE valna.restricao_usuario SET no_insert = %1, no_update = %2 "
                                "WHERE usuario = 'VALNA_DEMO'").arg(c.noInsert).arg(c.noUpdate));
-        abre();
-        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        open();
+        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             EXPECT_EQ(d.find<QToolButton>(QStringLiteral("b_CopiaConta")).isEnabled(), c.enabled)
                 << c.noInsert << c.noUpdate;
-            EXPECT_EQ(parte<QAction>("CopiaConta1").isEnabled(), c.enabled);
+            EXPECT_EQ(detailPart<QAction>("CopiaConta1").isEnabled(), c.enabled);
             d.click(QStringLiteral("B_Sair"));
         });
     }
 }
 
 // The dialog copies to the ticked companies and groups and lists what became of each.
-TEST_F(CopiaContas, DialogListsTheOutcomeOfEveryTarget)
+TEST_F(CopyAccounts, DialogListsTheOutcomeOfEveryTarget)
 {
-    abre();
-    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-        ASSERT_TRUE(parte<db::Query>("Q_GrupoConta").locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
+    open();
+    edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        ASSERT_TRUE(detailPart<db::Query>("Q_GrupoConta").locate(QStringLiteral("CODIGO_EMPRESA"), 1.0));
         user->onForm([&](testsupport::FormDriver& c) {
-            marca(c, "LB_Empresas", {QStringLiteral("3 - "), QStringLiteral("4 - ")});
+            tick(c, "LB_Empresas", {QStringLiteral("3 - "), QStringLiteral("4 - ")});
             c.click(QStringLiteral("B_SelecionaTodosGrupos"));
             c.click(QStringLiteral("B_InverterSelecaoGrupos"));
-            marca(c, "LB_Grupos", {QStringLiteral("1/1 "), QStringLiteral("1/2 ")});
+            tick(c, "LB_Grupos", {QStringLiteral("1/1 "), QStringLiteral("1/2 ")});
             c.click(QStringLiteral("B_OK"));
-            EXPECT_EQ(resultados(c),
+            EXPECT_EQ(outcomeRows(c),
                       QStringList({"Empresa 3 - Grupo 1/1 Materiais de escritório - Papelaria: Conta Estoque inválida !",
                                    "Empresa 3 - Grupo 1/2 Materiais de escritório - Informática: Conta Estoque inválida !",
                                    "Empresa 4 - Grupo 1/1 Materiais de escritório - Papelaria: Copiado",
@@ -242,6 +242,6 @@ TEST_F(CopiaContas, DialogListsTheOutcomeOfEveryTarget)
         d.click(QStringLiteral("B_Sair"));
     });
     EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_CopiaConta"}));
-    EXPECT_EQ(contas(1, 2, 4), kOrigem);
-    EXPECT_EQ(contas(1, 2, 3), QStringLiteral("<none>"));
+    EXPECT_EQ(storedAccounts(1, 2, 4), kSource);
+    EXPECT_EQ(storedAccounts(1, 2, 3), QStringLiteral("<none>"));
 }

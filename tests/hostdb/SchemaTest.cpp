@@ -10,7 +10,7 @@ using testsupport::TestDatabase;
 namespace {
 
 // Rows of every child table of group 1/7 (which has no materials).
-const std::vector<std::string> kFilhos = {
+const std::vector<std::string> kChildRows = {
     "INSERT INTO valna_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario) VALUES (1, 7, 'MARIA')",
     "INSERT INTO valna_mat.grupo_fornecedor VALUES (1, 7, 2)",
     "INSERT INTO valna_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho) VALUES (1, 7, 101)",
@@ -24,7 +24,7 @@ const std::vector<std::string> kFilhos = {
     " (nextval('valna_mat.sq_grupo_conta_est_categoria'), 100, 1, 4)",
 };
 
-const std::string kContaFilhos =
+const std::string kCountChildRows =
     "SELECT (SELECT count(*) FROM valna_mat.grupo_usuario WHERE codigo_familia = $1 AND codigo_grupo = $2)"
     " + (SELECT count(*) FROM valna_mat.grupo_fornecedor WHERE codigo_familia = $1 AND codigo_grupo = $2)"
     " + (SELECT count(*) FROM valna_mat.grupo_objeto_empenho WHERE codigo_familia = $1 AND codigo_grupo = $2)"
@@ -35,23 +35,23 @@ const std::string kContaFilhos =
 
 } // namespace
 
-TEST(Esquema, ChildRowsFollowTheGroupsKeyAndGoWithIt)
+TEST(Schema, ChildRowsFollowTheGroupsKeyAndGoWithIt)
 {
     TestDatabase db;
     Session s = host(db);
-    for (const std::string& sql : kFilhos)
+    for (const std::string& sql : kChildRows)
         ASSERT_TRUE(exec(s.get(), sql).ok) << sql << "\n" << exec(s.get(), sql).errorText;
     ASSERT_TRUE(exec(s.get(), "UPDATE valna_mat.grupo SET codigo_grupo = 8, nome = 'Renumerado'"
                               " WHERE codigo_familia = 1 AND codigo_grupo = 7").ok);
-    EXPECT_EQ(exec(s.get(), kContaFilhos, {"1", "7"}).at(), "2") << "only the category rows stay by id";
-    EXPECT_EQ(exec(s.get(), kContaFilhos, {"1", "8"}).at(), "7");
+    EXPECT_EQ(exec(s.get(), kCountChildRows, {"1", "7"}).at(), "2") << "only the category rows stay by id";
+    EXPECT_EQ(exec(s.get(), kCountChildRows, {"1", "8"}).at(), "7");
 
     ASSERT_TRUE(exec(s.get(), "DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 8").ok);
-    EXPECT_EQ(exec(s.get(), kContaFilhos, {"1", "8"}).at(), "0");
+    EXPECT_EQ(exec(s.get(), kCountChildRows, {"1", "8"}).at(), "0");
     EXPECT_EQ(db.count("SELECT count(*) FROM valna_mat.grupo_usuario"), 3) << "other groups keep theirs";
 }
 
-TEST(Esquema, ChildrenThatMayComeBeforeTheirGroup)
+TEST(Schema, ChildrenThatMayComeBeforeTheirGroup)
 {
     // Users, commitments and transfer parameters of a group not stored yet are accepted;
     // the other children need the group.
@@ -73,7 +73,7 @@ TEST(Esquema, ChildrenThatMayComeBeforeTheirGroup)
                         " WHERE codigo_familia = 5"), QStringLiteral("t"));
 }
 
-TEST(Esquema, UsersCompaniesAndIntegrationAsTheScreensReadThem)
+TEST(Schema, UsersCompaniesAndIntegrationAsTheScreensReadThem)
 {
     TestDatabase db;
     const std::string userSearch =
@@ -94,7 +94,7 @@ TEST(Esquema, UsersCompaniesAndIntegrationAsTheScreensReadThem)
     EXPECT_EQ(exec(demo.get(), integration).at(), "1");
 }
 
-TEST(Esquema, KeyedReadsUnderTheRowPoliciesUseTheIndexes)
+TEST(Schema, KeyedReadsUnderTheRowPoliciesUseTheIndexes)
 {
     TestDatabase db;
     Session s = host(db);
@@ -112,7 +112,7 @@ TEST(Esquema, KeyedReadsUnderTheRowPoliciesUseTheIndexes)
     }
 }
 
-TEST(Esquema, NumbersAndDatesReadAsTextWhereTextIsExpected)
+TEST(Schema, NumbersAndDatesReadAsTextWhereTextIsExpected)
 {
     TestDatabase db;
     Session demo = host(db);

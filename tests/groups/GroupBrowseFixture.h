@@ -19,22 +19,22 @@
 #include <type_traits>
 
 // The lookup dialog: searches a word and takes the row found.
-inline testsupport::ScriptedUi::Script escolhe(const QString& palavra)
+inline testsupport::ScriptedUi::Script pickByWord(const QString& word)
 {
-    return [palavra](testsupport::FormDriver& d) {
-        d.type(QStringLiteral("Word_Search"), palavra);
+    return [word](testsupport::FormDriver& d) {
+        d.type(QStringLiteral("Word_Search"), word);
         d.key(Qt::Key_Return);
         d.key(Qt::Key_Return);
     };
 }
 
 // The edition-2 lookup dialog: the values of its first column, then cancelled.
-inline testsupport::ScriptedUi::Script ofertas(QStringList& valores)
+inline testsupport::ScriptedUi::Script collectOffers(QStringList& values)
 {
-    return [&valores](testsupport::FormDriver& d) {
+    return [&values](testsupport::FormDriver& d) {
         db::Query& q = F_PesquisaGlobal2->Query;
         for (q.first(); !q.eof(); q.next())
-            valores << q.field(0).asString();
+            values << q.field(0).asString();
         d.click(QStringLiteral("B_Cancela"));
     };
 }
@@ -42,9 +42,9 @@ inline testsupport::ScriptedUi::Script ofertas(QStringList& valores)
 // A part of the open group detail form, by object name: a control (found by the form driver), a
 // menu item or a list.
 template <class T>
-T& parte(const char* nome)
+T& detailPart(const char* objectName)
 {
-    const QString name = QString::fromLatin1(nome);
+    const QString name = QString::fromLatin1(objectName);
     if constexpr (std::is_base_of_v<QWidget, T>) {
         return testsupport::FormDriver(*F_Grupo_Detalhe).find<T>(name);
     } else {
@@ -55,11 +55,11 @@ T& parte(const char* nome)
 }
 
 // Brings a tab page of the group detail form to the front.
-inline void mostraAba(const char* aba) { parte<QTabWidget>("PageControl1").setCurrentWidget(&parte<QWidget>(aba)); }
+inline void showTab(const char* tab) { detailPart<QTabWidget>("PageControl1").setCurrentWidget(&detailPart<QWidget>(tab)); }
 
 // The module loaded and attached to a login session of a fresh copy of the demo database; a
-// scripted user answers and drives the forms. abre() shows the group browse.
-class Grupos : public ::testing::Test {
+// scripted user answers and drives the forms. open() shows the group browse.
+class GroupBrowse : public ::testing::Test {
 protected:
     testsupport::TestDatabase db;
     testsupport::Session host;
@@ -90,7 +90,7 @@ protected:
         DataModule_Library->Database1.attach(host.get());
     }
 
-    TF_Grupo& abre()
+    TF_Grupo& open()
     {
         browse.reset();
         browse = std::make_unique<TF_Grupo>(DataModule_Library->Database1);
@@ -98,25 +98,25 @@ protected:
         QApplication::setActiveWindow(browse.get());
         return *browse;
     }
-    testsupport::FormDriver lista() { return testsupport::FormDriver(*browse); }
+    testsupport::FormDriver browseDriver() { return testsupport::FormDriver(*browse); }
     db::Query& q() { return browse->Q_Grupo; }
 
     // Opens the detail form on a stored group, as the browse's Altera does.
-    void altera(const QString& nome, testsupport::ScriptedUi::Script script)
+    void edit(const QString& name, testsupport::ScriptedUi::Script script)
     {
-        ASSERT_TRUE(q().locate(QStringLiteral("NOME_GRUPO"), nome));
+        ASSERT_TRUE(q().locate(QStringLiteral("NOME_GRUPO"), name));
         user->onForm(std::move(script));
-        lista().click(QStringLiteral("B_Altera"));
+        browseDriver().click(QStringLiteral("B_Altera"));
     }
 
     // A column of a stored group ("<none>" without the row, "" for null).
-    QString coluna(int familia, int grupo, const char* nome)
+    QString storedColumn(int family, int group, const char* name)
     {
         return db.scalar(QStringLiteral("SELECT %1 FROM valna_mat.grupo WHERE codigo_familia = %2 AND codigo_grupo = %3")
-                             .arg(QString::fromLatin1(nome)).arg(familia).arg(grupo));
+                             .arg(QString::fromLatin1(name)).arg(family).arg(group));
     }
-    void config(const char* campo, const char* valor)
+    void config(const char* field, const char* value)
     {
-        db.exec(QStringLiteral("UPDATE valna.config_valna SET %1 = %2").arg(QString::fromLatin1(campo), QString::fromLatin1(valor)));
+        db.exec(QStringLiteral("UPDATE valna.config_valna SET %1 = %2").arg(QString::fromLatin1(field), QString::fromLatin1(value)));
     }
 };

@@ -1,4 +1,4 @@
-#include "ServicoFixture.h"
+#include "ServiceFixture.h"
 
 #include "ui/DBEdit.h"
 
@@ -7,10 +7,10 @@ namespace {
 using testintegration::Peer;
 
 // The outside service configured and answering.
-class Publicacao : public ComServico {
+class GroupPublication : public WithService {
 protected:
     // The operations of the documents received so far.
-    QStringList operacoes() const
+    QStringList operations() const
     {
         QStringList ops;
         for (const Peer::Received& r : peer.received())
@@ -21,11 +21,11 @@ protected:
     }
     // Saves a new name while the host's link is cut as the service answers by `script`: the
     // save fails, the form stays open in edit state with the change, and `then` goes on there.
-    void gravaPerdendoOLink(Peer::Script script, const std::function<void(testsupport::FormDriver&)>& then)
+    void saveLosingTheLink(Peer::Script script, const std::function<void(testsupport::FormDriver&)>& then)
     {
         script.whileAnswering = [this] { db.cutLink(host); };
         peer.answer(script);
-        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
             d.click(QStringLiteral("B_Grava"));
             EXPECT_TRUE(d.isOpen());
@@ -35,34 +35,34 @@ protected:
             then(d);
         });
     }
-    void grava(const char* campo, const QString& valor)
+    void saveChange(const char* field, const QString& value)
     {
-        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-            if (campo)
-                d.enter(QString::fromLatin1(campo), valor);
+        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+            if (field)
+                d.enter(QString::fromLatin1(field), value);
             d.click(QStringLiteral("B_Grava"));
             EXPECT_FALSE(d.isOpen());
         });
     }
 };
 
-TEST_F(Publicacao, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
+TEST_F(GroupPublication, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
 {
-    grava("DBEdit4", QStringLiteral("7"));
-    EXPECT_TRUE(operacoes().isEmpty());
-    grava("DBEdit3", QStringLiteral("Papelaria"));   // the same name
-    EXPECT_TRUE(operacoes().isEmpty());
-    grava("DBEdit3", QStringLiteral("Papelaria fina"));
-    EXPECT_EQ(operacoes(), QStringList{"update"});
-    altera(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) { d.click(QStringLiteral("B_Grava")); });
-    EXPECT_EQ(operacoes(), QStringList{"update"});
+    saveChange("DBEdit4", QStringLiteral("7"));
+    EXPECT_TRUE(operations().isEmpty());
+    saveChange("DBEdit3", QStringLiteral("Papelaria"));   // the same name
+    EXPECT_TRUE(operations().isEmpty());
+    saveChange("DBEdit3", QStringLiteral("Papelaria fina"));
+    EXPECT_EQ(operations(), QStringList{"update"});
+    edit(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) { d.click(QStringLiteral("B_Grava")); });
+    EXPECT_EQ(operations(), QStringList{"update"});
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
 }
 
 // A group created with Novo in a showing opened for a change goes out as a new group.
-TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
+TEST_F(GroupPublication, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
 {
-    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+    edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria geral"));
         d.click(QStringLiteral("B_Novo"));
         d.enter(QStringLiteral("DBEdit1"), QStringLiteral("5"));
@@ -70,22 +70,22 @@ TEST_F(Publicacao, GroupCreatedInsideAChangeIsPublishedAsAnInsert)
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
-    EXPECT_EQ(operacoes(), QStringList({"update", "insert"}));
-    EXPECT_EQ(coluna(5, 0, "nome"), "Primeiro");   // the first code proposed in a family is 0
+    EXPECT_EQ(operations(), QStringList({"update", "insert"}));
+    EXPECT_EQ(storedColumn(5, 0, "nome"), "Primeiro");   // the first code proposed in a family is 0
 }
 
-TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
+TEST_F(GroupPublication, RefusedPublicationUndoesTheSave)
 {
-    const struct { const char* caso; int status; std::string body; const char* causa; } casos[] = {
+    const struct { const char* what; int status; std::string body; const char* cause; } cases[] = {
         {"service's refusal", 500, R"({"status":"ERRO","message":"Fora do ar"})", "HTTP 500: {"},
         {"error status saying OK", 500, "OK", "HTTP 500: OK"},
         {"error status without a body", 502, "", "HTTP 502: o serviço respondeu sem conteúdo."},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         user->clearMessages();
         peer.answer(Peer::Script::json(c.status, c.body));
-        altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
             d.click(QStringLiteral("B_Grava"));
             EXPECT_TRUE(d.isOpen());
@@ -94,10 +94,10 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
             user->answer(ui::Answer::No);
             d.click(QStringLiteral("B_Sair"));
         });
-        EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+        EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria");
         ASSERT_EQ(user->messages().size(), 2u);
         EXPECT_TRUE(user->messages()[0].text.startsWith(QString::fromUtf8("Erro ao comunicar com o WebHooks \r")
-                                                        + QString::fromUtf8(c.causa)))
+                                                        + QString::fromUtf8(c.cause)))
             << user->messages()[0].text.toStdString();
     }
     // The exchanges stay logged: the log has a session of its own.
@@ -106,9 +106,9 @@ TEST_F(Publicacao, RefusedPublicationUndoesTheSave)
 }
 
 // The host's link is cut while the service answers "OK": the commit cannot follow.
-TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
+TEST_F(GroupPublication, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeWaitsForARetry)
 {
-    gravaPerdendoOLink(Peer::Script(), [&](testsupport::FormDriver& d) {
+    saveLosingTheLink(Peer::Script(), [&](testsupport::FormDriver& d) {
         EXPECT_TRUE(user->messages()[0].text.contains("terminating connection due to administrator command"))
             << user->messages()[0].text.toStdString();
         db.restoreHostSession(host);
@@ -116,38 +116,38 @@ TEST_F(Publicacao, LinkLostAfterTheServiceAcceptedIsLoggedAsPendingAndTheChangeW
         d.click(QStringLiteral("B_Grava"));
         EXPECT_FALSE(d.isOpen());
     });
-    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria fina");
-    EXPECT_EQ(operacoes(), QStringList({"update", "update"}));
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria fina");
+    EXPECT_EQ(operations(), QStringList({"update", "update"}));
 
-    const QString linhas = db.scalar(
+    const QString rows = db.scalar(
         "SELECT string_agg(situacao || '|' || resolve_integracao || '|' || coalesce(id_resolve_integracao - "
         "id_integracao_log, 0), ',' ORDER BY id_integracao_log) FROM valna_mat.integracao_log WHERE chave = '1'");
-    EXPECT_EQ(linhas, QString::fromUtf8("Integração Concluida|0|0,Integração Pendente (Não Gravado no Banco)|0|1,"
-                                        "Integração Concluida|0|0"));
+    EXPECT_EQ(rows, QString::fromUtf8("Integração Concluida|0|0,Integração Pendente (Não Gravado no Banco)|0|1,"
+                                      "Integração Concluida|0|0"));
     EXPECT_EQ(db.count("SELECT count(*) FROM valna_mat.integracao_log WHERE mensagem_retorno LIKE "
                        "'%o serviço guarda uma alteração que o banco não tem. Causa: %administrator command%'"),
               1);
 }
 
-TEST_F(Publicacao, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
+TEST_F(GroupPublication, LinkLostWhileTheServiceRefusesShowsTheRefusalNotTheRollback)
 {
-    gravaPerdendoOLink(Peer::Script::json(500, "Fora do ar"), [&](testsupport::FormDriver& d) {
+    saveLosingTheLink(Peer::Script::json(500, "Fora do ar"), [&](testsupport::FormDriver& d) {
         EXPECT_EQ(user->messages()[0].text, QString::fromUtf8("Erro ao comunicar com o WebHooks \rHTTP 500: Fora do ar"));
         db.restoreHostSession(host);
         user->answer(ui::Answer::No);
         d.click(QStringLiteral("B_Sair"));
     });
-    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria");
     EXPECT_EQ(db.scalar("SELECT situacao FROM valna_mat.integracao_log"), QString::fromUtf8("Integração Pendente (Servidor)"));
 }
 
 // The wait for a slow service is shown and given up: the save is undone as with a failed
 // exchange, the form keeps what was typed, the user reads why and the log keeps the key pending.
-TEST_F(Publicacao, AWaitGivenUpUndoesTheSaveAndSaysSo)
+TEST_F(GroupPublication, AWaitGivenUpUndoesTheSaveAndSaysSo)
 {
     peer.answer(Peer::Script::delayed(std::chrono::seconds(2)));
     user->cancelNextWait();
-    altera(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+    edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
         d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria fina"));
         d.click(QStringLiteral("B_Grava"));
         EXPECT_TRUE(d.isOpen());
@@ -161,7 +161,7 @@ TEST_F(Publicacao, AWaitGivenUpUndoesTheSaveAndSaysSo)
     });
     ASSERT_EQ(user->waits().size(), 1);
     EXPECT_TRUE(user->waits()[0].startsWith(QString::fromUtf8("Publicando… "))) << user->waits()[0].toStdString();
-    EXPECT_EQ(coluna(1, 1, "nome"), "Papelaria");
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria");
     EXPECT_EQ(db.scalar("SELECT situacao || '|' || resolve_integracao FROM valna_mat.integracao_log"),
               QString::fromUtf8("Integração Pendente (Cliente)|1"));
 }

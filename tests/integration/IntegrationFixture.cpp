@@ -1,4 +1,4 @@
-#include "IntegracaoFixture.h"
+#include "IntegrationFixture.h"
 
 #include "integration/JsonText.h"
 #include "integration/ServiceLink.h"
@@ -8,7 +8,7 @@
 
 namespace testintegration {
 
-void IntegracaoFixture::SetUp()
+void IntegrationFixture::SetUp()
 {
     db.exec(QStringLiteral("INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (90, 'Família de teste');"
                            "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (90, 7, 'Parafusos')"));
@@ -16,13 +16,13 @@ void IntegracaoFixture::SetUp()
     dataBase.attach(m_host.get());
 }
 
-void IntegracaoFixture::TearDown()
+void IntegrationFixture::TearDown()
 {
     dataBase.detach();
     m_host = {};
 }
 
-QStringList IntegracaoFixture::hostParams() const
+QStringList IntegrationFixture::hostParams() const
 {
     return {QStringLiteral("SERVER NAME=") + db.serverName(),
             QStringLiteral("USER NAME=") + testsupport::TestDatabase::defaultLogin(),
@@ -30,12 +30,12 @@ QStringList IntegracaoFixture::hostParams() const
             QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")};
 }
 
-std::shared_ptr<integration::ServiceLink> IntegracaoFixture::novoLink() const
+std::shared_ptr<integration::ServiceLink> IntegrationFixture::newLink() const
 {
     return std::make_shared<integration::ServiceLink>(hostParams(), testsupport::TestDatabase::rolePassword());
 }
 
-void IntegracaoFixture::configura(const QString& url, const QString& nomeApi)
+void IntegrationFixture::configure(const QString& url, const QString& apiName)
 {
     db.exec(QStringLiteral("DELETE FROM valna_mat.integracao_log; DELETE FROM valna_mat.integracao_recurso;"
                            "DELETE FROM valna_mat.integracao_api;"
@@ -43,46 +43,46 @@ void IntegracaoFixture::configura(const QString& url, const QString& nomeApi)
                            " VALUES (1, '%1', '%2', ' usuario ', ' %3 ');"
                            "INSERT INTO valna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api,"
                            " nome_recurso, stored_procedure) VALUES (1, 1, 'Grupos', 'grupos')")
-                .arg(nomeApi, url, QLatin1String(kSenhaApi)));
+                .arg(apiName, url, QLatin1String(kApiPassword)));
 }
 
-QString IntegracaoFixture::publica(const QString& familia, const QString& grupo, const QString& operacao)
+QString IntegrationFixture::publish(const QString& family, const QString& group, const QString& operation)
 {
-    integration::TGrupo publicador(dataBase, novoLink());
-    return publicador.Post_Grupo(familia, grupo, operacao, QStringLiteral("N"));
+    integration::TGrupo publisher(dataBase, newLink());
+    return publisher.Post_Grupo(family, group, operation, QStringLiteral("N"));
 }
 
-std::vector<LinhaLog> IntegracaoFixture::log()
+std::vector<LoggedRow> IntegrationFixture::log()
 {
     PGresult* r = PQexec(db.admin(),
                          "SELECT id_integracao_log, identificador, chave, situacao, json_envio, json_retorno,"
                          " mensagem_retorno, resolve_integracao, id_resolve_integracao"
                          " FROM valna_mat.integracao_log ORDER BY id_integracao_log");
-    std::vector<LinhaLog> rows;
+    std::vector<LoggedRow> rows;
     for (int i = 0; i < PQntuples(r); ++i) {
         const auto v = [&](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
         rows.push_back({v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)});
     }
     PQclear(r);
-    for (const LinhaLog& row : rows)
-        for (const QString& text : {row.jsonEnvio, row.jsonRetorno, row.mensagemRetorno})
+    for (const LoggedRow& row : rows)
+        for (const QString& text : {row.jsonSent, row.jsonReturned, row.returnMessage})
             EXPECT_FALSE(text.contains(QLatin1String("s3nh@"))) << "the API password was logged";
     return rows;
 }
 
-QString IntegracaoFixture::recurso(const QString& coluna)
+QString IntegrationFixture::resource(const QString& column)
 {
     return db.scalar(QStringLiteral("SELECT %1 FROM valna_mat.integracao_recurso WHERE id_integracao_recurso = 1")
-                         .arg(coluna));
+                         .arg(column));
 }
 
-QString IntegracaoFixture::jsonErro(const QString& mensagem)
+QString IntegrationFixture::errorJson(const QString& message)
 {
-    integration::Json erro = integration::Json::object();
-    erro["errorCode"] = "404";
-    erro["status"] = "Erro";
-    erro["message"] = mensagem.toStdString();
-    return integration::compactJson(erro);
+    integration::Json error = integration::Json::object();
+    error["errorCode"] = "404";
+    error["status"] = "Erro";
+    error["message"] = message.toStdString();
+    return integration::compactJson(error);
 }
 
 } // namespace testintegration

@@ -116,7 +116,7 @@ TEST(AdicionaPermissao, CreatesThenUpdatesTheUsersRow)
                                                  std::string("1"), std::string("1"), std::string("1"),
                                                  std::string("1"), std::string("1"), std::string("1")});
     EXPECT_EQ(missing.sqlState, "P0001");
-    EXPECT_EQ(mensagemErro(s.get(), missing.errorText), "Grupo 9/9 não cadastrado.");
+    EXPECT_EQ(errorMessage(s.get(), missing.errorText), "Grupo 9/9 não cadastrado.");
 }
 
 TEST(GeraGrupoEmpenho, OneRowPerPairOfTheSessionsLists)
@@ -162,28 +162,28 @@ TEST(GeraGrupoEmpenho, OneRowPerPairOfTheSessionsLists)
         list(s.get(), 0, f.objects);
         list(s.get(), 1, f.commitments);
         const Outcome o = exec(s.get(), f.call);
-        EXPECT_EQ(mensagemErro(s.get(), o.errorText), f.message);
+        EXPECT_EQ(errorMessage(s.get(), o.errorText), f.message);
     }
 }
 
-TEST(Inconsistencia, GravaRecordsWhatWasRegisteredAndZeraForgetsIt)
+TEST(AccountingInconsistency, GravaRecordsWhatWasRegisteredAndZeraForgetsIt)
 {
     TestDatabase db;
     Session s = host(db);
-    const std::string registra = "SELECT valna_fis.pkg_inconsistencia_contabil_registra(1,"
+    const std::string record = "SELECT valna_fis.pkg_inconsistencia_contabil_registra(1,"
                                  " '2024-05-02', $1, 'NF', '123', 'Conta contábil sem histórico')";
-    const std::string grava = "SELECT valna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()";
-    const std::string zera = "SELECT valna_fis.pkg_inconsistencia_contabil_zera_inconsistencia()";
+    const std::string store = "SELECT valna_fis.pkg_inconsistencia_contabil_grava_inconsistencia()";
+    const std::string reset = "SELECT valna_fis.pkg_inconsistencia_contabil_zera_inconsistencia()";
     const std::string recorded = "SELECT count(*) FROM valna_fis.inconsistencia_contabilizacao";
-    ASSERT_TRUE(exec(s.get(), registra, {"10"}).ok);
-    ASSERT_TRUE(exec(s.get(), registra, {"11"}).ok);
+    ASSERT_TRUE(exec(s.get(), record, {"10"}).ok);
+    ASSERT_TRUE(exec(s.get(), record, {"11"}).ok);
     EXPECT_EQ(exec(s.get(), recorded).at(), "0");
-    ASSERT_TRUE(exec(s.get(), grava).ok);
+    ASSERT_TRUE(exec(s.get(), store).ok);
     EXPECT_EQ(exec(s.get(), "SELECT string_agg(chave::text, ',' ORDER BY chave)"
                             " FROM valna_fis.inconsistencia_contabilizacao").at(), "10,11");
     // What the error dialog runs after the report.
-    ASSERT_TRUE(exec(s.get(), zera).ok);
+    ASSERT_TRUE(exec(s.get(), reset).ok);
     ASSERT_TRUE(exec(s.get(), "DELETE FROM valna_fis.inconsistencia_contabilizacao").ok);
-    ASSERT_TRUE(exec(s.get(), grava).ok);
+    ASSERT_TRUE(exec(s.get(), store).ok);
     EXPECT_EQ(exec(s.get(), recorded).at(), "0");
 }

@@ -1,4 +1,4 @@
-#include "IntegracaoFixture.h"
+#include "IntegrationFixture.h"
 
 #include "integration/PendingRepublisher.h"
 #include "integration/ServiceLink.h"
@@ -14,19 +14,19 @@ namespace {
 // Pending keys of every kind: group 90/7 changed while the service was down, group 90/8
 // created while it was down and deleted since, group 90/9 created while it was down and stored
 // (the service never had it), and a key of a resource that is not a group.
-class Republicacao : public IntegracaoFixture {
+class Republication : public IntegrationFixture {
 protected:
     void SetUp() override
     {
-        IntegracaoFixture::SetUp();
-        configura(peer.baseUrl());
+        IntegrationFixture::SetUp();
+        configure(peer.baseUrl());
         db.exec("INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome)"
                 " VALUES (90, 8, 'Porcas'), (90, 9, 'Arruelas')");
-        EXPECT_EQ(publica("90", "7", "I"), "OK");   // a settled chain is left alone
+        EXPECT_EQ(publish("90", "7", "I"), "OK");   // a settled chain is left alone
         peer.answer(Peer::Script::json(503, "Fora do ar"));
-        publica("90", "7", "U");
-        publica("90", "8", "I");
-        publica("90", "9", "I");
+        publish("90", "7", "U");
+        publish("90", "8", "I");
+        publish("90", "9", "I");
         db.exec("DELETE FROM valna_mat.grupo WHERE codigo_grupo = 8;"
                 "INSERT INTO valna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
                 " stored_procedure) VALUES (2, 1, 'Familias', 'familias');"
@@ -35,18 +35,18 @@ protected:
                 " VALUES (nextval('valna_mat.sq_integracao_log'), 2, now(), 'INCLUSÃO', '3', 'ERRO DESCONHECIDO', 1)");
     }
 
-    std::vector<PendingRepublisher::Outcome> republica()
+    std::vector<PendingRepublisher::Outcome> republish()
     {
-        const auto link = novoLink();
+        const auto link = newLink();
         return PendingRepublisher(link->session(), link).run();
     }
-    int pendentes() { return PendingRepublisher(dataBase, novoLink()).pendingKeys(); }
+    int pendingCount() { return PendingRepublisher(dataBase, newLink()).pendingKeys(); }
 };
 
-TEST_F(Republicacao, PendingGroupsArePublishedAsStoredAndTheirChainsResolved)
+TEST_F(Republication, PendingGroupsArePublishedAsStoredAndTheirChainsResolved)
 {
     // Still down: the key stays pending, its chain now ending in the new row.
-    auto outcomes = republica();
+    auto outcomes = republish();
     ASSERT_EQ(outcomes.size(), 4u);
     EXPECT_EQ(outcomes[0].result, Result::StillPending);
     EXPECT_EQ(outcomes[0].line(), QString::fromUtf8("Grupos ALTERAÇÃO chave 7 (família 90): continua pendente: "
@@ -57,16 +57,16 @@ TEST_F(Republicacao, PendingGroupsArePublishedAsStoredAndTheirChainsResolved)
     EXPECT_EQ(outcomes[2].result, Result::StillPending);
     EXPECT_EQ(outcomes[3].result, Result::NotAGroup);
     EXPECT_EQ(peer.received().size(), 6u) << "one more try for each group that exists";
-    EXPECT_EQ(pendentes(), 4);
+    EXPECT_EQ(pendingCount(), 4);
 
     peer.answer(Peer::Script());
     db.exec("UPDATE valna_mat.grupo SET nome = 'Parafusos sextavados' WHERE codigo_grupo = 7");
-    outcomes = republica();
+    outcomes = republish();
     ASSERT_EQ(outcomes.size(), 4u);
     EXPECT_EQ(outcomes[2].line(), QString::fromUtf8("Grupos ALTERAÇÃO chave 7 (família 90): publicado"))
         << "in the order of the pending rows";
     EXPECT_EQ(outcomes[3].line(), QString::fromUtf8("Grupos INCLUSÃO chave 9 (família 90): publicado"));
-    EXPECT_EQ(PendingRepublisher::summary(outcomes, pendentes()),
+    EXPECT_EQ(PendingRepublisher::summary(outcomes, pendingCount()),
               "4 chave(s) pendente(s): 2 publicada(s); 2 continua(m) pendente(s).");
 
     const auto got = peer.received();
@@ -82,18 +82,18 @@ TEST_F(Republicacao, PendingGroupsArePublishedAsStoredAndTheirChainsResolved)
               QString::fromUtf8("7ALTERAÇÃO0,9INCLUSÃO0,7ALTERAÇÃO0,9INCLUSÃO0,7ALTERAÇÃO0,9INCLUSÃO0"));
 }
 
-TEST_F(Republicacao, NothingIsSentWhileTheResourceIsNotConfigured)
+TEST_F(Republication, NothingIsSentWhileTheResourceIsNotConfigured)
 {
     db.exec("UPDATE valna_mat.integracao_api SET url = NULL");
     peer.answer(Peer::Script());
-    const auto outcomes = republica();
+    const auto outcomes = republish();
     ASSERT_EQ(outcomes.size(), 4u);
     EXPECT_EQ(outcomes[0].result, Result::StillPending);
     EXPECT_TRUE(outcomes[0].detail.contains(QString::fromUtf8("não está configurada"))) << outcomes[0].detail.toStdString();
     EXPECT_EQ(peer.received().size(), 4u);
 }
 
-TEST_F(Republicacao, ProgramPrintsALinePerKeyAndASummaryAndFailsWhileAnyStaysPending)
+TEST_F(Republication, ProgramPrintsALinePerKeyAndASummaryAndFailsWhileAnyStaysPending)
 {
     peer.answer(Peer::Script());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

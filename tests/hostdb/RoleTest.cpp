@@ -20,7 +20,7 @@ Outcome enable(PGconn* c, const Value& password, const std::string& role = "VALN
 
 } // namespace
 
-TEST(Papel, WrongPasswordsAreRefusedAndLeaveTheTablesClosed)
+TEST(Role, WrongPasswordsAreRefusedAndLeaveTheTablesClosed)
 {
     TestDatabase db;
     Session s = login(db);
@@ -42,7 +42,7 @@ TEST(Papel, WrongPasswordsAreRefusedAndLeaveTheTablesClosed)
     EXPECT_TRUE(enable(s.get(), rolePassword()).ok) << "enabling twice is harmless";
 }
 
-TEST(Papel, WithoutTheRoleNothingOfTheHostIsReachable)
+TEST(Role, WithoutTheRoleNothingOfTheHostIsReachable)
 {
     TestDatabase db;
     // Policies are asked row by row: give the session tables a row to be asked about.
@@ -76,7 +76,7 @@ TEST(Papel, WithoutTheRoleNothingOfTheHostIsReachable)
     EXPECT_EQ(db.count("SELECT count(*) FROM valna_mat.grupo_fornecedor"), 2);
 }
 
-TEST(Papel, WithTheRoleTheModuleReadsAndWritesGroups)
+TEST(Role, WithTheRoleTheModuleReadsAndWritesGroups)
 {
     TestDatabase db;
     Session s = host(db);
@@ -96,7 +96,7 @@ TEST(Papel, WithTheRoleTheModuleReadsAndWritesGroups)
                        " WHERE codigo_familia = 5"), 1);
 }
 
-TEST(Papel, TheEnabledMarkCannotBeForged)
+TEST(Role, TheEnabledMarkCannotBeForged)
 {
     TestDatabase db;
     Session s = login(db);
@@ -114,7 +114,7 @@ TEST(Papel, TheEnabledMarkCannotBeForged)
     EXPECT_EQ(exec(enabled.get(), "UPDATE pg_temp.valna_papel_sessao SET sessao = NULL").sqlState, "42501");
 }
 
-TEST(Papel, SessionWorkTablesAreEachSessionsOwn)
+TEST(Role, SessionWorkTablesAreEachSessionsOwn)
 {
     TestDatabase db;
     Session a = host(db);
