@@ -5,65 +5,70 @@
 #include "runtime/SharedRoutines.h"
 #include "ui/Seam.h"
 
-#include <vector>
 
 namespace runtime {
 namespace {
 
-// The services alive, oldest first. Kept past the end of the program: services a host never
-// ended (no LibExit) still go at its exit.
-std::vector<Services*>& alive()
-{
-    static auto* a = new std::vector<Services*>;
-    return *a;
-}
+// The newest of the services alive; each knows the ones made just before and after it. Plain
+// pointers, so that services ended at the program's exit (a host that never called LibExit) or
+// after the library was unloaded leave nothing behind.
+Services* newestAlive = nullptr;
 
 } // namespace
 
-Services::Services(Parts parts) : m_parts(std::move(parts))
+Services::Services(Parts parts) : m_parts(std::move(parts)), m_older(newestAlive)
 {
-    alive().push_back(this);
+    if (m_older)
+        m_older->m_newer = this;
+    newestAlive = this;
     fillSeams();
 }
 
 Services::~Services()
 {
-    std::erase(alive(), this);
+    if (m_older)
+        m_older->m_newer = m_newer;
+    if (m_newer)
+        m_newer->m_older = m_older;
+    else
+        newestAlive = m_older;
     fillSeams();
 }
 
-template <class T> T Services::newest(T Parts::*part)
+template <class T> const T* Services::newest(T Parts::*part)
 {
-    for (auto it = alive().rbegin(); it != alive().rend(); ++it)
-        if ((*it)->m_parts.*part)
-            return (*it)->m_parts.*part;
-    return T{};
+    for (const Services* s = newestAlive; s; s = s->m_older)
+        if (s->m_parts.*part)
+            return &(s->m_parts.*part);
+    return nullptr;
 }
 
 void Services::fillSeams()
 {
-    ui::Seam::fill(newest(&Parts::user), newest(&Parts::uncaught));
-    report::OutputSeam::fill(newest(&Parts::printer));
+    ui::Ui* const* user = newest(&Parts::user);
+    report::Output* const* printer = newest(&Parts::printer);
+    ui::Seam::fill(user ? *user : nullptr, newest(&Parts::uncaught));
+    report::OutputSeam::fill(printer ? *printer : nullptr);
 }
 
 QDateTime Services::serverTime()
 {
-    const Clock clock = newest(&Parts::serverClock);
-    return clock ? clock() : RetornaDataServidor();
+    const Clock* clock = newest(&Parts::serverClock);
+    return clock ? (*clock)() : RetornaDataServidor();
 }
 
 QDateTime Services::localTime()
 {
-    const Clock clock = newest(&Parts::localClock);
-    return clock ? clock() : QDateTime::currentDateTime();
+    const Clock* clock = newest(&Parts::localClock);
+    return clock ? (*clock)() : QDateTime::currentDateTime();
 }
 
 std::shared_ptr<integration::ServiceLink> Services::serviceLink(const QStringList& hostParams,
                                                                 const QString& rolePassword)
 {
-    if (alive().empty())
+    if (!newestAlive)
         return std::make_shared<integration::ServiceLink>(hostParams, rolePassword);
-    std::shared_ptr<integration::ServiceLink>& link = alive().back()->m_link;
+    std::shared_ptr<integration::ServiceLink>& link = newestAlive->m_link;
     if (!link || !link->madeFor(hostParams, rolePassword))
         link = std::make_shared<integration::ServiceLink>(hostParams, rolePassword);
     return link;

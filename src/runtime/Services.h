@@ -53,12 +53,14 @@ public:
                                                                  const QString& rolePassword);
 
 private:
-    // The part as the newest services that name it have it; empty when none does.
-    template <class T> static T newest(T Parts::*part);
+    // The part as the newest services that name it have it; null when none does.
+    template <class T> static const T* newest(T Parts::*part);
     static void fillSeams();
 
     Parts m_parts;
     std::shared_ptr<integration::ServiceLink> m_link;
+    Services* m_older;
+    Services* m_newer = nullptr;
 };
 
 } // namespace runtime

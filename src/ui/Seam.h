@@ -20,7 +20,8 @@ public:
 
 private:
     friend class runtime::Services;
-    static void fill(Ui* user, ExceptionHandler uncaught);
+    // uncaught points into the services that name it, which fill the seam again when they go.
+    static void fill(Ui* user, const ExceptionHandler* uncaught);
 };
 
 } // namespace ui

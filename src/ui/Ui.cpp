@@ -10,25 +10,21 @@
 namespace ui {
 namespace {
 
-struct Filled {
-    Ui* user = nullptr;
-    ExceptionHandler uncaught;
-};
-
-// Kept past the end of the program, for services that end at its exit.
-Filled& filled()
-{
-    static auto* f = new Filled;
-    return *f;
-}
+// Plain pointers, left as they are at the program's exit and when the library is unloaded.
+Ui* filledUser = nullptr;
+const ExceptionHandler* filledUncaught = nullptr;
 
 } // namespace
 
-Ui* Seam::user() { return filled().user; }
+Ui* Seam::user() { return filledUser; }
 
-ExceptionHandler Seam::uncaught() { return filled().uncaught; }
+ExceptionHandler Seam::uncaught() { return filledUncaught ? *filledUncaught : ExceptionHandler(); }
 
-void Seam::fill(Ui* user, ExceptionHandler uncaught) { filled() = {user, std::move(uncaught)}; }
+void Seam::fill(Ui* user, const ExceptionHandler* uncaught)
+{
+    filledUser = user;
+    filledUncaught = uncaught;
+}
 
 Ui& current()
 {
