@@ -3,6 +3,8 @@
 // Runs on the database named by VALNA_BENCH_DB (default valna_bench) of the cluster in the PG*
 // environment, loaded with the large data set. Prints one line per benchmark:
 //   NAME: ours=<ms> raw=<ms> ratio=<ours/raw> mem_ours=<MiB> mem_raw=<MiB>
+// and dialect_translate_us: before=<µs> after=<µs>, one translation of the browse's statement
+// made afresh and taken from a session's cache.
 // "raw" runs the translated statement with one PQexec and reads every value into the same
 // kinds the dataset hands out (a double for numbers, a QString for texts), so that both sides
 // do the same work for a caller. browse_100k adds raw_stream=<ms>: the same reading of the
@@ -13,6 +15,7 @@
 #include "db/Connection.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
+#include "db/TranslationCache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <libpq-fe.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -207,6 +211,30 @@ void firstRows(const char* name, db::Connection& c, const char* sql, int rows)
     std::fflush(stdout);
 }
 
+// The cost of one translation of the browse's statement: made afresh at every execution, as
+// before, and taken from the session's cache of translations, as now. Microseconds.
+void translation(const char* name, const char* sql)
+{
+    const QString text = QString::fromUtf8(sql);
+    constexpr int kRuns = 2000;
+    const auto perRun = [&](const std::function<void()>& translate) {
+        double bestUs = 1e300;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            for (int run = 0; run < kRuns; ++run)
+                translate();
+            bestUs = std::min(bestUs, double(t.nsecsElapsed()) / 1e3 / kRuns);
+        }
+        return bestUs;
+    };
+    const double before = perRun([&] { db::translateOracle(text); });
+    db::TranslationCache cache;
+    const double after = perRun([&] { cache.of(text); });
+    std::printf("%s: before=%.2f after=%.3f\n", name, before, after);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +258,7 @@ int main(int argc, char** argv)
             compare("browse_100k", c, raw, kGroupBrowse, 0, true);
             compare("lookup_1m", c, raw, kHistoryLookup);
             firstRows("lookup_1m_first20", c, kHistoryLookup, 20);
+            translation("dialect_translate_us", kGroupBrowse);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_db: %s\n", e.what());
             status = 1;

@@ -165,7 +165,7 @@ void Connection::execute(const QString& oracleSql, const std::vector<const Param
 {
     during(Operation::Execute, [&] {
         d->ensureConnected();
-        d->run(translateOracle(oracleSql), params);
+        d->run(*d->translations.of(oracleSql), params);
     });
 }
 

@@ -21,7 +21,8 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
 {
     during(Operation::Execute, [&] {
         d->ensureConnected();
-        const Translation t = translateOracle(oracleSql);
+        const std::shared_ptr<const Translation> held = d->translations.of(oracleSql);
+        const Translation& t = *held;
         perTrip = std::max<std::size_t>(perTrip, 1);
         for (std::size_t first = 0; first < runs.size(); first += perTrip) {
             const std::size_t end = std::min(runs.size(), first + perTrip);

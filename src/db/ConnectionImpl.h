@@ -5,6 +5,7 @@
 #include "db/ReadOnlyRun.h"
 #include "db/SessionHandle.h"
 #include "db/StatementBatch.h"
+#include "db/TranslationCache.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ struct Connection::Impl {
     // A query whose rows are still coming: the session is busy until they are all read.
     std::unique_ptr<RowStream> active;
     Query* streaming = nullptr;
+    // Each statement text is translated once while it is among the recently used ones.
+    TranslationCache translations;
 
     // Opens the own session when there is none (as a dataset opened on a closed database did).
     void ensureConnected();

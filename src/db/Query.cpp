@@ -90,9 +90,9 @@ void Query::open()
             return;
         if (beforeOpen)
             beforeOpen(*this);
-        const Translation t = translateOracle(sqlText());
+        const std::shared_ptr<const Translation> t = m_conn.d->translations.of(sqlText());
         d->clearResult();
-        m_conn.d->run(t, d->paramList(), d.get(), this, kFirstPage, d->readOnly);
+        m_conn.d->run(*t, d->paramList(), d.get(), this, kFirstPage, d->readOnly);
         d->streaming = m_conn.d->streaming == this;
         d->active = true;
         d->state = State::Browse;
@@ -130,7 +130,7 @@ void Query::close()
 void Query::execSql()
 {
     during(Operation::ExecSql, [&] {
-        m_conn.d->run(translateOracle(sqlText()), d->paramList(), nullptr, nullptr, 0, d->readOnly);
+        m_conn.d->run(*m_conn.d->translations.of(sqlText()), d->paramList(), nullptr, nullptr, 0, d->readOnly);
     });
 }
 

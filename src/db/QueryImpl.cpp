@@ -231,11 +231,11 @@ void Query::Impl::runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std:
     std::vector<const Param*> ptrs;
     for (const Param& p : bound)
         ptrs.push_back(&p);
-    const Translation t = translateOracle(text);
-    const long touched = q.m_conn.d->run(t, ptrs);
+    const std::shared_ptr<const Translation> t = q.m_conn.d->translations.of(text);
+    const long touched = q.m_conn.d->run(*t, ptrs);
     // A block or a call says nothing of the rows it wrote; a statement of its own does.
-    if (t.write && touched != 1)
-        throw UpdateConflict(kind, touched, t.statements.front().sql);
+    if (t->write && touched != 1)
+        throw UpdateConflict(kind, touched, t->statements.front().sql);
 }
 
 void Query::Impl::applyChange(const RowChange& c)

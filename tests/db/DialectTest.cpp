@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Dialect.h"
 #include "db/Query.h"
+#include "db/TranslationCache.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,26 @@ TEST_F(DialectOnHost, setRoleSendsThePasswordAsAParameterOnly)
     } catch (const db::DbError& e) {
         EXPECT_FALSE(e.text().contains(QLatin1String("WRONGPASSWORD123"))) << e.text().toStdString();
     }
+}
+
+// A session translates a text once while it is among the recently used ones; a text the
+// translation refuses is never kept.
+TEST(Dialect, aSessionTranslatesEachTextOnceAndKeepsTheRecentOnes)
+{
+    db::TranslationCache cache(2);
+    const QString a = QStringLiteral("SELECT NVL(A, 0) FROM DUAL"), b = QStringLiteral("SELECT SYSDATE FROM DUAL"),
+                  c = QStringLiteral("SELECT :X FROM DUAL");
+    const auto first = cache.of(a);
+    EXPECT_EQ(cache.of(a), first);
+    EXPECT_EQ(first->text(), translateOracle(a).text());
+    const auto firstB = cache.of(b);
+    cache.of(a);
+    cache.of(c);   // b, the least recently used, goes
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.of(a), first);
+    EXPECT_NE(cache.of(b), firstB);
+    EXPECT_THROW(cache.of(QStringLiteral("UPDATE DUAL SET DUMMY = 1")), db::DbError);
+    EXPECT_EQ(cache.size(), 2u);
 }
 
 TEST(Dialect, refusesWhatItDoesNotKnow)
