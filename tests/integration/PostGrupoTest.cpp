@@ -160,7 +160,8 @@ TEST_F(PostGrupo, FailuresOfTheExchange)
     Peer slowPeer;
     slowPeer.answer(Peer::Script::delayed(std::chrono::seconds(30)));
     const ClosedPort closedPort;
-    const ScopedEnv timeout("VALNA_HTTP_TIMEOUT", "0.5");
+    // Long enough for a TLS handshake on a loaded machine, short against the slow peer's 30 s.
+    const ScopedEnv timeout("VALNA_HTTP_TIMEOUT", "2");
     const struct {
         const char* what;
         QString url;
