@@ -67,14 +67,14 @@ void ConsumptionTabs::createQueries()
                        "       GRUPO_OBJETO_EMPENHO.CODIGO_EMPENHO, EMPENHO.DESCRICAO DESCRICAO_EMPENHO\n") +
         kGroupRows);
     // A pair without a cost object is found again by its other three values.
-    const QStringList par{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
-                          QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("CODIGO_EMPENHO")};
-    db::TableWrites pares{.table = QStringLiteral("VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
-                          .columns = db::TableWrites::columnsNamed(par),
-                          .key = db::TableWrites::keyNamed(par),
+    const QStringList pair{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+                           QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("CODIGO_EMPENHO")};
+    db::TableWrites pairs{.table = QStringLiteral("VALNA_MAT.GRUPO_OBJETO_EMPENHO"),
+                          .columns = db::TableWrites::columnsNamed(pair),
+                          .key = db::TableWrites::keyNamed(pair),
                           .tag = QStringLiteral("/*PRG # 1672*/")};
-    pares.key[2].nullable = true;
-    Upd_Objeto_Empenho = pares.statements();
+    pairs.key[2].nullable = true;
+    Upd_Objeto_Empenho = pairs.statements();
     Q_Objeto_Empenho.setUpdateObject(&Upd_Objeto_Empenho);
     Q_Objeto_Empenho.afterInsert = [this](db::Query& q) { copyGroupKey(q, m_group); };
 
@@ -87,10 +87,10 @@ void ConsumptionTabs::createQueries()
                        "       GRUPO_OBJETO_EMPENHO.PADRAO\n") +
         kGroupRows);
     // The same rows found by their own number, with the default mark.
-    pares.columns.push_back({.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"), .changed = false});
-    pares.columns.push_back({.name = QStringLiteral("PADRAO")});
-    pares.key = {{.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO")}};
-    Upd_GrupoObjetoEmpenho = pares.statements();
+    pairs.columns.push_back({.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"), .changed = false});
+    pairs.columns.push_back({.name = QStringLiteral("PADRAO")});
+    pairs.key = {{.name = QStringLiteral("ID_GRUPO_OBJETO_EMPENHO")}};
+    Upd_GrupoObjetoEmpenho = pairs.statements();
     Q_GrupoObjetoEmpenho.setUpdateObject(&Upd_GrupoObjetoEmpenho);
     Q_GrupoObjetoEmpenho.afterInsert = [this](db::Query& q) {
         q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"))

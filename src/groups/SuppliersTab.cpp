@@ -32,11 +32,11 @@ void SuppliersTab::createQuery()
         QStringLiteral("   AND GRUPO_FORNECEDOR.CODIGO_GRUPO = :CODIGO_GRUPO"),
     });
     // A supplier of the group is added or taken away, never changed.
-    const QStringList chave{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
-                            QStringLiteral("CODIGO_FORNECEDOR")};
+    const QStringList key{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"),
+                          QStringLiteral("CODIGO_FORNECEDOR")};
     Upd_Fornecedor = db::TableWrites{.table = QStringLiteral("VALNA_MAT.GRUPO_FORNECEDOR"),
-                                     .columns = db::TableWrites::columnsNamed(chave),
-                                     .key = db::TableWrites::keyNamed(chave),
+                                     .columns = db::TableWrites::columnsNamed(key),
+                                     .key = db::TableWrites::keyNamed(key),
                                      .changes = false,
                                      .tag = QStringLiteral("/*PRG # 1672*/")}
                          .statements();

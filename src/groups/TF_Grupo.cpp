@@ -45,10 +45,10 @@ db::TableWrites groupWrites()
             .tag = QStringLiteral("/*PRG # 1671*/")};
 }
 
-QStringList selectStatement(const db::TableWrites& grupo)
+QStringList selectStatement(const db::TableWrites& table)
 {
     return {
-        QStringLiteral("SELECT /*PRG # 1671*/ ") + grupo.selectList(QStringLiteral("GRUPO")) + QLatin1Char(','),
+        QStringLiteral("SELECT /*PRG # 1671*/ ") + table.selectList(QStringLiteral("GRUPO")) + QLatin1Char(','),
         QStringLiteral("       FAMILIA.NOME NOME_FAMILIA,"),
         QStringLiteral("       EMPENHO.DESCRICAO,"),
         QStringLiteral("       CONTA_CONTABIL.DESCRICAO CONTA_DESCRICAO, CONTA_CONTABIL.CONTA NUMERO_CONTA,"),
@@ -171,10 +171,10 @@ void TF_Grupo::createStatusPanel()
 void TF_Grupo::createQuery()
 {
     Q_Grupo.setObjectName(QStringLiteral("Q_Grupo"));
-    const db::TableWrites grupo = groupWrites();
-    Q_Grupo.setSql(selectStatement(grupo));
+    const db::TableWrites table = groupWrites();
+    Q_Grupo.setSql(selectStatement(table));
     Q_Grupo.paramByName(QStringLiteral("ATIVO")).setDataType(db::FieldType::Float);
-    Upd_Grupo = grupo.statements();
+    Upd_Grupo = table.statements();
     Q_Grupo.setUpdateObject(&Upd_Grupo);
     Q_Grupo.beforeOpen = [this](db::Query& q) { Q_GrupoBeforeOpen(q); };
     Q_Grupo.afterOpen = [this](db::Query& q) { Q_GrupoAfterOpen(q); };

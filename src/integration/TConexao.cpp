@@ -203,8 +203,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     } catch (const std::exception& e) {
         const QString mensagem = cutText(core::errorText(e), kUserTextLimit);
         // A refused connection is filed under its socket error; any other failure as 404.
-        const auto* transporte = dynamic_cast<const HttpTransportError*>(&e);
-        const int codigo = transporte && transporte->socketError() == HttpTransportError::kConnectionRefused
+        const auto* transport = dynamic_cast<const HttpTransportError*>(&e);
+        const int codigo = transport && transport->socketError() == HttpTransportError::kConnectionRefused
             ? HttpTransportError::kConnectionRefused
             : 404;
         GravaLogIntegracao(AServico, tipoLog, codigo, Aid_integracao, envio,
