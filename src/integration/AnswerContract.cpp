@@ -22,13 +22,23 @@ bool looksLikeContract(const QString& answer)
     return answer.contains(QLatin1String("status")) && answer.contains(QLatin1String("message"));
 }
 
+namespace {
+
+// The contract's word for success, as the status pair of a parsed answer says it.
+bool saysOk(const Json::const_iterator& status)
+{
+    return status->is_string() && status->get<std::string>() == "OK";
+}
+
+} // namespace
+
 bool accepts(const QString& answer)
 {
     const Json doc = Json::parse(answer.toStdString(), nullptr, false);
     if (!doc.is_object())
         return false;
     const auto status = doc.find("status");
-    return status != doc.end() && status->is_string() && status->get<std::string>() == "OK";
+    return status != doc.end() && saysOk(status);
 }
 
 QString interpret(const QString& answer)
@@ -39,7 +49,7 @@ QString interpret(const QString& answer)
     const auto status = doc.find("status");
     if (status == doc.end())
         return cutText(answer, kUserTextLimit);
-    if (status->is_string() && status->get<std::string>() == "OK")
+    if (saysOk(status))
         return QStringLiteral("OK");
     const auto message = doc.find("message");
     // A refusal the user could not read (no message, a null or a blank one) says so itself.

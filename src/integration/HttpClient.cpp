@@ -11,8 +11,6 @@
 namespace integration {
 namespace {
 
-// Winsock's number for a refused connection: the integration log files it by this code.
-
 long millisecondsFromEnv(const char* name, long fallback)
 {
     bool ok = false;

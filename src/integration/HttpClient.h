@@ -56,6 +56,7 @@ private:
 // and the system's text, and carries that socket error's code.
 class HttpTransportError : public core::Error {
 public:
+    // Winsock's number for a refused connection: the integration log files it by this code.
     static constexpr int kConnectionRefused = 10061;
 
     explicit HttpTransportError(const QString& message, int socketError = 0)

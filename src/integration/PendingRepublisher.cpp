@@ -102,7 +102,8 @@ std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::func
 {
     const std::vector<Pending> rows = pendingInOrder();
     // Without the resource configured Post_Grupo sends nothing and says "OK": ask first.
-    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(groupResource().api, groupResource().name);
+    const Resource& grupos = groupResource();
+    const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(grupos.api, grupos.name);
     std::vector<Outcome> outcomes;
     for (const Pending& pending : rows) {
         outcomes.push_back(republish(pending, enabled));

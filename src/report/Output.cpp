@@ -13,20 +13,17 @@
 namespace report {
 namespace {
 
-Output*& filled()
-{
-    static Output* o = nullptr;
-    return o;
-}
+// A plain pointer, left as it is at the program's exit and when the library is unloaded.
+Output* filledPrinter = nullptr;
 
 } // namespace
 
-void OutputSeam::fill(Output* printer) { filled() = printer; }
+void OutputSeam::fill(Output* printer) { filledPrinter = printer; }
 
 Output& output()
 {
     static QtOutput dialogs;
-    return filled() ? *filled() : dialogs;
+    return filledPrinter ? *filledPrinter : dialogs;
 }
 
 int writePdf(const Report& report, RowSource& rows, const QString& fileName)
