@@ -1,5 +1,6 @@
 #include "ConcurrentSaves.h"
 
+#include "BareSaves.h"
 #include "Reconciliation.h"
 #include "SinkProcess.h"
 #include "Workstation.h"
@@ -98,8 +99,12 @@ Sides read(Admin& admin, const SinkProcess& sink)
 
 QString Result::line() const
 {
-    return QStringLiteral("concurrent_saves: sessions=%1 saves=%2 lost=%3 duplicated=%4 published=%5 per_s=%6")
-        .arg(sessions).arg(saves).arg(lost).arg(duplicated).arg(published).arg(perSecond, 0, 'f', 1);
+    QString text = QStringLiteral("concurrent_saves: sessions=%1 saves=%2 lost=%3 duplicated=%4 published=%5 per_s=%6")
+                       .arg(sessions).arg(saves).arg(lost).arg(duplicated).arg(published).arg(perSecond, 0, 'f', 1);
+    if (bareSeconds > 0)
+        text += QStringLiteral(" ours=%1 raw=%2 ratio=%3")
+                    .arg(seconds * 1000, 0, 'f', 0).arg(bareSeconds * 1000, 0, 'f', 0).arg(seconds / bareSeconds, 0, 'f', 2);
+    return text;
 }
 
 Result runConcurrentSaves(const Plan& plan)
@@ -145,7 +150,18 @@ Result runConcurrentSaves(const Plan& plan)
             result.problems << QStringLiteral("estação %1 não trabalhou: %2").arg(s + 1).arg(failures[s]);
     }
     reconcile(sides, result);
+    result.seconds = seconds;
     result.perSecond = seconds > 0 ? result.saves / seconds : 0;
+
+    // The baseline's groups go to a family of their own, after everything above was read.
+    if (plan.baseline) {
+        admin.rows("INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES ($1, 'Gravações sem o módulo')"
+                   " ON CONFLICT DO NOTHING",
+                   {QString::number(kFamilia + 1)});
+        result.bareSeconds = runBareSaves({plan.serverName, plan.login, plan.password, plan.rolePassword, sink.url(),
+                                           user, password},
+                                          plan.sessions, plan.groups, kFamilia + 1);
+    }
     return result;
 }
 

@@ -15,6 +15,7 @@ struct Plan {
     QString login;           // the login of every workstation
     QString password;
     QString rolePassword;
+    bool baseline = false;   // the same saves by bare libpq and libcurl programs afterwards (BareSaves.h)
 };
 
 struct Result {
@@ -26,10 +27,13 @@ struct Result {
                              // delivered documents nothing records
     int duplicated = 0;      // documents or log rows beyond one per save
     double perSecond = 0;    // committed saves per second of the run
+    double seconds = 0;      // the run's wall time
+    double bareSeconds = 0;  // the baseline's, when it ran
     QStringList problems;    // each thing that did not add up, for the reader
 
     bool clean() const { return failed == 0 && lost == 0 && duplicated == 0 && problems.isEmpty(); }
-    // "concurrent_saves: sessions=… saves=… lost=… duplicated=… published=… per_s=…"
+    // "concurrent_saves: sessions=… saves=… lost=… duplicated=… published=… per_s=…", and with
+    // the baseline " ours=<ms> raw=<ms> ratio=…"
     QString line() const;
 };
 

@@ -1,10 +1,13 @@
 // Prints: concurrent_saves: sessions=16 saves=<n> lost=<n> duplicated=<n> published=<n> per_s=<n>
+//                           ours=<ms> raw=<ms> ratio=<ours/raw>
 //
 // 16 workstations on threads of their own, each with its own host session and integration link,
 // insert 200 groups one save at a time and then change each once: 6,400 saves, each published to
 // valna-webhook-sink inside its transaction. Afterwards the database, the integration log and
 // what the sink received are checked against each other; anything that does not add up is
 // listed on standard error and makes the program fail. per_s: committed saves per second.
+// ours: the wall time of those saves; raw: the same saves by bare libpq sessions and libcurl
+// (BareSaves.h), the same statements as plain round trips and the same documents posted.
 //
 // Runs on a copy of the demo database (VALNA_DEMO_DB, default valna), dropped at the end.
 // Environment as for the tests: PGHOST, PGPORT, PGUSER, PGPASSWORD (a superuser of the cluster),
@@ -86,6 +89,7 @@ int main(int argc, char** argv)
         plan.login = QStringLiteral("valna_demo");
         plan.password = env("VALNA_USER_PASSWORD");
         plan.rolePassword = env("VALNA_ROLE_PASSWORD");
+        plan.baseline = true;
         const soak::Result result = soak::runConcurrentSaves(plan);
         std::printf("%s\n", qPrintable(result.line()));
         for (const QString& problem : result.problems)

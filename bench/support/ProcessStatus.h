@@ -18,4 +18,13 @@ inline long statusKiB(const char* key)
     return 0;
 }
 
+// Starts the peak resident size ("VmHWM:") again from the size now, so that one span's peak
+// is not hidden by an earlier one's.
+inline void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
 } // namespace bench

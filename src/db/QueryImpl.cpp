@@ -5,10 +5,15 @@
 #include "db/UpdateSql.h"
 #include "db/ValueCodec.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
+// Rows fetched when a walk passes the last row read: as many as were read already, from 1,000
+// up to 10,000, so that a long walk takes few round trips and a short one reads little.
 constexpr long kPage = 1000;
+constexpr long kLongWalkPage = 10000;
 
 } // namespace
 
@@ -143,7 +148,7 @@ void Query::Impl::fetchAll() { fetchPage(-1); }
 bool Query::Impl::ensureRow(int row)
 {
     while (row >= int(rows.size()) && streaming)
-        fetchPage(kPage);
+        fetchPage(std::clamp(long(rows.size()), kPage, kLongWalkPage));
     return row >= 0 && row < int(rows.size());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/LargeBlocks.h"
 #include "db/Query.h"
 #include "db/RowStore.h"
 #include "db/StatementBatch.h"
@@ -38,7 +39,7 @@ struct Query::Impl : RowSink {
     std::vector<Oid> oids;
     std::vector<std::unique_ptr<Field>> fields;
     RowStore store;
-    std::vector<RowRef> rows;
+    std::vector<RowRef, LargeBlockAllocator<RowRef>> rows;
     std::list<RowChange> changes;      // in the order the rows were first changed
     bool streaming = false;
     int cur = -1;

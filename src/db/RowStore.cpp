@@ -13,9 +13,9 @@ const char* RowStore::append(const PGresult* r, int row)
         size += std::size_t(PQgetlength(r, row, c));
     size = (size + 3) & ~std::size_t(3);
     if (size > m_left) {
-        // Small results stay small; large ones grow by chunks of up to 1 MiB.
+        // Small results stay small; large ones grow by chunks of up to 2 MiB.
         const std::size_t chunk = std::max(size, std::clamp(m_allocated, kFirstChunk, kChunk));
-        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(chunk));
+        m_chunks.emplace_back(chunk);
         m_free = m_chunks.back().get();
         m_left = chunk;
         m_allocated += chunk;

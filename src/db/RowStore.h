@@ -1,8 +1,9 @@
 #pragma once
 
+#include "db/LargeBlocks.h"
+
 #include <QtGlobal>
 #include <libpq-fe.h>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,10 @@ public:
 private:
     static constexpr quint32 kNull = 0x80000000u;
     static constexpr std::size_t kFirstChunk = 4096;
-    static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::size_t kChunk = 2 << 20;   // a large block (LargeBlocks.h)
 
     int m_columns;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
+    std::vector<LargeBlock> m_chunks;
     char* m_free = nullptr;
     std::size_t m_left = 0;
     std::size_t m_allocated = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace soak {
+
+// What the baseline needs: where the database and the sink are, and who logs in.
+struct BareTarget {
+    QString serverName;   // libpq connection string, without credentials
+    QString login;
+    QString password;
+    QString rolePassword;
+    QString sinkUrl;      // the API's URL; documents go to <sinkUrl>/grupos
+    QString sinkUser;
+    QString sinkPassword;
+};
+
+// The saves of the workstations done by bare programs: for each of `sessions` threads, a host
+// session and a log session of libpq and a libcurl handle; for each of `groups` groups of the
+// family, an insert and then a change, each running the statements a save of the module runs
+// (the group written, the publication's reads, the log row and the resource's mark) as plain
+// statements, one round trip each, with the POST of the same document to the sink between the
+// reads and the log, inside the host's transaction. Returns the wall time in seconds; throws
+// on the first failure.
+double runBareSaves(const BareTarget& target, int sessions, int groups, int familia);
+
+} // namespace soak
