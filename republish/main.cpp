@@ -62,7 +62,8 @@ int main(int argc, char** argv)
         "ganha uma linha nova no log que resolve as pendentes. Imprime uma linha por chave e um "
         "resumo; sai com 0 quando nada ficou pendente, 1 quando algo ficou e 2 quando não pôde "
         "trabalhar. A senha do banco vem de PGPASSWORD ou ~/.pgpass; a do papel VALNA_USER, de "
-        "VALNA_ROLE_PASSWORD ou do arquivo de configuração do módulo."));
+        "VALNA_ROLE_PASSWORD ou do arquivo de configuração do módulo; os documentos são assinados "
+        "quando VALNA_WEBHOOK_SECRET (ou a chave webhook/secret do arquivo) está definido."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("conninfo"),
                                  QStringLiteral("Cadeia de conexão da libpq, sem senha, por exemplo "
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
         const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME=") + login,
                                     QStringLiteral("PASSWORD="),
                                     QStringLiteral("DEFAULT COMPANY=") + parser.value(company)};
-        const auto link = std::make_shared<integration::ServiceLink>(params, settings::rolePassword());
+        const auto link = std::make_shared<integration::ServiceLink>(params, settings::rolePassword(),
+                                                                     settings::webhookSecret());
         integration::PendingRepublisher republisher(link->session(), link);
         const auto outcomes = republisher.run([](const auto& outcome) { say(stdout, outcome.line()); });
         const int stillPending = republisher.pendingKeys();

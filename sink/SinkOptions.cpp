@@ -31,7 +31,11 @@ SinkOptions SinkOptions::parse(const QStringList& arguments)
         "contract: {\"status\":\"OK\",\"message\":...}. Every document received is printed.\n"
         "Point the API's url at http://<host>:<port> and the resource's service at any name.\n"
         "With --user, requests must carry that user and the password in VALNA_SINK_PASSWORD\n"
-        "(HTTP Basic); others get 403 with an empty body."));
+        "(HTTP Basic); others get 403 with an empty body.\n"
+        "With --secret, requests must be signed with the secret in VALNA_SINK_SECRET:\n"
+        "X-Valna-Timestamp (unix seconds, at most 5 minutes away from now) and\n"
+        "X-Valna-Signature: sha256=<hex HMAC-SHA256 of the timestamp, \".\" and the body>;\n"
+        "others get 401 with an empty body."));
     parser.addHelpOption();
     parser.addOptions({
         {QStringLiteral("host"), QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("address"), QStringLiteral("127.0.0.1")},
@@ -39,6 +43,7 @@ SinkOptions SinkOptions::parse(const QStringList& arguments)
         {QStringLiteral("cert"), QStringLiteral("PEM certificate: serve https (needs --key)."), QStringLiteral("file")},
         {QStringLiteral("key"), QStringLiteral("PEM private key of --cert."), QStringLiteral("file")},
         {QStringLiteral("user"), QStringLiteral("Require HTTP Basic with this user."), QStringLiteral("user")},
+        {QStringLiteral("secret"), QStringLiteral("Require documents signed with the secret in VALNA_SINK_SECRET.")},
         {QStringLiteral("refuse"), QStringLiteral("Answer status \"ERRO\" with this message."), QStringLiteral("message")},
         {QStringLiteral("status"), QStringLiteral("Answer with this HTTP status (default 200)."), QStringLiteral("code"), QStringLiteral("200")},
         {QStringLiteral("body"), QStringLiteral("Body of an answer whose status is not 2xx."), QStringLiteral("text")},
@@ -55,6 +60,11 @@ SinkOptions SinkOptions::parse(const QStringList& arguments)
         fail(parser, QStringLiteral("--cert and --key go together"));
     o.user = parser.value(QStringLiteral("user"));
     o.password = qEnvironmentVariable("VALNA_SINK_PASSWORD");
+    if (parser.isSet(QStringLiteral("secret"))) {
+        o.secret = qgetenv("VALNA_SINK_SECRET").trimmed();
+        if (o.secret.isEmpty())
+            fail(parser, QStringLiteral("--secret: set the secret in VALNA_SINK_SECRET"));
+    }
     if (parser.isSet(QStringLiteral("refuse")))
         o.refuse = parser.value(QStringLiteral("refuse"));
     o.status = number(parser, QStringLiteral("status"), 100, 599);

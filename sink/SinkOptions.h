@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <chrono>
 #include <optional>
@@ -12,6 +13,7 @@ struct SinkOptions {
     QString keyFile;
     QString user;                        // when set, Basic credentials are checked
     QString password;                    // from VALNA_SINK_PASSWORD, never from the command line
+    QByteArray secret;                   // with --secret, from VALNA_SINK_SECRET: signatures are checked
     std::optional<QString> refuse;       // answer {"status":"ERRO","message":<text>}
     int status = 200;                    // HTTP status of every answer
     QString body;                        // body of a status outside 2xx

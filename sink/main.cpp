@@ -2,6 +2,9 @@
 #include "SinkOptions.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QMessageAuthenticationCode>
 #include <cstdio>
 #include <httplib.h>
 #include <memory>
@@ -26,6 +29,31 @@ bool authorised(const SinkOptions& o, const httplib::Request& req)
         return true;
     const QByteArray expected = "Basic " + (o.user + QLatin1Char(':') + o.password).toUtf8().toBase64();
     return req.get_header_value("Authorization") == expected.toStdString();
+}
+
+// A document signed with the secret, no more than five minutes away from now.
+bool signedWell(const SinkOptions& o, const httplib::Request& req)
+{
+    if (o.secret.isEmpty())
+        return true;
+    constexpr qint64 kFreshSeconds = 5 * 60;
+    const std::string timestamp = req.get_header_value("X-Valna-Timestamp");
+    bool ok = false;
+    const qint64 seconds = QByteArray::fromStdString(timestamp).toLongLong(&ok);
+    if (!ok || qAbs(QDateTime::currentSecsSinceEpoch() - seconds) > kFreshSeconds)
+        return false;
+    const QByteArray expected = "sha256="
+                                + QMessageAuthenticationCode::hash(QByteArray::fromStdString(timestamp + "." + req.body),
+                                                                   o.secret, QCryptographicHash::Sha256)
+                                      .toHex();
+    const std::string given = req.get_header_value("X-Valna-Signature");
+    // Compared in full whatever differs, so that the time taken tells nothing.
+    if (given.size() != std::size_t(expected.size()))
+        return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        difference |= static_cast<unsigned char>(given[i] ^ expected[qsizetype(i)]);
+    return difference == 0;
 }
 
 } // namespace
@@ -53,6 +81,10 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         if (!authorised(o, req)) {
             res.status = 403;
+            return;
+        }
+        if (!signedWell(o, req)) {
+            res.status = 401;
             return;
         }
         std::this_thread::sleep_for(o.delay);

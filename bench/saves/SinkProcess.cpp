@@ -14,7 +14,8 @@ constexpr int kStartMs = 10'000;
 
 } // namespace
 
-SinkProcess::SinkProcess(const QString& program, const QString& user, const QString& password)
+SinkProcess::SinkProcess(const QString& program, const QString& user, const QString& password,
+                         const QByteArray& secret)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("concurrent_saves: no temporary folder for the sink's output");
@@ -24,8 +25,13 @@ SinkProcess::SinkProcess(const QString& program, const QString& user, const QStr
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VALNA_SINK_PASSWORD"), password);
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--user"), user};
+    if (!secret.isEmpty()) {
+        env.insert(QStringLiteral("VALNA_SINK_SECRET"), QString::fromUtf8(secret));
+        arguments << QStringLiteral("--secret");
+    }
     m_process.setProcessEnvironment(env);
-    m_process.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--user"), user});
+    m_process.start(program, arguments);
     if (!m_process.waitForStarted(kStartMs))
         throw std::runtime_error("concurrent_saves: cannot start " + program.toStdString());
 

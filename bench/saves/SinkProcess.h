@@ -9,11 +9,13 @@
 namespace soak {
 
 // valna-webhook-sink running beside the test on a free loopback port, checking the API's
-// Basic credentials, with what it prints kept in a file.
+// Basic credentials (and the documents' signature when given a secret), with what it prints
+// kept in a file.
 class SinkProcess {
 public:
     // Starts it and waits until it listens; throws std::runtime_error when it does not.
-    SinkProcess(const QString& program, const QString& user, const QString& password);
+    SinkProcess(const QString& program, const QString& user, const QString& password,
+                const QByteArray& secret = {});
     ~SinkProcess();
     SinkProcess(const SinkProcess&) = delete;
     SinkProcess& operator=(const SinkProcess&) = delete;

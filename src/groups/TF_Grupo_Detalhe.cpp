@@ -384,7 +384,8 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
     try {
         db::Connection& dataBase = MainTable->connection();
         m_publication = std::make_unique<integration::TGrupo>(
-            dataBase, runtime::Services::serviceLink(dataBase.params(), settings::rolePassword()));
+            dataBase, runtime::Services::serviceLink(dataBase.params(), settings::rolePassword(),
+                                                     settings::webhookSecret()));
         // The window keeps painting while the service answers, and the user may give up the wait.
         m_publication->setExchangeWait([](const QString& servico, const ui::Ui::Work& envio) {
             ui::current().runAside(tr("Publicando… %1").arg(servico), envio);

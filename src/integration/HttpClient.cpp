@@ -3,6 +3,9 @@
 #include "integration/AnswerReader.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QMessageAuthenticationCode>
 #include <cerrno>
 #include <cstring>
 #include <curl/curl.h>
@@ -30,22 +33,33 @@ struct ListDeleter {
 };
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
-HeaderList headers()
+void append(HeaderList& list, const char* header)
 {
-    curl_slist* list = nullptr;
+    curl_slist* grown = curl_slist_append(list.get(), header);
+    if (!grown)
+        throw std::bad_alloc();
+    list.release();
+    list.reset(grown);
+}
+
+// The agreed headers, and the signature's when the body is signed.
+HeaderList headers(const QByteArray& body, const QByteArray& secret)
+{
+    HeaderList list;
     for (const char* h : {"Content-Type: application/json",
                           "Content-Encoding: UTF-8",
                           "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8",
                           "User-Agent: Mozilla/3.0 (compatible; Indy Library)",
-                          "Expect:"}) {   // no 100-continue round trip before the body
-        curl_slist* grown = curl_slist_append(list, h);
-        if (!grown) {
-            curl_slist_free_all(list);
-            throw std::bad_alloc();
-        }
-        list = grown;
+                          "Expect:"})   // no 100-continue round trip before the body
+        append(list, h);
+    if (!secret.isEmpty()) {
+        const QByteArray timestamp = QByteArray::number(QDateTime::currentSecsSinceEpoch());
+        const QByteArray signature =
+            QMessageAuthenticationCode::hash(timestamp + '.' + body, secret, QCryptographicHash::Sha256).toHex();
+        append(list, ("X-Valna-Timestamp: " + timestamp).constData());
+        append(list, ("X-Valna-Signature: sha256=" + signature).constData());
     }
-    return HeaderList(list);
+    return list;
 }
 
 HttpTransportError transportError(CURL* curl, CURLcode code, const char* detail)
@@ -105,7 +119,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request, const std::atomic_bool* 
     curl_easy_reset(c);
     char detail[CURL_ERROR_SIZE] = {};
     AnswerReader reader(m_settings.maxAnswerBytes);
-    const HeaderList list = headers();
+    const HeaderList list = headers(request.body, m_settings.signingSecret);
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();

@@ -17,11 +17,16 @@ namespace integration {
 //   VALNA_HTTP_CA_FILE          PEM file of the authorities to trust instead of the system's
 //   VALNA_HTTP_MAX_ANSWER       bytes of an answer's body read at most (default 1 MiB)
 // Time-outs accept fractions ("0.5"); a value that is not a positive number is ignored.
+//
+// With a signing secret every request carries "X-Valna-Timestamp: <unix seconds>" and
+// "X-Valna-Signature: sha256=<hex>", the HMAC-SHA256 with the secret of the timestamp, a "."
+// and the exact bytes of the body, so that the receiver can tell the document is ours and fresh.
 struct HttpSettings {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 60'000;
     QString caFile;
     qint64 maxAnswerBytes = 1024 * 1024;
+    QByteArray signingSecret;   // not from the environment: the caller's settings give it
 
     static HttpSettings fromEnvironment();
 };

@@ -19,9 +19,10 @@ QString parameterValue(const QStringList& params, const QString& name)
 
 } // namespace
 
-ServiceLink::ServiceLink(const QStringList& hostParams, const QString& rolePassword)
+ServiceLink::ServiceLink(const QStringList& hostParams, const QString& rolePassword, const QByteArray& signingSecret)
     : m_hostParams(hostParams)
     , m_rolePassword(rolePassword)
+    , m_signingSecret(signingSecret)
     , m_session(std::make_unique<db::Connection>(QStringLiteral("Conexao")))
 {
     QStringList params;
@@ -46,14 +47,18 @@ db::Connection& ServiceLink::session()
 
 HttpClient& ServiceLink::http()
 {
-    if (!m_http)
-        m_http = std::make_unique<HttpClient>();
+    if (!m_http) {
+        HttpSettings settings = HttpSettings::fromEnvironment();
+        settings.signingSecret = m_signingSecret;
+        m_http = std::make_unique<HttpClient>(std::move(settings));
+    }
     return *m_http;
 }
 
-bool ServiceLink::madeFor(const QStringList& hostParams, const QString& rolePassword) const
+bool ServiceLink::madeFor(const QStringList& hostParams, const QString& rolePassword,
+                          const QByteArray& signingSecret) const
 {
-    return m_hostParams == hostParams && m_rolePassword == rolePassword;
+    return m_hostParams == hostParams && m_rolePassword == rolePassword && m_signingSecret == signingSecret;
 }
 
 } // namespace integration

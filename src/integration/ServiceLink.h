@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -20,9 +21,10 @@ class HttpClient;
 // DEFAULT COMPANY), opened on first use with the role enabled, and opened again by itself
 // (role included) when its link was lost. Every change on it commits at once unless a
 // transaction is started, so the integration log stays even when the host rolls its work back.
+// With a signing secret, every document the client sends is signed (HttpSettings).
 class ServiceLink {
 public:
-    ServiceLink(const QStringList& hostParams, const QString& rolePassword);
+    ServiceLink(const QStringList& hostParams, const QString& rolePassword, const QByteArray& signingSecret = {});
     ~ServiceLink();
     ServiceLink(const ServiceLink&) = delete;
     ServiceLink& operator=(const ServiceLink&) = delete;
@@ -34,11 +36,13 @@ public:
     HttpClient& http();
 
     // Whether it was made for these parameters (a new DBSync may bring others).
-    bool madeFor(const QStringList& hostParams, const QString& rolePassword) const;
+    bool madeFor(const QStringList& hostParams, const QString& rolePassword,
+                 const QByteArray& signingSecret = {}) const;
 
 private:
     QStringList m_hostParams;
     QString m_rolePassword;
+    QByteArray m_signingSecret;
     std::unique_ptr<db::Connection> m_session;
     std::unique_ptr<HttpClient> m_http;
 };

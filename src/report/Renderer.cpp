@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace report {
@@ -50,6 +51,10 @@ private:
     void draw(const BoundBand& b, double top, double height);
     void startPage();
     void finishPage();
+    // The painter's font and pen changed only when they differ: each change costs the printed
+    // document an operator, and most texts of a band share both.
+    void use(const QFont& font);
+    void useTextPen();
 
     const Report& m_report;
     RowSource& m_rows;
@@ -63,7 +68,25 @@ private:
     double m_y = 0;
     int m_page = 0;
     QDateTime m_printed;
+    std::optional<QFont> m_font;
+    bool m_textPen = false;
 };
+
+void PagePainter::use(const QFont& font)
+{
+    if (m_font && *m_font == font)
+        return;
+    m_painter.setFont(font);
+    m_font = font;
+}
+
+void PagePainter::useTextPen()
+{
+    if (m_textPen)
+        return;
+    m_painter.setPen(Qt::black);
+    m_textPen = true;
+}
 
 QTextOption PagePainter::optionOf(const Text& t)
 {
@@ -92,7 +115,7 @@ double PagePainter::heightOf(const BoundBand& b)
         const Text& t = b.band.texts[i];
         if (!t.wrap)
             continue;
-        m_painter.setFont(t.font);
+        use(t.font);
         const QRectF room = toDevice(QRectF(0, 0, t.box.width(), 1e4));
         const QRectF needed = m_painter.boundingRect(room, textOf(t, b.columns[i]), optionOf(t));
         height = std::max(height, t.box.top() + needed.height() / m_dotsPerMm);
@@ -125,12 +148,13 @@ void PagePainter::draw(const BoundBand& b, double top, double height)
             box.setBottom(std::max(box.bottom(), top + height));
         if (t.background.isValid())
             m_painter.fillRect(toDevice(box), t.background);
-        m_painter.setFont(t.font);
-        m_painter.setPen(Qt::black);
+        use(t.font);
+        useTextPen();
         m_painter.drawText(toDevice(box), textOf(t, b.columns[i]), optionOf(t));
     }
     for (const Rule& r : band.rules) {
         m_painter.setPen(QPen(Qt::black, r.width * m_dotsPerMm));
+        m_textPen = false;
         const QLineF line = r.line.translated(0, top);
         m_painter.drawLine(QLineF(line.p1() * m_dotsPerMm, line.p2() * m_dotsPerMm));
     }

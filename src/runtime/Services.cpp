@@ -64,13 +64,14 @@ QDateTime Services::localTime()
 }
 
 std::shared_ptr<integration::ServiceLink> Services::serviceLink(const QStringList& hostParams,
-                                                                const QString& rolePassword)
+                                                                const QString& rolePassword,
+                                                                const QByteArray& signingSecret)
 {
     if (!newestAlive)
-        return std::make_shared<integration::ServiceLink>(hostParams, rolePassword);
+        return std::make_shared<integration::ServiceLink>(hostParams, rolePassword, signingSecret);
     std::shared_ptr<integration::ServiceLink>& link = newestAlive->m_link;
-    if (!link || !link->madeFor(hostParams, rolePassword))
-        link = std::make_shared<integration::ServiceLink>(hostParams, rolePassword);
+    if (!link || !link->madeFor(hostParams, rolePassword, signingSecret))
+        link = std::make_shared<integration::ServiceLink>(hostParams, rolePassword, signingSecret);
     return link;
 }
 

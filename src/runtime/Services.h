@@ -47,10 +47,11 @@ public:
     // The clocks the modal start compares.
     static QDateTime serverTime();
     static QDateTime localTime();
-    // The newest services' link for these host parameters: made on first use, made again when
-    // the parameters changed (a new DBSync). With no services alive, a link of its own.
+    // The newest services' link for these host parameters and settings: made on first use,
+    // made again when they changed (a new DBSync). With no services alive, a link of its own.
     static std::shared_ptr<integration::ServiceLink> serviceLink(const QStringList& hostParams,
-                                                                 const QString& rolePassword);
+                                                                 const QString& rolePassword,
+                                                                 const QByteArray& signingSecret = {});
 
 private:
     // The part as the newest services that name it have it; null when none does.

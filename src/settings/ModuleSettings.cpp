@@ -12,8 +12,8 @@
 namespace settings {
 namespace {
 
-// As libpq does for ~/.pgpass: a file that holds a password is the owner's alone.
-void checkPrivate(const QString& file)
+// As libpq does for ~/.pgpass: a file that holds a secret is the owner's alone.
+void checkPrivate(const QString& file, const QString& secret)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -21,9 +21,8 @@ void checkPrivate(const QString& file)
     if (info.st_mode & (S_IRWXG | S_IRWXO))
         throw core::Error(
             QStringLiteral("O arquivo de configuração %1 pode ser lido ou alterado por outros usuários "
-                           "além do dono, e guarda a senha do papel VALNA_USER: restrinja o acesso "
-                           "(chmod 600 %1).")
-                .arg(file));
+                           "além do dono, e guarda %2: restrinja o acesso (chmod 600 %1).")
+                .arg(file, secret));
 }
 
 } // namespace
@@ -42,7 +41,7 @@ QString rolePassword()
     QString pwd = qEnvironmentVariable("VALNA_ROLE_PASSWORD");
     if (pwd.isEmpty()) {
         const QString file = settingsFile();
-        checkPrivate(file);
+        checkPrivate(file, QStringLiteral("a senha do papel VALNA_USER"));
         pwd = QSettings(file, QSettings::IniFormat).value(QStringLiteral("role/password")).toString();
     }
     pwd = pwd.trimmed();
@@ -57,6 +56,18 @@ QString rolePassword()
         throw core::Error("A senha do papel VALNA_USER configurada é inválida: ela tem 29 "
                                  "letras maiúsculas e dígitos, e nada mais.");
     return pwd;
+}
+
+QByteArray webhookSecret()
+{
+    QString secret = qEnvironmentVariable("VALNA_WEBHOOK_SECRET");
+    if (secret.isEmpty()) {
+        const QString file = settingsFile();
+        secret = QSettings(file, QSettings::IniFormat).value(QStringLiteral("webhook/secret")).toString();
+        if (!secret.trimmed().isEmpty())
+            checkPrivate(file, QStringLiteral("o segredo que assina os documentos enviados"));
+    }
+    return secret.trimmed().toUtf8();
 }
 
 int filterTimeoutSeconds()

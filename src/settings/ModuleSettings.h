@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The module's own settings, each read from an environment variable or, when that is unset,
@@ -10,6 +11,9 @@
 //                                           file it comes from only its owner may read. It is
 //                                           never shown, logged or built into the code.
 //   VALNA_FILTER_TIMEOUT   filter/timeout   seconds a filter's criterion may run
+//   VALNA_WEBHOOK_SECRET   webhook/secret   the secret that signs every document sent to the
+//                                           outside service; the same rules as the role
+//                                           password's file, never shown, logged or stored
 namespace settings {
 
 // The role password: exactly 29 upper-case letters and digits. Throws with a Portuguese
@@ -23,6 +27,11 @@ QString rolePassword();
 // anything else.
 int filterTimeoutSeconds();
 constexpr int kDefaultFilterTimeout = 30;
+
+// The secret the documents are signed with; empty when none is configured (documents then go
+// unsigned). Throws with a Portuguese message when the settings file it comes from is open to
+// others than its owner.
+QByteArray webhookSecret();
 
 // Where the settings file is looked for.
 QString settingsFile();

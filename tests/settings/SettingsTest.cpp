@@ -12,10 +12,11 @@ class RolePassword : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"VALNA_ROLE_PASSWORD", "VALNA_SETTINGS", "VALNA_FILTER_TIMEOUT"})
+        for (const char* name : {"VALNA_ROLE_PASSWORD", "VALNA_SETTINGS", "VALNA_FILTER_TIMEOUT", "VALNA_WEBHOOK_SECRET"})
             m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
         qunsetenv("VALNA_ROLE_PASSWORD");
         qunsetenv("VALNA_FILTER_TIMEOUT");
+        qunsetenv("VALNA_WEBHOOK_SECRET");
         qputenv("VALNA_SETTINGS", m_dir.filePath("valna-grupos.ini").toLocal8Bit());
     }
     void TearDown() override
@@ -139,3 +140,34 @@ TEST_F(FilterTimeout, EnvironmentThenFileThenThirtySeconds)
 }
 
 } // namespace
+
+// The secret that signs the documents: the environment, else the settings file, which then only
+// its owner may read; none is no signing.
+using WebhookSecret = RolePassword;
+
+std::string secret()
+{
+    try {
+        return settings::webhookSecret().toStdString();
+    } catch (const std::exception& e) {
+        return std::string("refused: ") + e.what();
+    }
+}
+
+TEST_F(WebhookSecret, EnvironmentThenAPrivateFileThenNone)
+{
+    EXPECT_EQ(secret(), "");
+    // A file open to others is no matter while it holds no secret.
+    settingsFile("[filter]\ntimeout=12\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    EXPECT_EQ(secret(), "");
+
+    settingsFile("[webhook]\nsecret= s3gr3do \n", QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(secret(), "s3gr3do");
+    settingsFile("[webhook]\nsecret=s3gr3do\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const std::string refused = secret();
+    EXPECT_NE(refused.find("chmod 600"), std::string::npos) << refused;
+    EXPECT_EQ(refused.find("s3gr3do"), std::string::npos) << refused;
+
+    qputenv("VALNA_WEBHOOK_SECRET", "do ambiente");
+    EXPECT_EQ(secret(), "do ambiente");
+}
