@@ -182,4 +182,48 @@ BEGIN
     ON CONFLICT ON CONSTRAINT uk_grupo_objeto_empenho DO NOTHING;
 END $$;
 
+-- Integration log: purge --------------------------------------------------------------------
+
+-- Deletes one batch (at most p_lote rows, the oldest first) of settled exchanges older than
+-- p_dias days; a pending exchange and the newest row of each resource, operation word and key
+-- are never deleted. Rows another session holds are skipped, not waited for. Returns how many
+-- went: the caller repeats, each call in a transaction of its own, until fewer than p_lote go,
+-- so that no lock is held for long. Runs as the owner: the log's rows are deleted only here,
+-- and only by a session that enabled VALNA_USER with a user who may delete.
+CREATE FUNCTION valna_mat.purga_integracao_log(p_dias numeric, p_lote numeric) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_apagadas integer;
+BEGIN
+    PERFORM valna.papel_habilitado();
+    IF coalesce(valna.pkg_valna_get_no_delete(), 0) = 1 THEN
+        RAISE EXCEPTION 'O usuário % não pode apagar registros.', upper(session_user)
+            USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF p_dias IS NULL OR p_dias < 1 OR p_dias <> trunc(p_dias) THEN
+        RAISE EXCEPTION 'Informe os dias a manter no log: um número inteiro a partir de 1.'
+            USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF p_lote IS NULL OR p_lote < 1 OR p_lote > 10000 OR p_lote <> trunc(p_lote) THEN
+        RAISE EXCEPTION 'O lote da limpeza do log vai de 1 a 10000 linhas.'
+            USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    DELETE FROM valna_mat.integracao_log
+     WHERE id_integracao_log IN (
+           SELECT o.id_integracao_log
+             FROM valna_mat.integracao_log o
+            WHERE o.resolve_integracao = 0
+              AND o.timestamp_log < localtimestamp - make_interval(days => p_dias::integer)
+              AND EXISTS (SELECT 1 FROM valna_mat.integracao_log n
+                           WHERE n.id_integracao_recurso = o.id_integracao_recurso
+                             AND n.identificador = o.identificador
+                             AND n.chave IS NOT DISTINCT FROM o.chave
+                             AND n.id_integracao_log > o.id_integracao_log)
+            ORDER BY o.id_integracao_log
+            LIMIT p_lote::integer
+              FOR UPDATE SKIP LOCKED);
+    GET DIAGNOSTICS v_apagadas = ROW_COUNT;
+    RETURN v_apagadas;
+END $$;
+
 RESET ROLE;

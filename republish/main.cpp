@@ -2,6 +2,7 @@
 // Every group whose newest integration log row is pending is published again as the database
 // holds it now; one line per key, then a summary. Exit status: 0 when nothing stayed pending,
 // 1 when something did, 2 when the work could not be done at all.
+#include "integration/LogPurge.h"
 #include "integration/PendingRepublisher.h"
 #include "integration/ServiceLink.h"
 #include "settings/ModuleSettings.h"
@@ -70,11 +71,22 @@ int main(int argc, char** argv)
                                                 "\"host=/tmp dbname=valna user=valna_demo\"."));
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Empresa da sessão (padrão 1)."),
                                      QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOption(company);
+    const QCommandLineOption purge(
+        QStringLiteral("purge-older-than"),
+        QStringLiteral("Em vez de publicar, apaga do log as trocas resolvidas e enviadas há mais de <dias> dias, "
+                       "em lotes curtos; nunca uma pendente nem a última de cada chave. Imprime quantas foram."),
+        QStringLiteral("dias"));
+    parser.addOptions({company, purge});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
         say(stderr, QStringLiteral("valna-republish: informe uma cadeia de conexão (veja --help)"));
+        return 2;
+    }
+    bool daysOk = false;
+    const int days = parser.value(purge).toInt(&daysOk);
+    if (parser.isSet(purge) && (!daysOk || days < 1)) {
+        say(stderr, QStringLiteral("valna-republish: --purge-older-than: informe um número inteiro de dias a partir de 1"));
         return 2;
     }
     try {
@@ -84,6 +96,14 @@ int main(int argc, char** argv)
         const QStringList params = {QStringLiteral("SERVER NAME=") + conninfo, QStringLiteral("USER NAME=") + login,
                                     QStringLiteral("PASSWORD="),
                                     QStringLiteral("DEFAULT COMPANY=") + parser.value(company)};
+        if (parser.isSet(purge)) {
+            integration::ServiceLink link(params, settings::rolePassword());
+            const long gone = integration::purgeLog(link.session(), days);
+            say(stdout, QStringLiteral("%1 troca(s) com mais de %2 dia(s) apagada(s) do log de integração.")
+                            .arg(gone)
+                            .arg(days));
+            return 0;
+        }
         const auto link = std::make_shared<integration::ServiceLink>(params, settings::rolePassword(),
                                                                      settings::webhookSecret());
         integration::PendingRepublisher republisher(link->session(), link);
