@@ -43,11 +43,11 @@ struct Column {
     int width;
 };
 const Column kColumns[] = {
-    {"TIMESTAMP_LOG", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Data e hora"), 130},
+    {"TIMESTAMP_LOG", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Data e hora"), 150},
     {"NOME_RECURSO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Recurso"), 90},
     {"IDENTIFICADOR", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Operação"), 90},
     {"CHAVE", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Chave"), 80},
-    {"SITUACAO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Situação"), 200},
+    {"SITUACAO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Situação"), 180},
     {"ESTADO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Estado"), 90},
 };
 
@@ -193,6 +193,7 @@ void TF_Grupo_Integracao::createDocuments()
     m_ui->M_Envio = document("M_Envio", this);
     m_ui->M_Retorno = document("M_Retorno", this);
     m_ui->M_Resultado = document("M_Resultado", this);
+    m_ui->M_Resultado->setLineWrapMode(QPlainTextEdit::WidgetWidth);   // lines of prose, not documents
     m_ui->GB_Envio = framed("GB_Envio", m_ui->M_Envio, this);
     m_ui->GB_Retorno = framed("GB_Retorno", m_ui->M_Retorno, this);
     m_ui->GB_Resultado = framed("GB_Resultado", m_ui->M_Resultado, this);
