@@ -7,20 +7,26 @@
 namespace groups {
 namespace {
 
-QString stateCondition(ExchangeFilter::State state)
+// The state of the row under "l", named by the bound labels. The filter by state compares the
+// same expression, so that the list and its filter never disagree.
+QString stateExpression()
+{
+    return QStringLiteral("CASE WHEN ") + integration::pendingRow(QStringLiteral("l")) +
+           QStringLiteral(" THEN :pendente"
+                          " WHEN l.resolve_integracao = 1 OR l.id_resolve_integracao IS NOT NULL THEN :resolvida"
+                          " ELSE :enviada END");
+}
+
+// The label the filter's state is named by; null for any state.
+const QString* stateLabel(ExchangeFilter::State state, const StateNames& names)
 {
     switch (state) {
-    case ExchangeFilter::State::Pending:
-        return integration::pendingRow(QStringLiteral("l"));
-    case ExchangeFilter::State::Resolved:
-        return QStringLiteral("NOT ") + integration::pendingRow(QStringLiteral("l")) +
-               QStringLiteral(" AND (l.resolve_integracao = 1 OR l.id_resolve_integracao IS NOT NULL)");
-    case ExchangeFilter::State::Sent:
-        return QStringLiteral("l.resolve_integracao = 0 AND l.id_resolve_integracao IS NULL");
-    case ExchangeFilter::State::Any:
-        break;
+    case ExchangeFilter::State::Pending: return &names.pending;
+    case ExchangeFilter::State::Resolved: return &names.resolved;
+    case ExchangeFilter::State::Sent: return &names.sent;
+    case ExchangeFilter::State::Any: break;
     }
-    return {};
+    return nullptr;
 }
 
 void bindText(db::Query& q, const char* name, const QString& value)
@@ -39,17 +45,14 @@ void selectExchanges(db::Query& q, const ExchangeFilter& filter, const StateName
 {
     QStringList sql = {
         QStringLiteral("SELECT l.id_integracao_log, l.timestamp_log, r.nome_recurso, l.identificador, l.chave,"),
-        QStringLiteral("       l.situacao,"),
-        QStringLiteral("       CASE WHEN ") + integration::pendingRow(QStringLiteral("l")) +
-            QStringLiteral(" THEN :pendente"),
-        QStringLiteral("            WHEN l.resolve_integracao = 1 OR l.id_resolve_integracao IS NOT NULL"
-                       " THEN :resolvida ELSE :enviada END estado"),
+        QStringLiteral("       l.situacao, ") + stateExpression() + QStringLiteral(" estado"),
         QStringLiteral("  FROM VALNA_MAT.integracao_log l"),
         QStringLiteral("  JOIN VALNA_MAT.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso"),
         QStringLiteral(" WHERE 1 = 1"),
     };
-    if (const QString condicao = stateCondition(filter.state); !condicao.isEmpty())
-        sql << QStringLiteral("   AND ") + condicao;
+    const QString* estado = stateLabel(filter.state, names);
+    if (estado)
+        sql << QStringLiteral("   AND ") + stateExpression() + QStringLiteral(" = :estado");
     if (filter.from.isValid())
         sql << QStringLiteral("   AND l.timestamp_log >= :de");
     if (filter.to.isValid())
@@ -62,6 +65,8 @@ void selectExchanges(db::Query& q, const ExchangeFilter& filter, const StateName
     bindText(q, "pendente", names.pending);
     bindText(q, "resolvida", names.resolved);
     bindText(q, "enviada", names.sent);
+    if (estado)
+        bindText(q, "estado", *estado);
     if (filter.from.isValid())
         bindDay(q, "de", filter.from);
     if (filter.to.isValid())
