@@ -395,6 +395,10 @@
         <source>A conta de estoque não é do último nível !</source>
         <translation>The stock account is not a last-level account!</translation>
     </message>
+    <message>
+        <source>In&amp;tegração…</source>
+        <translation>In&amp;tegration…</translation>
+    </message>
 </context>
 <context>
     <name>TF_GrupoAdicionaPermissao</name>
@@ -922,6 +926,125 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>TF_Grupo_Integracao</name>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Resolvidas</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Enviadas</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Recurso</source>
+        <translation>Resource</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Integração</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>&amp;Republicar</source>
+        <translation>&amp;Republish</translation>
+    </message>
+    <message>
+        <source>Publica de novo as chaves pendentes escolhidas</source>
+        <translation>Publishes the chosen pending keys again</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Período de</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Documento enviado</source>
+        <translation>Document sent</translation>
+    </message>
+    <message>
+        <source>Resposta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Resultado da republicação</source>
+        <translation>Result of the republication</translation>
+    </message>
+    <message>
+        <source>pendente</source>
+        <translation>pending</translation>
+    </message>
+    <message>
+        <source>resolvida</source>
+        <translation>settled</translation>
+    </message>
+    <message>
+        <source>enviada</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>Usuário de consulta: não pode republicar.</source>
+        <translation>View-only user: may not republish.</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha escolhida está pendente. Republicar todas as chaves pendentes?</source>
+        <translation>None of the chosen rows is pending. Republish every pending key?</translation>
+    </message>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publishing… %1</translation>
+    </message>
+    <message>
+        <source>Republicando chaves pendentes…</source>
+        <translation>Republishing pending keys…</translation>
+    </message>
+    <message>
+        <source>Republicação interrompida pelo usuário.</source>
+        <translation>Republication stopped by the user.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Listagem</name>
     <message>
         <source>Preparando a listagem…</source>
@@ -1115,11 +1238,11 @@ Enter several codes separated by commas.</translation>
     <name>db::Field</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>'%1' is not a valid date.</translation>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1260,7 @@ Enter several codes separated by commas.</translation>
     <name>db::ValueCodec</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2204,45 @@ Enter several codes separated by commas.</translation>
     </message>
 </context>
 <context>
+    <name>integration::PendingRepublisher</name>
+    <message>
+        <source>a publicação de grupos não está configurada (API %1, recurso %2, URL)</source>
+        <translation>the publication of groups is not configured (API %1, resource %2, URL)</translation>
+    </message>
+    <message>
+        <source>%1 %2 chave %3</source>
+        <translation>%1 %2 key %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 chave %3 (família %4)</source>
+        <translation>%1 %2 key %3 (family %4)</translation>
+    </message>
+    <message>
+        <source>: publicado</source>
+        <translation>: published</translation>
+    </message>
+    <message>
+        <source>: o grupo não existe mais no banco; deixado pendente</source>
+        <translation>: the group is no longer in the database; left pending</translation>
+    </message>
+    <message>
+        <source>: recurso que este comando não publica; deixado pendente</source>
+        <translation>: a resource this command does not publish; left pending</translation>
+    </message>
+    <message>
+        <source>: continua pendente: </source>
+        <translation>: still pending: </translation>
+    </message>
+    <message>
+        <source>o documento registrado não diz a família do grupo</source>
+        <translation>the recorded document does not tell the group's family</translation>
+    </message>
+    <message>
+        <source>%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).</source>
+        <translation>%1 pending key(s): %2 published; %3 still pending.</translation>
+    </message>
+</context>
+<context>
     <name>plugin::LifeCycle</name>
     <message>
         <source>Atenção</source>
@@ -2088,7 +2250,7 @@ Enter several codes separated by commas.</translation>
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time differs too much from this computer's.</translation>
+        <translation>The server date/time differs too much from this computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -2178,7 +2340,7 @@ Enter several codes separated by commas.</translation>
     <name>ui::FieldLink</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
 </context>
 <context>

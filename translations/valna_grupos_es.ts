@@ -395,6 +395,10 @@
         <source>A conta de estoque não é do último nível !</source>
         <translation>¡La cuenta de inventario no es del último nivel!</translation>
     </message>
+    <message>
+        <source>In&amp;tegração…</source>
+        <translation>In&amp;tegración…</translation>
+    </message>
 </context>
 <context>
     <name>TF_GrupoAdicionaPermissao</name>
@@ -922,6 +926,125 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>TF_Grupo_Integracao</name>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Pendentes</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>Resolvidas</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>Enviadas</source>
+        <translation>Enviadas</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Recurso</source>
+        <translation>Recurso</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Integração</source>
+        <translation>Integración</translation>
+    </message>
+    <message>
+        <source>&amp;Republicar</source>
+        <translation>&amp;Republicar</translation>
+    </message>
+    <message>
+        <source>Publica de novo as chaves pendentes escolhidas</source>
+        <translation>Publica de nuevo las claves pendientes elegidas</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Período de</source>
+        <translation>Período de</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filtrar</translation>
+    </message>
+    <message>
+        <source>Documento enviado</source>
+        <translation>Documento enviado</translation>
+    </message>
+    <message>
+        <source>Resposta</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Resultado da republicação</source>
+        <translation>Resultado de la republicación</translation>
+    </message>
+    <message>
+        <source>pendente</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>resolvida</source>
+        <translation>resuelta</translation>
+    </message>
+    <message>
+        <source>enviada</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>Usuário de consulta: não pode republicar.</source>
+        <translation>Usuario de consulta: no puede republicar.</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha escolhida está pendente. Republicar todas as chaves pendentes?</source>
+        <translation>Ninguna de las filas elegidas está pendiente. ¿Republicar todas las claves pendientes?</translation>
+    </message>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publicando… %1</translation>
+    </message>
+    <message>
+        <source>Republicando chaves pendentes…</source>
+        <translation>Republicando claves pendientes…</translation>
+    </message>
+    <message>
+        <source>Republicação interrompida pelo usuário.</source>
+        <translation>Republicación interrumpida por el usuario.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Listagem</name>
     <message>
         <source>Preparando a listagem…</source>
@@ -1115,11 +1238,11 @@ Informe más de un código separándolos con comas.</translation>
     <name>db::Field</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' no es un valor numérico válido.</translation>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; não é uma data válida.</source>
-        <translation>'%1' no es una fecha válida.</translation>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
 </context>
 <context>
@@ -1137,7 +1260,7 @@ Informe más de un código separándolos con comas.</translation>
     <name>db::ValueCodec</name>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' no es un valor numérico válido.</translation>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2204,45 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>integration::PendingRepublisher</name>
+    <message>
+        <source>a publicação de grupos não está configurada (API %1, recurso %2, URL)</source>
+        <translation>la publicación de grupos no está configurada (API %1, recurso %2, URL)</translation>
+    </message>
+    <message>
+        <source>%1 %2 chave %3</source>
+        <translation>%1 %2 clave %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 chave %3 (família %4)</source>
+        <translation>%1 %2 clave %3 (familia %4)</translation>
+    </message>
+    <message>
+        <source>: publicado</source>
+        <translation>: publicado</translation>
+    </message>
+    <message>
+        <source>: o grupo não existe mais no banco; deixado pendente</source>
+        <translation>: el grupo ya no existe en la base; dejado pendiente</translation>
+    </message>
+    <message>
+        <source>: recurso que este comando não publica; deixado pendente</source>
+        <translation>: recurso que este comando no publica; dejado pendiente</translation>
+    </message>
+    <message>
+        <source>: continua pendente: </source>
+        <translation>: sigue pendiente: </translation>
+    </message>
+    <message>
+        <source>o documento registrado não diz a família do grupo</source>
+        <translation>el documento registrado no indica la familia del grupo</translation>
+    </message>
+    <message>
+        <source>%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).</source>
+        <translation>%1 clave(s) pendiente(s): %2 publicada(s); %3 sigue(n) pendiente(s).</translation>
+    </message>
+</context>
+<context>
     <name>plugin::LifeCycle</name>
     <message>
         <source>Atenção</source>
@@ -2178,7 +2340,7 @@ Informe más de un código separándolos con comas.</translation>
     <name>ui::FieldLink</name>
     <message>
         <source>&apos;%1&apos; não é um número válido.</source>
-        <translation>'%1' no es un número válido.</translation>
+        <translation>&apos;%1&apos; no es un número válido.</translation>
     </message>
 </context>
 <context>

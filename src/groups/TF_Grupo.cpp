@@ -7,6 +7,7 @@
 #include "groups/InactiveRows.h"
 #include "groups/TF_GrupoAdicionaPermissao.h"
 #include "groups/TF_Grupo_Detalhe.h"
+#include "groups/TF_Grupo_Integracao.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
@@ -83,6 +84,7 @@ struct TF_Grupo::Ui {
     QAction* Filtro2;
     QAction* Imprime2;
     QAction* ExportarCSV2;
+    QAction* Integracao2;
     QAction* Sair2;
 };
 
@@ -118,6 +120,7 @@ void TF_Grupo::retranslateUi()
     m_ui->Filtro2->setText(tr("&Filtro"));
     m_ui->Imprime2->setText(tr("&Imprime"));
     m_ui->ExportarCSV2->setText(tr("Exportar CSV…"));
+    m_ui->Integracao2->setText(tr("In&tegração…"));
     m_ui->Sair2->setText(tr("&Sair"));
     showColumns();
 }
@@ -236,6 +239,9 @@ void TF_Grupo::createMenu()
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printAsked(); });
     m_ui->ExportarCSV2 = addCsvExportItem(m_ui->PopupMenu2, QStringLiteral("ExportarCSV2"));
     m_ui->PopupMenu2->addSeparator();
+    m_ui->Integracao2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Integracao2"), {},
+                                    {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { integracaoClick(); });
+    m_ui->PopupMenu2->addSeparator();
     m_ui->Sair2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Sair2"), {},
                         {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
     setPopupMenu(this, m_ui->PopupMenu2);
@@ -266,6 +272,12 @@ void TF_Grupo::b_permissaoClick()
 {
     TF_GrupoAdicionaPermissao wizard(Q_Grupo.connection(), this);
     ui::current().runModal(wizard);
+}
+
+void TF_Grupo::integracaoClick()
+{
+    TF_Grupo_Integracao monitor(Q_Grupo.connection(), this);
+    ui::current().runModal(monitor);
 }
 
 void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)

@@ -50,6 +50,8 @@ private:
 
     void RB_AtivoClick();
     void b_permissaoClick();
+    // The integration monitor.
+    void integracaoClick();
     void Q_GrupoBeforeOpen(db::Query& q);
     void Q_GrupoAfterOpen(db::Query& q);
     void Q_GrupoAfterInsert(db::Query& q);

@@ -15,17 +15,14 @@ namespace integration {
 namespace {
 
 // The newest row of each resource, word and key, when it is pending.
-const QStringList kNewestPending = {
-    QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio"),
-    QStringLiteral("  FROM VALNA_MAT.integracao_log l, VALNA_MAT.integracao_recurso r"),
-    QStringLiteral(" WHERE r.id_integracao_recurso = l.id_integracao_recurso"),
-    QStringLiteral("   AND l.resolve_integracao = 1"),
-    QStringLiteral("   AND l.id_integracao_log = (SELECT MAX(n.id_integracao_log) FROM VALNA_MAT.integracao_log n"),
-    QStringLiteral("                               WHERE n.id_integracao_recurso = l.id_integracao_recurso"),
-    QStringLiteral("                                 AND n.identificador = l.identificador"),
-    QStringLiteral("                                 AND n.chave = l.chave)"),
-    QStringLiteral(" ORDER BY l.id_integracao_log"),
-};
+QStringList newestPending()
+{
+    return {QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio"),
+            QStringLiteral("  FROM VALNA_MAT.integracao_log l, VALNA_MAT.integracao_recurso r"),
+            QStringLiteral(" WHERE r.id_integracao_recurso = l.id_integracao_recurso"),
+            QStringLiteral("   AND ") + pendingRow(QStringLiteral("l")),
+            QStringLiteral(" ORDER BY l.id_integracao_log")};
+}
 
 // The operation letter whose log word is this one.
 QString letterOfWord(const QString& word)
@@ -49,32 +46,42 @@ QString familyOfDocument(const QString& sent)
 
 QString notConfigured()
 {
-    return QStringLiteral("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
+    return PendingRepublisher::tr("a publicação de grupos não está configurada (API %1, recurso %2, URL)")
         .arg(groupResource().api, groupResource().name);
 }
 
 } // namespace
 
+QString pendingRow(const QString& row)
+{
+    return QStringLiteral("(%1.resolve_integracao = 1"
+                          " AND %1.id_integracao_log = (SELECT MAX(n.id_integracao_log) FROM VALNA_MAT.integracao_log n"
+                          " WHERE n.id_integracao_recurso = %1.id_integracao_recurso"
+                          " AND n.identificador = %1.identificador AND n.chave = %1.chave))")
+        .arg(row);
+}
+
 struct PendingRepublisher::Pending {
-    QString resource, word, key, sent;
+    Key chain;
+    QString sent;
 };
 
 QString PendingRepublisher::Outcome::line() const
 {
     const QString quem = family.isEmpty()
-        ? QStringLiteral("%1 %2 chave %3").arg(resource, word, key)
-        : QStringLiteral("%1 %2 chave %3 (família %4)").arg(resource, word, key, family);
+        ? PendingRepublisher::tr("%1 %2 chave %3").arg(resource, word, key)
+        : PendingRepublisher::tr("%1 %2 chave %3 (família %4)").arg(resource, word, key, family);
     switch (result) {
     case Result::Published:
-        return quem + QStringLiteral(": publicado");
+        return quem + PendingRepublisher::tr(": publicado");
     case Result::GroupGone:
-        return quem + QStringLiteral(": o grupo não existe mais no banco; deixado pendente");
+        return quem + PendingRepublisher::tr(": o grupo não existe mais no banco; deixado pendente");
     case Result::NotAGroup:
-        return quem + QStringLiteral(": recurso que este comando não publica; deixado pendente");
+        return quem + PendingRepublisher::tr(": recurso que este comando não publica; deixado pendente");
     case Result::StillPending:
         break;
     }
-    return quem + QStringLiteral(": continua pendente: ") + detail;
+    return quem + PendingRepublisher::tr(": continua pendente: ") + detail;
 }
 
 PendingRepublisher::PendingRepublisher(db::Connection& dataBase, std::shared_ptr<ServiceLink> link)
@@ -85,14 +92,17 @@ PendingRepublisher::PendingRepublisher(db::Connection& dataBase, std::shared_ptr
 std::vector<PendingRepublisher::Pending> PendingRepublisher::pendingInOrder()
 {
     db::Query q(m_link->session());
-    q.setSql(kNewestPending);
+    q.setSql(newestPending());
     q.open();
     std::vector<Pending> rows;
-    for (q.first(); !q.eof(); q.next())
-        rows.push_back({q.fieldByName(QStringLiteral("nome_recurso")).asString(),
-                        q.fieldByName(QStringLiteral("identificador")).asString(),
-                        q.fieldByName(QStringLiteral("chave")).asString(),
-                        q.fieldByName(QStringLiteral("json_envio")).asString()});
+    for (q.first(); !q.eof(); q.next()) {
+        Pending row{{q.fieldByName(QStringLiteral("nome_recurso")).asString(),
+                     q.fieldByName(QStringLiteral("identificador")).asString(),
+                     q.fieldByName(QStringLiteral("chave")).asString()},
+                    q.fieldByName(QStringLiteral("json_envio")).asString()};
+        if (m_only.empty() || std::find(m_only.begin(), m_only.end(), row.chain) != m_only.end())
+            rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -106,6 +116,8 @@ std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::func
     const bool enabled = rows.empty() || TConexao(m_dataBase, *m_link).RecursoHabilitado(grupos.api, grupos.name);
     std::vector<Outcome> outcomes;
     for (const Pending& pending : rows) {
+        if (m_stop && m_stop())
+            break;
         outcomes.push_back(republish(pending, enabled));
         if (told)
             told(outcomes.back());
@@ -115,18 +127,20 @@ std::vector<PendingRepublisher::Outcome> PendingRepublisher::run(const std::func
 
 PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending, bool enabled)
 {
-    Outcome outcome{pending.resource, pending.word, pending.key, familyOfDocument(pending.sent),
-                    Result::StillPending, {}};
-    if (pending.resource.compare(groupResource().name, Qt::CaseInsensitive) != 0) {
+    const Key& chain = pending.chain;
+    Outcome outcome{chain.resource, chain.word, chain.key, familyOfDocument(pending.sent), Result::StillPending, {}};
+    if (chain.resource.compare(groupResource().name, Qt::CaseInsensitive) != 0) {
         outcome.result = Result::NotAGroup;
     } else if (!enabled) {
         outcome.detail = notConfigured();
     } else if (outcome.family.isEmpty()) {
-        outcome.detail = QStringLiteral("o documento registrado não diz a família do grupo");
+        outcome.detail = tr("o documento registrado não diz a família do grupo");
     } else {
         TGrupo grupo(m_dataBase, m_link);
-        const QString resultado = grupo.Post_Grupo(outcome.family, pending.key, QStringLiteral("U"),
-                                                   QStringLiteral("N"), letterOfWord(pending.word));
+        if (m_wait)
+            grupo.setExchangeWait(m_wait);
+        const QString resultado = grupo.Post_Grupo(outcome.family, chain.key, QStringLiteral("U"),
+                                                   QStringLiteral("N"), letterOfWord(chain.word));
         switch (grupo.outcome()) {
         case TGrupo::Outcome::Published: outcome.result = Result::Published; break;
         case TGrupo::Outcome::RecordNotFound: outcome.result = Result::GroupGone; break;
@@ -141,7 +155,7 @@ QString PendingRepublisher::summary(const std::vector<Outcome>& outcomes, int st
 {
     const auto publicadas = std::count_if(outcomes.begin(), outcomes.end(),
                                           [](const Outcome& o) { return o.result == Result::Published; });
-    return QStringLiteral("%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).")
+    return tr("%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).")
         .arg(outcomes.size()).arg(publicadas).arg(stillPending);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "integration/HttpClient.h"
+
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,14 +16,27 @@ namespace integration {
 
 class ServiceLink;
 
+// The SQL condition that the log's row under this alias is pending: its flag says so and it is
+// the newest row of its resource, word and key.
+QString pendingRow(const QString& row);
+
 // Brings the outside service back in step after an outage: every resource, log word and key
 // whose newest log row is pending is settled by publishing the group as the database holds it
 // now, with the operation "U" and under the pending row's word, so that the new row resolves
 // the chain. Only groups are published this way; a key whose group no longer exists, or of
 // another resource, is reported and left as it is.
 class PendingRepublisher {
+    Q_DECLARE_TR_FUNCTIONS(integration::PendingRepublisher)
+
 public:
     enum class Result { Published, StillPending, GroupGone, NotAGroup };
+    // A chain of the log: its resource, word and key.
+    struct Key {
+        QString resource;
+        QString word;
+        QString key;
+        bool operator==(const Key&) const = default;
+    };
     struct Outcome {
         QString resource;
         QString word;
@@ -29,12 +45,19 @@ public:
         Result result;
         QString detail;    // why it is still pending
 
-        // One line for the administrator, in Portuguese.
+        // One line for the administrator, in the active language (Portuguese without one).
         QString line() const;
     };
 
     // dataBase is where the groups are read (the integration's own session will do).
     PendingRepublisher(db::Connection& dataBase, std::shared_ptr<ServiceLink> link);
+
+    // Only these chains are settled (those of them still pending); every pending one when empty.
+    void restrictTo(std::vector<Key> keys) { m_only = std::move(keys); }
+    // Asked before each key: true ends the run there, the keys not reached staying pending.
+    void stopWhen(std::function<bool()> stop) { m_stop = std::move(stop); }
+    // How each exchange waits for the service; here and now when none is set.
+    void setExchangeWait(ExchangeWait wait) { m_wait = std::move(wait); }
 
     // Settles the pending keys in the order of their rows, telling each outcome as it comes.
     std::vector<Outcome> run(const std::function<void(const Outcome&)>& told = {});
@@ -51,6 +74,9 @@ private:
 
     db::Connection& m_dataBase;
     std::shared_ptr<ServiceLink> m_link;
+    std::vector<Key> m_only;
+    std::function<bool()> m_stop;
+    ExchangeWait m_wait;
 };
 
 } // namespace integration

@@ -63,9 +63,11 @@ bool Ui::progress(const QString&, qint64) { return true; }
 
 Progress::~Progress() { current().progressEnded(); }
 
+bool Progress::advance() { return current().progress(m_text, ++m_done); }
+
 void Progress::step()
 {
-    if (!current().progress(m_text, ++m_done))
+    if (!advance())
         throw SilentAbort();
 }
 

@@ -72,6 +72,8 @@ public:
     Progress& operator=(const Progress&) = delete;
 
     void step();
+    // The same without raising: false once the user gave up.
+    bool advance();
 
 private:
     QString m_text;
