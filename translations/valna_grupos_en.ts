@@ -94,10 +94,6 @@
         <translation>Permissions</translation>
     </message>
     <message>
-        <source>Listagem </source>
-        <translation>Listing </translation>
-    </message>
-    <message>
         <source>A consulta não tem instruções de atualização.</source>
         <translation>The query has no update statements.</translation>
     </message>
@@ -1043,6 +1039,10 @@ Enter several codes separated by commas.</translation>
         <source>Republicação interrompida pelo usuário.</source>
         <translation>Republication stopped by the user.</translation>
     </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
 </context>
 <context>
     <name>TF_Listagem</name>
@@ -1412,6 +1412,10 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Não há registros para a listagem.</source>
         <translation>There are no records to list.</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listing </translation>
     </message>
 </context>
 <context>
@@ -2235,7 +2239,7 @@ Enter several codes separated by commas.</translation>
     </message>
     <message>
         <source>o documento registrado não diz a família do grupo</source>
-        <translation>the recorded document does not tell the group's family</translation>
+        <translation>the recorded document does not tell the group&apos;s family</translation>
     </message>
     <message>
         <source>%1 chave(s) pendente(s): %2 publicada(s); %3 continua(m) pendente(s).</source>

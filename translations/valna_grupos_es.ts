@@ -94,10 +94,6 @@
         <translation>Permisos</translation>
     </message>
     <message>
-        <source>Listagem </source>
-        <translation>Listado </translation>
-    </message>
-    <message>
         <source>A consulta não tem instruções de atualização.</source>
         <translation>La consulta no tiene instrucciones de actualización.</translation>
     </message>
@@ -1043,6 +1039,10 @@ Informe más de un código separándolos con comas.</translation>
         <source>Republicação interrompida pelo usuário.</source>
         <translation>Republicación interrumpida por el usuario.</translation>
     </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
 </context>
 <context>
     <name>TF_Listagem</name>
@@ -1412,6 +1412,10 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Não há registros para a listagem.</source>
         <translation>No hay registros para el listado.</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
     </message>
 </context>
 <context>

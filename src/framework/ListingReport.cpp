@@ -11,6 +11,13 @@ NothingToList::NothingToList()
 {
 }
 
+void ListingReport::list(ui::DBGrid& grid, const QString& title)
+{
+    CriaRelatorio(grid);
+    setTitle(QCoreApplication::translate("framework::ListingReport", "Listagem ") + title);
+    preview();
+}
+
 std::unique_ptr<ListingReport> ListingReport::create(Source source)
 {
     switch (source) {

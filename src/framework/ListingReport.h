@@ -31,6 +31,10 @@ public:
     virtual void CriaRelatorio(ui::DBGrid& grid) = 0;
     // The report's title label.
     virtual void setTitle(const QString& title) = 0;
+    // The grid's listing as a browse prints it: built from the grid's columns, titled
+    // "Listagem <title>" and previewed. Raises NothingToList as preview does.
+    void list(ui::DBGrid& grid, const QString& title);
+
     // Shows the preview; returns when it is closed. Raises NothingToList instead of an empty
     // preview.
     virtual void preview() = 0;

@@ -305,10 +305,7 @@ void TF_EntryGrid2::B_PrintClick()
     if (!grid)
         return;
     const Source source = Grid ? Source::Grid : cxGridTV ? Source::TableView : Source::BandedView;
-    std::unique_ptr<framework::ListingReport> report = m_ui->listingReport(source);
-    report->CriaRelatorio(*grid);
-    report->setTitle(tr("Listagem ") + windowTitle());
-    report->preview();
+    m_ui->listingReport(source)->list(*grid, windowTitle());
 }
 
 void TF_EntryGrid2::printAsked()

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "framework/CsvExport.h"
+#include "framework/TF_Listagem.h"
 #include "framework/UserRestrictions.h"
 #include "groups/Controls.h"
 #include "runtime/Services.h"
@@ -75,6 +76,7 @@ QString text(db::Query& q, const char* field) { return q.fieldByName(QString::fr
 
 struct TF_Grupo_Integracao::Ui {
     QToolButton* B_Republica;
+    QToolButton* B_Imprime;
     QToolButton* B_Exporta;
     QToolButton* B_Sair;
     QLabel* L_Estado;
@@ -119,6 +121,7 @@ void TF_Grupo_Integracao::retranslateUi()
     m_ui->B_Republica->setText(tr("&Republicar"));
     m_ui->B_Republica->setToolTip(m_mayRepublish ? tr("Publica de novo as chaves pendentes escolhidas")
                                                  : tr("Usuário de consulta: não pode republicar."));
+    m_ui->B_Imprime->setText(tr("&Imprime"));
     m_ui->B_Exporta->setText(tr("Exportar CSV…"));
     m_ui->B_Sair->setText(tr("&Sair"));
     m_ui->L_Estado->setText(tr("Estado"));
@@ -142,6 +145,7 @@ void TF_Grupo_Integracao::createToolBar()
     m_ui->B_Republica = addToolButton(QStringLiteral("B_Republica"), {}, {}, [this] { B_RepublicaClick(); }, 90);
     makeBoldNavy(m_ui->B_Republica);
     m_ui->B_Republica->setEnabled(m_mayRepublish);
+    m_ui->B_Imprime = addToolButton(QStringLiteral("B_Imprime"), {}, {}, [this] { B_ImprimeClick(); });
     m_ui->B_Exporta = addToolButton(QStringLiteral("B_Exporta"), {}, {},
                                     [this] { framework::exportCsv(*m_ui->DBGrid1, windowTitle()); }, 100);
     addToolSeparator();
@@ -306,4 +310,13 @@ void TF_Grupo_Integracao::B_RepublicaClick()
     if (interrompida)
         m_ui->M_Resultado->appendPlainText(tr("Republicação interrompida pelo usuário."));
     B_FiltraClick();
+}
+
+void TF_Grupo_Integracao::B_ImprimeClick()
+{
+    try {
+        TF_Listagem().list(*m_ui->DBGrid1, windowTitle());
+    } catch (const framework::NothingToList& e) {
+        ui::information(windowTitle(), e.message());
+    }
 }

@@ -28,6 +28,8 @@ public:
     // The list again, under the filters as they are now.
     void B_FiltraClick();
     void B_RepublicaClick();
+    // The list's printed listing, as a browse prints its own.
+    void B_ImprimeClick();
 
 protected:
     void formShown() override;

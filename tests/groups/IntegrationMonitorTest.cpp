@@ -1,9 +1,13 @@
 #include "ServiceFixture.h"
 
 #include "groups/TF_Grupo_Integracao.h"
+#include "report/Output.h"
+#include "runtime/Services.h"
+#include "support/Pdf.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QToolButton>
 
@@ -143,6 +147,24 @@ TEST_F(IntegrationMonitor, GivingUpStopsBetweenKeys)
         EXPECT_EQ(memo(d, "M_Resultado").split('\n').size(), 3) << memo(d, "M_Resultado").toStdString();
         EXPECT_TRUE(memo(d, "M_Resultado").endsWith(QString::fromUtf8("Republicação interrompida pelo usuário.")));
     });
+}
+
+TEST_F(IntegrationMonitor, PrintsTheListAsABrowseDoesAndSaysWhenThereIsNothingToList)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("integracao.pdf"));
+    report::PdfFileOutput out(pdf);
+    const runtime::Services printing({.printer = &out});
+    openMonitor([&](FormDriver& d, TF_Grupo_Integracao&) {
+        d.click(QStringLiteral("B_Imprime"));
+        EXPECT_EQ(out.previewed(), 1);
+        EXPECT_TRUE(testsupport::Pdf{pdf}.flatText().startsWith(QString::fromUtf8("Listagem Integração")));
+        d.type(QStringLiteral("E_Chave"), QStringLiteral("nenhuma"));
+        d.click(QStringLiteral("B_Filtra"));
+        d.click(QStringLiteral("B_Imprime"));
+        EXPECT_EQ(out.previewed(), 1) << "an empty list is not previewed";
+    });
+    EXPECT_EQ(user->messageTexts(), QStringList{QString::fromUtf8("Não há registros para a listagem.")});
 }
 
 TEST_F(IntegrationMonitor, ViewOnlyUserSeesTheListButCannotRepublish)
