@@ -297,6 +297,7 @@ void TF_Grupo_Integracao::B_RepublicaClick()
         ui::current().runAside(tr("Publicando… %1").arg(servico), envio);
     });
     m_ui->M_Resultado->clear();
+    const QVariant chosen = Q_Log.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).value();
     bool interrompida = false;
     std::vector<PendingRepublisher::Outcome> outcomes;
     {
@@ -309,7 +310,9 @@ void TF_Grupo_Integracao::B_RepublicaClick()
     m_ui->M_Resultado->appendPlainText(PendingRepublisher::summary(outcomes, int(outcomes.size() - publicadas)));
     if (interrompida)
         m_ui->M_Resultado->appendPlainText(tr("Republicação interrompida pelo usuário."));
+    // The list read again, the exchange the user chose still the current one.
     B_FiltraClick();
+    Q_Log.locate(QStringLiteral("ID_INTEGRACAO_LOG"), chosen);
 }
 
 void TF_Grupo_Integracao::B_ImprimeClick()

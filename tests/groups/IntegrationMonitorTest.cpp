@@ -118,6 +118,7 @@ TEST_F(IntegrationMonitor, RepublishesTheChosenPendingKeysAsStored)
         EXPECT_EQ(memo(d, "M_Resultado"),
                   QString::fromUtf8("Grupos ALTERAÇÃO chave 1 (família 1): publicado\n"
                                     "1 chave(s) pendente(s): 1 publicada(s); 0 continua(m) pendente(s)."));
+        EXPECT_EQ(m.Q_Log.recNo(), 3) << "the chosen exchange still current, one new row above it";
         EXPECT_EQ(listed(m), "1:enviada,9:pendente,2:enviada,1:resolvida,1:resolvida,1:enviada")
             << "the list read again, the key's chain settled by the new row";
 
