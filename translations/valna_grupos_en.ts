@@ -700,10 +700,6 @@
         <source>Sabado</source>
         <translation>Saturday</translation>
     </message>
-    <message>
-        <source>Publicando… %1</source>
-        <translation>Publishing… %1</translation>
-    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -1026,10 +1022,6 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Nenhuma linha escolhida está pendente. Republicar todas as chaves pendentes?</source>
         <translation>None of the chosen rows is pending. Republish every pending key?</translation>
-    </message>
-    <message>
-        <source>Publicando… %1</source>
-        <translation>Publishing… %1</translation>
     </message>
     <message>
         <source>Republicando chaves pendentes…</source>
@@ -2053,6 +2045,13 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Produtos</source>
         <translation>Products</translation>
+    </message>
+</context>
+<context>
+    <name>groups::GroupRoutines</name>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publishing… %1</translation>
     </message>
 </context>
 <context>

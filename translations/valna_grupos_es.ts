@@ -700,10 +700,6 @@
         <source>Sabado</source>
         <translation>Sábado</translation>
     </message>
-    <message>
-        <source>Publicando… %1</source>
-        <translation>Publicando… %1</translation>
-    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -1026,10 +1022,6 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Nenhuma linha escolhida está pendente. Republicar todas as chaves pendentes?</source>
         <translation>Ninguna de las filas elegidas está pendiente. ¿Republicar todas las claves pendientes?</translation>
-    </message>
-    <message>
-        <source>Publicando… %1</source>
-        <translation>Publicando… %1</translation>
     </message>
     <message>
         <source>Republicando chaves pendentes…</source>
@@ -2053,6 +2045,13 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Produtos</source>
         <translation>Productos</translation>
+    </message>
+</context>
+<context>
+    <name>groups::GroupRoutines</name>
+    <message>
+        <source>Publicando… %1</source>
+        <translation>Publicando… %1</translation>
     </message>
 </context>
 <context>

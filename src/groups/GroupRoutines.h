@@ -1,10 +1,17 @@
 #pragma once
 
+#include "integration/HttpClient.h"
+
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace db {
 class Connection;
+}
+
+namespace integration {
+class ServiceLink;
 }
 
 namespace groups {
@@ -18,5 +25,13 @@ bool configEquals(const QString& field, double value);
 // The next group code of a family as the given statement computes it (its parameter :family is
 // bound as a number); null when the family has no groups yet.
 QVariant nextGroupCode(db::Connection& connection, const QStringList& sql, const QVariant& family);
+
+// The outside service as the group screens reach it: the module's link for the session's
+// parameters, with the role password and the signing secret of the module's settings.
+std::shared_ptr<integration::ServiceLink> serviceLink(const db::Connection& dataBase);
+
+// How a window waits for the service: the exchange runs aside while the window keeps painting,
+// under "Publicando… <service>", and the user may give the wait up.
+integration::ExchangeWait waitAside();
 
 } // namespace groups

@@ -12,9 +12,7 @@
 #include "groups/UsersTab.h"
 #include "integration/TGrupo.h"
 #include "runtime/ModuleObjects.h"
-#include "runtime/Services.h"
 #include "runtime/SharedRoutines.h"
-#include "settings/ModuleSettings.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -383,13 +381,8 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
         return;
     try {
         db::Connection& dataBase = MainTable->connection();
-        m_publication = std::make_unique<integration::TGrupo>(
-            dataBase, runtime::Services::serviceLink(dataBase.params(), settings::rolePassword(),
-                                                     settings::webhookSecret()));
-        // The window keeps painting while the service answers, and the user may give up the wait.
-        m_publication->setExchangeWait([](const QString& servico, const ui::Ui::Work& envio) {
-            ui::current().runAside(tr("Publicando… %1").arg(servico), envio);
-        });
+        m_publication = std::make_unique<integration::TGrupo>(dataBase, groups::serviceLink(dataBase));
+        m_publication->setExchangeWait(groups::waitAside());
         const QString retorno = m_publication->Post_Grupo(runtime::valueText(field("codigo_familia").value()),
                                                          runtime::valueText(field("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));

@@ -5,8 +5,7 @@
 #include "framework/TF_Listagem.h"
 #include "framework/UserRestrictions.h"
 #include "groups/Controls.h"
-#include "runtime/Services.h"
-#include "settings/ModuleSettings.h"
+#include "groups/GroupRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Refusal.h"
@@ -288,14 +287,9 @@ void TF_Grupo_Integracao::B_RepublicaClick()
     if (keys.empty() && !ui::confirm(windowTitle(), tr("Nenhuma linha escolhida está pendente. "
                                                        "Republicar todas as chaves pendentes?")))
         return;
-    const auto link = runtime::Services::serviceLink(m_connection.params(), settings::rolePassword(),
-                                                     settings::webhookSecret());
-    PendingRepublisher republisher(m_connection, link);
+    PendingRepublisher republisher(m_connection, groups::serviceLink(m_connection));
     republisher.restrictTo(keys);
-    // The window keeps painting while the service answers, and the user may give up the wait.
-    republisher.setExchangeWait([](const QString& servico, const ui::Ui::Work& envio) {
-        ui::current().runAside(tr("Publicando… %1").arg(servico), envio);
-    });
+    republisher.setExchangeWait(groups::waitAside());
     m_ui->M_Resultado->clear();
     const QVariant chosen = Q_Log.fieldByName(QStringLiteral("ID_INTEGRACAO_LOG")).value();
     bool interrompida = false;
