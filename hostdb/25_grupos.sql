@@ -248,13 +248,17 @@ CREATE TRIGGER tg_grupo_propaga_chave
 -- Integration with outside services ---------------------------------------------------------
 
 -- An outside API; url null means not configured. usuario and senha are the service's HTTP
--- Basic credentials, which the module must send as they are.
+-- Basic credentials, which the module must send as they are. entrega_posterior 1: a save does
+-- not wait for the service; it queues its document in the log, in its own transaction, and the
+-- document is delivered after the commit (see integracao_log.tentativas).
 CREATE TABLE valna_mat.integracao_api (
     id_integracao_api numeric(10) CONSTRAINT pk_integracao_api PRIMARY KEY,
     nome              varchar(100) NOT NULL CONSTRAINT uk_integracao_api_nome UNIQUE,
     url               varchar(500),
     usuario           varchar(100),
-    senha             varchar(100)
+    senha             varchar(100),
+    entrega_posterior numeric(1) DEFAULT 0 NOT NULL
+                      CONSTRAINT ck_integracao_api_entrega_posterior CHECK (entrega_posterior IN (0, 1))
 );
 
 CREATE TABLE valna_mat.integracao_recurso (
@@ -274,7 +278,10 @@ CREATE TABLE valna_mat.integracao_recurso (
 );
 
 -- One row per exchange. id_resolve_integracao names the later row that resolved a pending
--- one; it is written before that row exists, so it carries no foreign key.
+-- one; it is written before that row exists, so it carries no foreign key. usuario is the
+-- database user the row was written for. A queued document (an API with entrega_posterior)
+-- has tentativas, the attempts made so far, and while pending proxima_tentativa, when the next
+-- one is due; the rows of an exchange made at once have neither.
 CREATE TABLE valna_mat.integracao_log (
     id_integracao_log     numeric(12) CONSTRAINT pk_integracao_log PRIMARY KEY,
     id_integracao_recurso numeric(10) NOT NULL
@@ -289,10 +296,15 @@ CREATE TABLE valna_mat.integracao_log (
     resolve_integracao    numeric(1) DEFAULT 0 NOT NULL
                           CONSTRAINT ck_integracao_log_resolve_integracao
                           CHECK (resolve_integracao IN (0, 1)),
-    id_resolve_integracao numeric(12)
+    id_resolve_integracao numeric(12),
+    usuario               varchar(30) DEFAULT upper(session_user),
+    tentativas            numeric(6),
+    proxima_tentativa     timestamp(0)
 );
 CREATE INDEX ix_integracao_log_pendente ON valna_mat.integracao_log
     (id_integracao_recurso, identificador, chave) WHERE resolve_integracao = 1;
+CREATE INDEX ix_integracao_log_fila ON valna_mat.integracao_log
+    (id_integracao_recurso, chave, id_integracao_log) WHERE resolve_integracao = 1 AND tentativas IS NOT NULL;
 
 -- Accounting inconsistencies -------------------------------------------------------------------
 

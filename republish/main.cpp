@@ -1,8 +1,10 @@
 // valna-republish: brings the outside service back in step with the database after an outage.
 // Every group whose newest integration log row is pending is published again as the database
 // holds it now; one line per key, then a summary. Exit status: 0 when nothing stayed pending,
-// 1 when something did, 2 when the work could not be done at all.
+// 1 when something did, 2 when the work could not be done at all. With --watch it keeps
+// delivering the documents saves queued (APIs that deliver later) until SIGTERM or SIGINT.
 #include "integration/LogPurge.h"
+#include "integration/OutboxWatch.h"
 #include "integration/PendingRepublisher.h"
 #include "integration/ServiceLink.h"
 #include "settings/ModuleSettings.h"
@@ -11,7 +13,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <pthread.h>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +54,39 @@ QString loginOf(const QString& conninfo)
     return login;
 }
 
+// Delivers queued documents every interval (and at once) until SIGTERM or SIGINT; the delivery
+// under way is given up, its row left queued for the next deliverer. The signals are taken by
+// this thread alone, so the watch's thread never sees them.
+int watchQueue(const QStringList& params, std::chrono::seconds interval)
+{
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const QString password = settings::rolePassword();
+    const QByteArray secret = settings::webhookSecret();
+    integration::OutboxWatch::Hooks hooks;
+    hooks.attempted = [](const integration::OutboxCourier::Attempt& a) {
+        const QString row = QStringLiteral("linha %1, chave %2").arg(a.id, 0, 'f', 0).arg(a.key);
+        say(stdout, a.delivered ? QStringLiteral("entregue: ") + row
+                                : QStringLiteral("não entregue: ") + row + QStringLiteral(": ") + a.detail.simplified());
+    };
+    hooks.failed = [](const QString& why) { say(stderr, QStringLiteral("valna-republish: ") + why.simplified()); };
+    {
+        integration::OutboxWatch watch(
+            [&] { return std::make_shared<integration::ServiceLink>(params, password, secret); },
+            interval, std::move(hooks));
+        watch.nudge();
+        say(stdout, QStringLiteral("Entregando documentos enfileirados a cada %1 s; SIGTERM encerra.").arg(interval.count()));
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    }
+    say(stdout, QStringLiteral("Encerrado."));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,7 +114,15 @@ int main(int argc, char** argv)
         QStringLiteral("Em vez de publicar, apaga do log as trocas resolvidas e enviadas há mais de <dias> dias, "
                        "em lotes curtos; nunca uma pendente nem a última de cada chave. Imprime quantas foram."),
         QStringLiteral("dias"));
-    parser.addOptions({company, purge});
+    const QCommandLineOption watch(
+        QStringLiteral("watch"),
+        QStringLiteral("Em vez de publicar uma vez, fica entregando os documentos que as gravações enfileiraram "
+                       "(APIs com entrega posterior), na ordem de cada chave, até receber SIGTERM ou SIGINT. "
+                       "Imprime uma linha por tentativa."));
+    const QCommandLineOption interval(QStringLiteral("interval"),
+                                      QStringLiteral("Segundos entre as rodadas de --watch (padrão 10)."),
+                                      QStringLiteral("segundos"), QStringLiteral("10"));
+    parser.addOptions({company, purge, watch, interval});
     parser.process(app);
 
     if (parser.positionalArguments().size() != 1) {
@@ -87,6 +133,12 @@ int main(int argc, char** argv)
     const int days = parser.value(purge).toInt(&daysOk);
     if (parser.isSet(purge) && (!daysOk || days < 1)) {
         say(stderr, QStringLiteral("valna-republish: --purge-older-than: informe um número inteiro de dias a partir de 1"));
+        return 2;
+    }
+    bool intervalOk = false;
+    const int seconds = parser.value(interval).toInt(&intervalOk);
+    if (!intervalOk || seconds < 1) {
+        say(stderr, QStringLiteral("valna-republish: --interval: informe um número inteiro de segundos a partir de 1"));
         return 2;
     }
     try {
@@ -104,6 +156,8 @@ int main(int argc, char** argv)
                             .arg(days));
             return 0;
         }
+        if (parser.isSet(watch))
+            return watchQueue(params, std::chrono::seconds(seconds));
         const auto link = std::make_shared<integration::ServiceLink>(params, settings::rolePassword(),
                                                                      settings::webhookSecret());
         integration::PendingRepublisher republisher(link->session(), link);

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "integration/JsonText.h"
+#include "integration/OutboxCourier.h"
 #include "integration/PendingRepublisher.h"
 
 namespace groups {
@@ -11,7 +12,9 @@ namespace {
 // same expression, so that the list and its filter never disagree.
 QString stateExpression()
 {
-    return QStringLiteral("CASE WHEN ") + integration::pendingRow(QStringLiteral("l")) +
+    const QString l = QStringLiteral("l");
+    return QStringLiteral("CASE WHEN ") + integration::exhaustedRow(l) + QStringLiteral(" THEN :esgotada") +
+           QStringLiteral(" WHEN ") + integration::queuedRow(l) + QStringLiteral(" OR ") + integration::pendingRow(l) +
            QStringLiteral(" THEN :pendente"
                           " WHEN l.resolve_integracao = 1 OR l.id_resolve_integracao IS NOT NULL THEN :resolvida"
                           " ELSE :enviada END");
@@ -24,6 +27,7 @@ const QString* stateLabel(ExchangeFilter::State state, const StateNames& names)
     case ExchangeFilter::State::Pending: return &names.pending;
     case ExchangeFilter::State::Resolved: return &names.resolved;
     case ExchangeFilter::State::Sent: return &names.sent;
+    case ExchangeFilter::State::Exhausted: return &names.exhausted;
     case ExchangeFilter::State::Any: break;
     }
     return nullptr;
@@ -44,7 +48,7 @@ void bindDay(db::Query& q, const char* name, const QDate& day)
 void selectExchanges(db::Query& q, const ExchangeFilter& filter, const StateNames& names)
 {
     QStringList sql = {
-        QStringLiteral("SELECT l.id_integracao_log, l.timestamp_log, r.nome_recurso, l.identificador, l.chave,"),
+        QStringLiteral("SELECT l.id_integracao_log, l.timestamp_log, l.usuario, r.nome_recurso, l.identificador, l.chave,"),
         QStringLiteral("       l.situacao, ") + stateExpression() + QStringLiteral(" estado"),
         QStringLiteral("  FROM VALNA_MAT.integracao_log l"),
         QStringLiteral("  JOIN VALNA_MAT.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso"),
@@ -65,6 +69,7 @@ void selectExchanges(db::Query& q, const ExchangeFilter& filter, const StateName
     bindText(q, "pendente", names.pending);
     bindText(q, "resolvida", names.resolved);
     bindText(q, "enviada", names.sent);
+    bindText(q, "esgotada", names.exhausted);
     if (estado)
         bindText(q, "estado", *estado);
     if (filter.from.isValid())

@@ -11,7 +11,7 @@ namespace groups {
 
 // What the integration monitor lists of the log's exchanges.
 struct ExchangeFilter {
-    enum class State { Any, Pending, Resolved, Sent };
+    enum class State { Any, Pending, Resolved, Sent, Exhausted };
     State state = State::Any;
     QDate from;     // first day listed; any when null
     QDate to;       // last day listed; any when null
@@ -19,15 +19,18 @@ struct ExchangeFilter {
 };
 
 // The state of an exchange: "pendente" while its flag says so and it is the newest of its
-// resource, word and key; "resolvida" once a later row settled it; "enviada" when it never
-// waited for anything.
+// resource, word and key, or while it is a queued document not yet delivered; "resolvida" once
+// a later row settled it; "enviada" when it never waited for anything, or its queued document
+// was delivered; "esgotada" for a queued document that waited more than a day, which no one
+// tries again by itself.
 struct StateNames {
-    QString pending, resolved, sent;
+    QString pending, resolved, sent, exhausted;
 };
 
 // Makes q list the exchanges the filter lets through, newest first, each with its state named
 // as given (column ESTADO); the filter's values are bound, never written into the statement.
-// Columns: ID_INTEGRACAO_LOG, TIMESTAMP_LOG, NOME_RECURSO, IDENTIFICADOR, CHAVE, SITUACAO, ESTADO.
+// Columns: ID_INTEGRACAO_LOG, TIMESTAMP_LOG, USUARIO, NOME_RECURSO, IDENTIFICADOR, CHAVE,
+// SITUACAO, ESTADO.
 void selectExchanges(db::Query& q, const ExchangeFilter& filter, const StateNames& names);
 
 // Makes q read the documents of one exchange: JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO.

@@ -2,6 +2,8 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "integration/OutboxWatch.h"
+#include "integration/ServiceLink.h"
 #include "runtime/Services.h"
 #include "runtime/SharedRoutines.h"
 #include "settings/ModuleSettings.h"
@@ -37,6 +39,25 @@ integration::ExchangeWait waitAside()
         ui::current().runAside(QCoreApplication::translate("groups::GroupRoutines", "Publicando… %1").arg(service),
                                exchange);
     };
+}
+
+std::unique_ptr<integration::OutboxWatch> outboxWatch(db::Connection& dataBase)
+{
+    db::Query later(dataBase);
+    later.setSql({QStringLiteral("SELECT 1 FROM VALNA_MAT.integracao_api WHERE entrega_posterior = 1")});
+    later.open();
+    const bool periodic = !later.isEmpty();
+    later.close();
+
+    auto makeLink = [params = dataBase.params(), password = settings::rolePassword(),
+                     secret = settings::webhookSecret()] {
+        return std::make_shared<integration::ServiceLink>(params, password, secret);
+    };
+    using namespace std::chrono_literals;
+    auto watch = std::make_unique<integration::OutboxWatch>(std::move(makeLink), periodic ? 60'000ms : 0ms);
+    if (periodic)
+        watch->nudge();
+    return watch;
 }
 
 } // namespace groups

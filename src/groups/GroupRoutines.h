@@ -11,6 +11,7 @@ class Connection;
 }
 
 namespace integration {
+class OutboxWatch;
 class ServiceLink;
 }
 
@@ -33,5 +34,11 @@ std::shared_ptr<integration::ServiceLink> serviceLink(const db::Connection& data
 // How a window waits for the service: the exchange runs aside while the window keeps painting,
 // under "Publicando… <service>", and the user may give the wait up.
 integration::ExchangeWait waitAside();
+
+// The module's deliverer of the documents saves queue for an API that delivers later: a watch
+// with a link of its own (the session's parameters, the module's settings). When an API of the
+// database delivers later, it delivers what is due at once and then every minute; otherwise
+// only when a save queued a document.
+std::unique_ptr<integration::OutboxWatch> outboxWatch(db::Connection& dataBase);
 
 } // namespace groups

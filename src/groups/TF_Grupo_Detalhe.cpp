@@ -10,6 +10,7 @@
 #include "groups/SuppliersTab.h"
 #include "groups/TransfersTab.h"
 #include "groups/UsersTab.h"
+#include "integration/OutboxWatch.h"
 #include "integration/TGrupo.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/SharedRoutines.h"
@@ -387,7 +388,8 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
                                                          runtime::valueText(field("codigo_grupo").value()),
                                                          Tipo_Operacao, QStringLiteral("N"));
         using Outcome = integration::TGrupo::Outcome;
-        if (const Outcome fim = m_publication->outcome(); fim != Outcome::Published && fim != Outcome::Off)
+        if (const Outcome fim = m_publication->outcome();
+            fim != Outcome::Published && fim != Outcome::Off && fim != Outcome::Queued)
             throw core::Error(retorno);
     } catch (const std::exception& e) {
         throw core::Error(tr("Erro ao comunicar com o WebHooks ") + QLatin1Char('\r') + core::errorText(e));
@@ -396,10 +398,16 @@ void TF_Grupo_Detalhe::publish(bool exclusao)
 
 // The service accepted the group inside a save that has now ended. Stored: nothing more is due
 // until the next change. Undone: the service holds a change the database does not, which the
-// log records as pending; the flag stays, so that another try publishes again.
+// log records as pending; the flag stays, so that another try publishes again. A document
+// queued by a stored save is delivered from now on, aside: the deliverers are woken for it.
 void TF_Grupo_Detalhe::endPublication(const std::exception* falha)
 {
     const std::unique_ptr<integration::TGrupo> publicacao = std::move(m_publication);
+    if (publicacao && !falha && publicacao->outcome() == integration::TGrupo::Outcome::Queued) {
+        EnviaWebHooks = QStringLiteral("N");
+        integration::OutboxWatch::nudgeAll();
+        return;
+    }
     if (!publicacao || !publicacao->deliveryPending())
         return;
     if (falha) {

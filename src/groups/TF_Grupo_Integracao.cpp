@@ -34,7 +34,8 @@ using integration::PendingRepublisher;
 const char* const kStates[] = {QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Todas"),
                                QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Pendentes"),
                                QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Resolvidas"),
-                               QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Enviadas")};
+                               QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Enviadas"),
+                               QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Esgotadas")};
 
 // The list's columns; the grid shows their titles translated under this class.
 struct Column {
@@ -44,6 +45,7 @@ struct Column {
 };
 const Column kColumns[] = {
     {"TIMESTAMP_LOG", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Data e hora"), 150},
+    {"USUARIO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Usuário"), 90},
     {"NOME_RECURSO", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Recurso"), 90},
     {"IDENTIFICADOR", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Operação"), 90},
     {"CHAVE", QT_TRANSLATE_NOOP("TF_Grupo_Integracao", "Chave"), 80},
@@ -239,7 +241,7 @@ groups::ExchangeFilter TF_Grupo_Integracao::filter() const
 
 groups::StateNames TF_Grupo_Integracao::stateNames() const
 {
-    return {tr("pendente"), tr("resolvida"), tr("enviada")};
+    return {tr("pendente"), tr("resolvida"), tr("enviada"), tr("esgotada")};
 }
 
 void TF_Grupo_Integracao::B_FiltraClick()
@@ -271,10 +273,10 @@ std::vector<PendingRepublisher::Key> TF_Grupo_Integracao::chosenPendingKeys()
     const auto at = [this](int row, const char* field) {
         return Q_Log.valueAt(row, Q_Log.fieldByName(QString::fromLatin1(field)).index()).toString();
     };
-    const QString pendente = stateNames().pending;
+    const groups::StateNames estados = stateNames();
     std::vector<PendingRepublisher::Key> keys;
     for (const QModelIndex& linha : m_ui->DBGrid1->selectionModel()->selectedRows())
-        if (at(linha.row(), "ESTADO") == pendente)
+        if (const QString estado = at(linha.row(), "ESTADO"); estado == estados.pending || estado == estados.exhausted)
             keys.push_back({at(linha.row(), "NOME_RECURSO"), at(linha.row(), "IDENTIFICADOR"), at(linha.row(), "CHAVE")});
     return keys;
 }

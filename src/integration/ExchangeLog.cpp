@@ -6,6 +6,7 @@
 #include "integration/TextCut.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace integration {
 namespace {
@@ -27,7 +28,23 @@ void bindPendingOfKey(db::Query& q, double idRecurso, double novoId, const LogRo
     q.paramByName(QStringLiteral("chave")).setAsString(row.key);
 }
 
+void bindAnswer(db::Query& q, const LogRow& row)
+{
+    q.paramByName(QStringLiteral("json_retorno")).setAsString(cutText(row.answer, kLogTextLimit));
+    q.paramByName(QStringLiteral("mensagem_retorno"))
+        .setAsString(cutText(row.message.isEmpty() ? row.answer : row.message, kLogTextLimit));
+}
+
 } // namespace
+
+int retryDelaySeconds(int attempt)
+{
+    constexpr int kFirst = 60, kLongest = 6 * 60 * 60;
+    int delay = kFirst;
+    for (int i = 1; i < attempt && delay < kLongest; ++i)
+        delay *= 2;
+    return std::min(delay, kLongest);
+}
 
 ExchangeLog::ExchangeLog(db::Connection& session) : m_session(session) {}
 
@@ -55,23 +72,7 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
     const QDateTime agora = QDateTime::currentDateTime();
     try {
         db::Transaction transacao(m_session);
-
-        db::Query pendentes(m_session);
-        pendentes.setSql(QStringList{QStringLiteral("SELECT id_integracao_log FROM VALNA_MAT.integracao_log")}
-                         + kPendingOfKey);
-        bindPendingOfKey(pendentes, idRecurso, novoId, row);
-        pendentes.open();
-        const bool resolveuPendentes = !pendentes.isEmpty();
-        pendentes.close();
-        if (resolveuPendentes) {
-            db::Query resolve(m_session);
-            resolve.setSql(QStringList{QStringLiteral("UPDATE VALNA_MAT.integracao_log"),
-                                       QStringLiteral("   SET id_resolve_integracao = :id_integracao_log,"
-                                                      " resolve_integracao = 0")}
-                           + kPendingOfKey);
-            bindPendingOfKey(resolve, idRecurso, novoId, row);
-            resolve.execSql();
-        }
+        const bool resolveuPendentes = resolveEarlier(idRecurso, novoId, row, false);
 
         db::Query insere(m_session);
         insere.setSql({
@@ -88,28 +89,93 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
         insere.paramByName(QStringLiteral("chave")).setAsString(row.key);
         insere.paramByName(QStringLiteral("situacao")).setAsString(row.status.situation);
         insere.paramByName(QStringLiteral("json_envio")).setAsString(row.sent);
-        insere.paramByName(QStringLiteral("json_retorno")).setAsString(cutText(row.answer, kLogTextLimit));
-        insere.paramByName(QStringLiteral("mensagem_retorno"))
-            .setAsString(cutText(row.message.isEmpty() ? row.answer : row.message, kLogTextLimit));
+        bindAnswer(insere, row);
         insere.paramByName(QStringLiteral("resolve_integracao")).setAsFloat(row.status.pending ? 1 : 0);
         insere.execSql();
 
-        if (!resolveuPendentes) {
-            db::Query ponteiro(m_session);
-            ponteiro.setSql({
-                QStringLiteral("UPDATE VALNA_MAT.integracao_recurso"),
-                QStringLiteral("   SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem"),
-                QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"),
-            });
-            ponteiro.paramByName(QStringLiteral("ponteiro_integracao")).setAsDateTime(agora);
-            ponteiro.paramByName(QStringLiteral("ultima_mensagem")).setAsString(row.status.lastMessage);
-            ponteiro.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
-            ponteiro.execSql();
-        }
+        if (!resolveuPendentes)
+            markResource(idRecurso, agora, row.status);
         transacao.commit();
     } catch (const std::exception&) {
         // Nothing of this exchange was written; the error stays here (see above).
     }
+}
+
+void ExchangeLog::queue(double idRecurso, const LogRow& row)
+{
+    db::Query insere(m_session);
+    insere.setSql({
+        QStringLiteral("INSERT INTO VALNA_MAT.integracao_log"),
+        QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"),
+        QStringLiteral("   situacao, json_envio, resolve_integracao, tentativas, proxima_tentativa)"),
+        QStringLiteral("VALUES (VALNA_MAT.sq_integracao_log.NEXTVAL, :id_integracao_recurso, SYSDATE, :identificador,"),
+        QStringLiteral("   :chave, :situacao, :json_envio, 1, 0, SYSDATE)"),
+    });
+    insere.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
+    insere.paramByName(QStringLiteral("identificador")).setAsString(row.word);
+    insere.paramByName(QStringLiteral("chave")).setAsString(row.key);
+    insere.paramByName(QStringLiteral("situacao")).setAsString(row.status.situation);
+    insere.paramByName(QStringLiteral("json_envio")).setAsString(row.sent);
+    insere.execSql();
+}
+
+void ExchangeLog::settleQueued(double idRecurso, double id, int attempt, const LogRow& row)
+{
+    db::Query atualiza(m_session);
+    atualiza.setSql({
+        QStringLiteral("UPDATE VALNA_MAT.integracao_log"),
+        QStringLiteral("   SET situacao = :situacao, json_retorno = :json_retorno, mensagem_retorno = :mensagem_retorno,"),
+        QStringLiteral("       resolve_integracao = :resolve_integracao, tentativas = :tentativas,"),
+        row.status.pending ? QStringLiteral("       proxima_tentativa = SYSDATE + :espera * INTERVAL '1' SECOND")
+                           : QStringLiteral("       proxima_tentativa = NULL"),
+        QStringLiteral(" WHERE id_integracao_log = :id_integracao_log"),
+    });
+    atualiza.paramByName(QStringLiteral("situacao")).setAsString(row.status.situation);
+    bindAnswer(atualiza, row);
+    atualiza.paramByName(QStringLiteral("resolve_integracao")).setAsFloat(row.status.pending ? 1 : 0);
+    atualiza.paramByName(QStringLiteral("tentativas")).setAsFloat(attempt);
+    if (row.status.pending)
+        atualiza.paramByName(QStringLiteral("espera")).setAsFloat(retryDelaySeconds(attempt));
+    atualiza.paramByName(QStringLiteral("id_integracao_log")).setAsFloat(id);
+    atualiza.execSql();   // the row is the caller's, held under its lock
+    if (!row.status.pending && !resolveEarlier(idRecurso, id, row, true))
+        markResource(idRecurso, QDateTime::currentDateTime(), row.status);
+}
+
+bool ExchangeLog::resolveEarlier(double idRecurso, double novoId, const LogRow& row, bool onlyExchanged)
+{
+    const QStringList condicao = onlyExchanged ? kPendingOfKey + QStringList{QStringLiteral("   AND tentativas IS NULL")}
+                                               : kPendingOfKey;
+    db::Query pendentes(m_session);
+    pendentes.setSql(QStringList{QStringLiteral("SELECT id_integracao_log FROM VALNA_MAT.integracao_log")} + condicao);
+    bindPendingOfKey(pendentes, idRecurso, novoId, row);
+    pendentes.open();
+    const bool havia = !pendentes.isEmpty();
+    pendentes.close();
+    if (havia) {
+        db::Query resolve(m_session);
+        resolve.setSql(QStringList{QStringLiteral("UPDATE VALNA_MAT.integracao_log"),
+                                   QStringLiteral("   SET id_resolve_integracao = :id_integracao_log,"
+                                                  " resolve_integracao = 0")}
+                       + condicao);
+        bindPendingOfKey(resolve, idRecurso, novoId, row);
+        resolve.execSql();
+    }
+    return havia;
+}
+
+void ExchangeLog::markResource(double idRecurso, const QDateTime& when, const ExchangeStatus& status)
+{
+    db::Query ponteiro(m_session);
+    ponteiro.setSql({
+        QStringLiteral("UPDATE VALNA_MAT.integracao_recurso"),
+        QStringLiteral("   SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem"),
+        QStringLiteral(" WHERE id_integracao_recurso = :id_integracao_recurso"),
+    });
+    ponteiro.paramByName(QStringLiteral("ponteiro_integracao")).setAsDateTime(when);
+    ponteiro.paramByName(QStringLiteral("ultima_mensagem")).setAsString(status.lastMessage);
+    ponteiro.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
+    ponteiro.execSql();
 }
 
 } // namespace integration

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QDateTime;
+
 namespace db {
 class Connection;
 }
@@ -21,7 +23,12 @@ struct LogRow {
     QString message;          // mensagem_retorno
 };
 
-// The integration log's tables, on the integration's own session.
+// Seconds a queued document waits after its attempt number attempt failed: a minute after the
+// first, doubling, at most six hours.
+int retryDelaySeconds(int attempt);
+
+// The integration log's tables, on the integration's own session (a queued document's row on
+// the save's).
 class ExchangeLog {
 public:
     explicit ExchangeLog(db::Connection& session);
@@ -38,7 +45,24 @@ public:
     // Texts longer than the log keeps are cut.
     void write(double idRecurso, double novoId, const LogRow& row);
 
+    // Queues a document to be delivered later (an API with entrega_posterior): its row, under
+    // the log's next id, pending, with no attempt made and due at once. Inside the caller's
+    // transaction, the save's: raised when it fails, since a document not queued is lost.
+    void queue(double idRecurso, const LogRow& row);
+    // Writes the outcome of the attempt number attempt of a queued row. Delivered, the row is
+    // settled, and earlier pending rows of its resource, word and key are resolved by it as by
+    // write(); not delivered, it stays pending, due again after retryDelaySeconds(attempt).
+    // The caller holds the row locked. Raised when it fails: the caller's transaction is then
+    // undone, and the row stays as it was.
+    void settleQueued(double idRecurso, double id, int attempt, const LogRow& row);
+
 private:
+    // Resolves by the row novoId the pending rows of the same resource, word and key written
+    // before it (queued ones excepted when onlyExchanged); says whether there were any.
+    bool resolveEarlier(double idRecurso, double novoId, const LogRow& row, bool onlyExchanged);
+    // The resource's record of its last exchange.
+    void markResource(double idRecurso, const QDateTime& when, const ExchangeStatus& status);
+
     db::Connection& m_session;
 };
 

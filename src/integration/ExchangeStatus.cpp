@@ -23,6 +23,11 @@ ExchangeStatus ExchangeStatus::notStored()
             QStringLiteral("Integração com pendências"), true};
 }
 
+ExchangeStatus ExchangeStatus::queued()
+{
+    return {QStringLiteral("Aguardando Entrega"), QStringLiteral("Integração com pendências"), true};
+}
+
 OperationKind RetornaTipoOperacao(const QString& operacao)
 {
     switch ((operacao.isEmpty() ? QChar() : operacao.front()).unicode()) {
@@ -44,6 +49,14 @@ QString logWord(OperationKind kind)
     case OperationKind::Other:  break;
     }
     return QStringLiteral("PATCH");
+}
+
+QString letterOfWord(const QString& word)
+{
+    for (const char* letter : {"I", "U", "G", "D"})
+        if (logWord(RetornaTipoOperacao(QLatin1String(letter))) == word)
+            return QLatin1String(letter);
+    return QStringLiteral("P");
 }
 
 } // namespace integration

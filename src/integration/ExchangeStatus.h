@@ -14,6 +14,8 @@ struct ExchangeStatus {
     static ExchangeStatus fromCode(int code);
     // A document the service accepted whose save the database undid afterwards.
     static ExchangeStatus notStored();
+    // A document queued by a save, to be delivered after its commit.
+    static ExchangeStatus queued();
 };
 
 // The operation letters: the first character of the text decides the kind.
@@ -22,5 +24,7 @@ enum class OperationKind { Insert = 0, Update = 1, Query = 2, Delete = 3, Other 
 OperationKind RetornaTipoOperacao(const QString& operacao);
 // Log word (integracao_log.identificador) of a kind.
 QString logWord(OperationKind kind);
+// The operation letter whose log word is this one ("P" for any other word).
+QString letterOfWord(const QString& word);
 
 } // namespace integration

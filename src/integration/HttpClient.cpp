@@ -42,9 +42,11 @@ void append(HeaderList& list, const char* header)
     list.reset(grown);
 }
 
-// The agreed headers, and the signature's when the body is signed.
-HeaderList headers(const QByteArray& body, const QByteArray& secret)
+// The agreed headers, the idempotency key when there is one, and the signature's when the
+// body is signed.
+HeaderList headers(const HttpRequest& request, const QByteArray& secret)
 {
+    const QByteArray& body = request.body;
     HeaderList list;
     for (const char* h : {"Content-Type: application/json",
                           "Content-Encoding: UTF-8",
@@ -52,6 +54,8 @@ HeaderList headers(const QByteArray& body, const QByteArray& secret)
                           "User-Agent: Mozilla/3.0 (compatible; Indy Library)",
                           "Expect:"})   // no 100-continue round trip before the body
         append(list, h);
+    if (!request.idempotencyKey.isEmpty())
+        append(list, ("Idempotency-Key: " + request.idempotencyKey).constData());
     if (!secret.isEmpty()) {
         const QByteArray timestamp = QByteArray::number(QDateTime::currentSecsSinceEpoch());
         const QByteArray signature =
@@ -119,7 +123,7 @@ HttpAnswer HttpClient::send(const HttpRequest& request, const std::atomic_bool* 
     curl_easy_reset(c);
     char detail[CURL_ERROR_SIZE] = {};
     AnswerReader reader(m_settings.maxAnswerBytes);
-    const HeaderList list = headers(request.body, m_settings.signingSecret);
+    const HeaderList list = headers(request, m_settings.signingSecret);
     const QByteArray url = request.url.toUtf8();
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();

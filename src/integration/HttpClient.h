@@ -37,6 +37,9 @@ struct HttpRequest {
     QByteArray body;        // JSON text, UTF-8
     QString user;           // HTTP Basic authentication, sent with the first request
     QString password;
+    // "Idempotency-Key" when set: every try of the same queued document carries the same one,
+    // so that a receiver can drop a repeat.
+    QByteArray idempotencyKey{};
 };
 
 struct HttpAnswer {

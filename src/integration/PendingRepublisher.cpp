@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "integration/JsonText.h"
+#include "integration/OutboxCourier.h"
 #include "integration/ServiceLink.h"
 #include "integration/ExchangeStatus.h"
 #include "integration/Resource.h"
@@ -17,20 +18,12 @@ namespace {
 // The newest row of each resource, word and key, when it is pending.
 QStringList newestPending()
 {
-    return {QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio"),
+    return {QStringLiteral("SELECT r.nome_recurso, l.identificador, l.chave, l.json_envio, l.id_integracao_recurso,"),
+            QStringLiteral("       CASE WHEN ") + queuedRow(QStringLiteral("l")) + QStringLiteral(" THEN 1 ELSE 0 END na_fila"),
             QStringLiteral("  FROM VALNA_MAT.integracao_log l, VALNA_MAT.integracao_recurso r"),
             QStringLiteral(" WHERE r.id_integracao_recurso = l.id_integracao_recurso"),
             QStringLiteral("   AND ") + pendingRow(QStringLiteral("l")),
             QStringLiteral(" ORDER BY l.id_integracao_log")};
-}
-
-// The operation letter whose log word is this one.
-QString letterOfWord(const QString& word)
-{
-    for (const char* letter : {"I", "U", "G", "D"})
-        if (logWord(RetornaTipoOperacao(QLatin1String(letter))) == word)
-            return QLatin1String(letter);
-    return QStringLiteral("P");
 }
 
 // The family of the group a document was about: its "dados" carry it.
@@ -64,6 +57,8 @@ QString pendingRow(const QString& row)
 struct PendingRepublisher::Pending {
     Key chain;
     QString sent;
+    double resourceId;
+    bool queued;   // a document a save queued, delivered as it was queued
 };
 
 QString PendingRepublisher::Outcome::line() const
@@ -99,7 +94,9 @@ std::vector<PendingRepublisher::Pending> PendingRepublisher::pendingInOrder()
         Pending row{{q.fieldByName(QStringLiteral("nome_recurso")).asString(),
                      q.fieldByName(QStringLiteral("identificador")).asString(),
                      q.fieldByName(QStringLiteral("chave")).asString()},
-                    q.fieldByName(QStringLiteral("json_envio")).asString()};
+                    q.fieldByName(QStringLiteral("json_envio")).asString(),
+                    q.fieldByName(QStringLiteral("id_integracao_recurso")).asFloat(),
+                    q.fieldByName(QStringLiteral("na_fila")).asFloat() == 1};
         if (m_only.empty() || std::find(m_only.begin(), m_only.end(), row.chain) != m_only.end())
             rows.push_back(std::move(row));
     }
@@ -129,7 +126,9 @@ PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending
 {
     const Key& chain = pending.chain;
     Outcome outcome{chain.resource, chain.word, chain.key, familyOfDocument(pending.sent), Result::StillPending, {}};
-    if (chain.resource.compare(groupResource().name, Qt::CaseInsensitive) != 0) {
+    if (pending.queued) {
+        deliverQueued(pending, outcome);
+    } else if (chain.resource.compare(groupResource().name, Qt::CaseInsensitive) != 0) {
         outcome.result = Result::NotAGroup;
     } else if (!enabled) {
         outcome.detail = notConfigured();
@@ -146,9 +145,25 @@ PendingRepublisher::Outcome PendingRepublisher::republish(const Pending& pending
         case TGrupo::Outcome::RecordNotFound: outcome.result = Result::GroupGone; break;
         case TGrupo::Outcome::Off: outcome.detail = notConfigured(); break;
         case TGrupo::Outcome::Failed: outcome.detail = resultado; break;
+        // The API now delivers later: the group waits in the queue; deliver it now.
+        case TGrupo::Outcome::Queued: deliverQueued(pending, outcome); break;
         }
     }
     return outcome;
+}
+
+// The queued documents of the key go as they were queued, oldest first, due or not.
+void PendingRepublisher::deliverQueued(const Pending& pending, Outcome& outcome)
+{
+    OutboxCourier courier(m_link);
+    if (m_wait)
+        courier.setExchangeWait(m_wait);
+    if (const std::optional<QString> why = courier.deliverKey(pending.resourceId, pending.chain.key)) {
+        outcome.result = Result::StillPending;
+        outcome.detail = *why;
+    } else {
+        outcome.result = Result::Published;
+    }
 }
 
 QString PendingRepublisher::summary(const std::vector<Outcome>& outcomes, int stillPending)

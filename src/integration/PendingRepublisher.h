@@ -24,7 +24,9 @@ QString pendingRow(const QString& row);
 // whose newest log row is pending is settled by publishing the group as the database holds it
 // now, with the operation "U" and under the pending row's word, so that the new row resolves
 // the chain. Only groups are published this way; a key whose group no longer exists, or of
-// another resource, is reported and left as it is.
+// another resource, is reported and left as it is. A key whose newest row is a queued
+// document (an API that delivers later) has its queued documents delivered as they were
+// queued, oldest first (OutboxCourier), whatever their resource.
 class PendingRepublisher {
     Q_DECLARE_TR_FUNCTIONS(integration::PendingRepublisher)
 
@@ -71,6 +73,7 @@ private:
     struct Pending;
     std::vector<Pending> pendingInOrder();
     Outcome republish(const Pending& pending, bool enabled);
+    void deliverQueued(const Pending& pending, Outcome& outcome);
 
     db::Connection& m_dataBase;
     std::shared_ptr<ServiceLink> m_link;

@@ -66,13 +66,18 @@ QString Publication::post(const QStringList& key, const QString& logKey, const Q
         if (!dados)
             throw RecordNotFound(m_resource.notFound);
 
-        const QString servico = conexao.RetornaNomeServico(m_resource.api, m_resource.name);
         Json documento = TConexao::RetornaHeadJson(m_resource.name, TConexao::RetornaOperacao(AOperacao),
                                                    m_record->fieldByName(m_resource.documentId).asString());
         documento["dados"] = *dados;
         m_record->close();
 
         const QString metodoLog = AMetodoLog.isEmpty() ? AOperacao : AMetodoLog;
+        if (conexao.deliversLater()) {
+            conexao.queueDocument(metodoLog, logKey, documento);
+            m_outcome = Outcome::Queued;
+            return QStringLiteral("OK");
+        }
+        const QString servico = conexao.RetornaNomeServico(m_resource.api, m_resource.name);
         int status = 0;
         const QString resultado = conexao.RequestJson(m_resource.api, QStringLiteral("I"), servico, logKey,
                                                       documento, status, metodoLog, AJsonRetorno);

@@ -38,6 +38,8 @@ public:
         Off,              // the resource is not configured: nothing was sent ("OK")
         RecordNotFound,   // the record is not in the database: nothing was sent
         Failed,           // the exchange failed or the service refused
+        Queued,           // the API delivers later: the document waits in the log, in the
+                          // caller's transaction, to be delivered after its commit
     };
     Outcome outcome() const { return m_outcome; }
 

@@ -18,6 +18,8 @@ thread_local TConexao* Conexao = nullptr;
 namespace {
 
 const QString kLogSequence = QStringLiteral("valna_mat.sq_integracao_log");
+// The code a queued document's refusal is logged under, whatever the HTTP status said.
+constexpr int kRefusedQueued = 400;
 
 // Tables, join and conditions shared by the lookups of a resource under an API whose name
 // contains the given one and whose URL is set; the caller adds the resource's own condition.
@@ -57,12 +59,33 @@ TConexao::~TConexao() = default;
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(m_dataBase);
-    q.setSql(QStringList{QStringLiteral("SELECT 1")} + kResourceOfApi
-             + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)")});
+    q.setSql(QStringList{QStringLiteral("SELECT ir.id_integracao_recurso, ia.entrega_posterior")} + kResourceOfApi
+             + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+                           QStringLiteral(" ORDER BY ia.id_integracao_api")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
     q.paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
     q.open();
-    return !q.isEmpty();
+    m_enabled.reset();
+    if (!q.isEmpty())
+        m_enabled = EnabledResource{q.fieldByName(QStringLiteral("id_integracao_recurso")).asFloat(),
+                                    q.fieldByName(QStringLiteral("entrega_posterior")).asFloat() == 1};
+    return m_enabled.has_value();
+}
+
+void TConexao::queueDocument(const QString& AMetodoLog, const QString& Aid_integracao, const Json& AJson)
+{
+    if (!m_enabled)
+        throw core::Error(QStringLiteral("Nenhum recurso habilitado para enfileirar o documento."));
+    ExchangeLog(m_dataBase).queue(m_enabled->id,
+                                  {logWord(RetornaTipoOperacao(AMetodoLog)), Aid_integracao,
+                                   ExchangeStatus::queued(), compactJson(AJson), {}, {}});
+}
+
+bool TConexao::queuedOutcomeWritten() const
+{
+    if (m_queuedOutcomeFailure)
+        std::rethrow_exception(m_queuedOutcomeFailure);
+    return m_queuedOutcomeWritten;
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
@@ -167,7 +190,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         QString resposta;
         if (const QByteArray method = httpMethod(metodo); !method.isEmpty()) {
             const HttpRequest request{method, api->url + QLatin1Char('/') + AServico, envio.toUtf8(),
-                                      api->user, api->password};
+                                      api->user, api->password,
+                                      m_queued ? QByteArray::number(m_queued->id, 'f', 0) : QByteArray()};
             HttpAnswer answer;
             if (m_wait)
                 m_wait(AServico, [&](const std::atomic_bool& cancelled) { answer = m_http.send(request, &cancelled); });
@@ -181,7 +205,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
         resposta = AnswerContract::withMessageKey(resposta);
         if (AnswerContract::looksLikeContract(resposta)) {
-            GravaLogIntegracao(AServico, tipoLog, AStatusCode, Aid_integracao, envio, resposta, ANomeApi, {});
+            // A queued document the service refused stays queued, as a client's pending
+            // exchange: the service does not hold the change the database committed.
+            const bool recusado = m_queued && !AnswerContract::accepts(resposta);
+            GravaLogIntegracao(AServico, tipoLog, recusado ? kRefusedQueued : AStatusCode, Aid_integracao, envio,
+                               resposta, ANomeApi, {});
             if (AJsonRetorno != QLatin1String("N"))
                 return resposta;
             const QString resultado = AnswerContract::interpret(resposta);
@@ -225,6 +253,15 @@ void TConexao::GravaLogIntegracao(const QString& AServico, OperationKind tipo, i
 void TConexao::writeLog(const QString& AServico, const QString& ANomeApi, const LogRow& row)
 {
     ExchangeLog log(m_conexao);
+    if (m_queued) {
+        try {
+            log.settleQueued(m_queued->resource, m_queued->id, m_queued->attempt, row);
+            m_queuedOutcomeWritten = true;
+        } catch (...) {
+            m_queuedOutcomeFailure = std::current_exception();
+        }
+        return;
+    }
     const std::optional<double> recurso = log.resource(RetornaNomeRecurso(ANomeApi, AServico), AServico);
     if (!recurso)
         return;

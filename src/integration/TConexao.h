@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
 namespace db {
@@ -36,6 +37,26 @@ public:
 
     // A resource of that name under an API whose name contains ANomeApi and whose URL is set.
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
+    // Whether the resource RecursoHabilitado last found belongs to an API that delivers later:
+    // its saves queue their documents (queueDocument) instead of sending them.
+    bool deliversLater() const { return m_enabled && m_enabled->later; }
+    // Queues AJson for the resource RecursoHabilitado last found, as RequestJson would have
+    // sent it, under the key Aid_integracao and the word of AMetodoLog. The row is written on
+    // the host's session, inside its transaction: the save and its document stand or fall
+    // together. Raises when it cannot be queued.
+    void queueDocument(const QString& AMetodoLog, const QString& Aid_integracao, const Json& AJson);
+
+    // A queued document RequestJson delivers: it goes with the row's id as its idempotency key,
+    // and its outcome is written to the row as the try number attempt instead of a new row.
+    struct QueuedRow {
+        double id = 0;
+        double resource = 0;
+        int attempt = 1;
+    };
+    void deliverQueued(const QueuedRow& row) { m_queued = row; }
+    // Whether the outcome of the queued document's delivery was written to its row (nothing is
+    // when nothing was exchanged); raises what kept it from being written.
+    bool queuedOutcomeWritten() const;
     // The resource's service name (last segment of the URL); ANomeRecurso when none is found.
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
     // "delete" for D, "insert" for I, "update" for anything else.
@@ -67,6 +88,10 @@ public:
 
 private:
     struct Api;
+    struct EnabledResource {
+        double id;
+        bool later;
+    };
     std::optional<Api> apiData(const QString& ANomeApi);
     QString RetornaNomeRecurso(const QString& ANomeApi, const QString& ANomeServico);
     double RetornaSequencia(const QString& nome);
@@ -81,6 +106,10 @@ private:
     HttpClient& m_http;
     ExchangeWait m_wait;
     bool m_accepted = false;
+    std::optional<EnabledResource> m_enabled;
+    std::optional<QueuedRow> m_queued;
+    std::exception_ptr m_queuedOutcomeFailure;
+    bool m_queuedOutcomeWritten = false;
 };
 
 // The connection of the publication in progress; empty between publications. The module

@@ -8,7 +8,9 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TF_PesquisaGlobal5Report.h"
+#include "groups/GroupRoutines.h"
 #include "groups/TF_Grupo.h"
+#include "integration/OutboxWatch.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/Services.h"
 #include "runtime/SharedRoutines.h"
@@ -32,6 +34,7 @@ namespace {
 struct State {
     std::unique_ptr<QApplication> ownApplication;
     std::unique_ptr<runtime::Services> services;   // made by DBSync, ended by LibExit
+    std::unique_ptr<integration::OutboxWatch> outbox;   // delivers queued documents, likewise
     bool loaded = false;
     bool attached = false;      // a DBSync completed since startUp
     bool callRunning = false;   // an executa_grupo has not returned yet
@@ -115,8 +118,9 @@ void releaseModule()
     runtime::release(F_PesquisaGlobal5);
     runtime::release(F_PesquisaGlobal5Report);
     runtime::release(F_Erro);
-    // The error dialog stops handling errors, and the integration's own session and its
-    // connection to the service go with the module.
+    // The error dialog stops handling errors, and the integration's own sessions and their
+    // connections to the service go with the module; a delivery under way is given up.
+    state().outbox.reset();
     state().services.reset();
     runtime::shutDown();
     if (state().loaded)
@@ -199,6 +203,8 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    state().outbox.reset();
+    state().outbox = groups::outboxWatch(db);
     state().attached = true;
 }
 

@@ -1,6 +1,11 @@
 #include "ServiceFixture.h"
 
+#include "groups/GroupRoutines.h"
+#include "integration/OutboxWatch.h"
+#include "runtime/TDataModule_Library.h"
 #include "ui/DBEdit.h"
+
+#include <thread>
 
 namespace {
 
@@ -164,6 +169,41 @@ TEST_F(GroupPublication, AWaitGivenUpUndoesTheSaveAndSaysSo)
     EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria");
     EXPECT_EQ(db.scalar("SELECT situacao || '|' || resolve_integracao FROM valna_mat.integracao_log"),
               QString::fromUtf8("Integração Pendente (Cliente)|1"));
+}
+
+// An API that delivers later: the save ends at once, without a wait, whatever the service; the
+// module's deliverer, woken by the commit, tries the document aside and, once the service is
+// back and the row due, delivers it with the same idempotency key.
+TEST_F(GroupPublication, WithDeliveryLaterTheSaveEndsAtOnceAndTheDocumentFollowsItsCommit)
+{
+    db.exec("UPDATE valna_mat.integracao_api SET entrega_posterior = 1");
+    peer.answer(Peer::Script::json(503, "Fora do ar"));
+    const auto watch = groups::outboxWatch(DataModule_Library->Database1);
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return watch->rounds() >= 1; })) << "the first round, at start";
+
+    saveChange("DBEdit3", QStringLiteral("Papelaria fina"));
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(user->waits().empty());
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria fina");
+    ASSERT_TRUE(waitFor([&] { return peer.received().size() == 1; })) << "tried after the commit";
+    ASSERT_TRUE(waitFor([&] { return db.count("SELECT tentativas FROM valna_mat.integracao_log") == 1; }));
+
+    peer.answer({});
+    db.exec("UPDATE valna_mat.integracao_log SET proxima_tentativa = localtimestamp - interval '1 second'");
+    watch->nudge();
+    ASSERT_TRUE(waitFor([&] { return db.count("SELECT count(*) FROM valna_mat.integracao_log"
+                                              " WHERE resolve_integracao = 0") == 1; }));
+    const auto received = peer.received();
+    ASSERT_EQ(received.size(), 2u);
+    const std::string id = db.scalar("SELECT id_integracao_log FROM valna_mat.integracao_log").toStdString();
+    EXPECT_EQ(received[0].header("Idempotency-Key"), id);
+    EXPECT_EQ(received[1].header("Idempotency-Key"), id);
+    EXPECT_EQ(received[1].body, received[0].body);
 }
 
 } // namespace

@@ -98,6 +98,29 @@ TEST_F(IntegrationMonitor, ListsNewestFirstWithTheirStatesUnderTheFilters)
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
 }
 
+// Documents a save queued (an API that delivers later): pending while they are tried, exhausted
+// once a day old, whatever row of their key is the newest; and who saved them.
+TEST_F(IntegrationMonitor, QueuedDocumentsArePendingUntilADayOldThenExhausted)
+{
+    db.exec("INSERT INTO valna_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log,"
+            " identificador, chave, situacao, resolve_integracao, tentativas, proxima_tentativa, usuario)"
+            " VALUES (nextval('valna_mat.sq_integracao_log'), 1, localtimestamp - interval '2 days', 'ALTERAÇÃO',"
+            " '3', 'Aguardando Entrega', 1, 9, localtimestamp, 'MARIA'),"
+            " (nextval('valna_mat.sq_integracao_log'), 1, localtimestamp, 'ALTERAÇÃO', '3', 'Aguardando Entrega',"
+            " 1, 0, localtimestamp, 'JOSE')");
+    openMonitor([&](FormDriver& d, TF_Grupo_Integracao& m) {
+        d.type(QStringLiteral("E_Chave"), QStringLiteral("3"));
+        for (const auto& [state, expected] : {std::pair{"Todas", "3:pendente,3:esgotada"},
+                                              std::pair{"Esgotadas", "3:esgotada"},
+                                              std::pair{"Pendentes", "3:pendente"}}) {
+            d.choose(QStringLiteral("CB_Estado"), QString::fromUtf8(state));
+            d.click(QStringLiteral("B_Filtra"));
+            EXPECT_EQ(listed(m), expected) << state;
+        }
+        EXPECT_EQ(m.Q_Log.fieldByName(QStringLiteral("USUARIO")).asString(), "JOSE");
+    });
+}
+
 TEST_F(IntegrationMonitor, ChosenRowShowsItsDocumentsIndented)
 {
     openMonitor([&](FormDriver& d, TF_Grupo_Integracao&) {
