@@ -6,7 +6,7 @@
 // raw:   the same 1,000 saves with the publication off (the API without a URL): nothing queued.
 // drain: the service (valna-webhook-sink) up, the time one deliverer, as valna-republish --watch
 //        runs it, takes to deliver the back-log of the last 1,000, oldest first.
-// Medians of 3 runs of each side, alternated, each in a family of its own.
+// Medians of 5 runs of each side, alternated, each in a family of its own.
 //
 // It works on a database of its own, valna_outbox_bench, copied from the demo database
 // (VALNA_DEMO_DB, default valna) and dropped at the end. Environment as for the tests: PGHOST,
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr int kGroups = 500;   // each inserted, then changed: 1,000 saves
 const char* const kDatabase = "valna_outbox_bench";
 const char* const kProgram = "bench_outbox";

@@ -118,6 +118,7 @@ void Connection::startTransaction()
         if (m_inTransaction)
             throw DbError(QStringLiteral("25001"), QStringLiteral("Já existe uma transação ativa."));
         d->finishActive();
+        d->dropKept();
         d->command("BEGIN");
         m_inTransaction = true;
     });
@@ -132,12 +133,14 @@ void Connection::commit()
         m_inTransaction = false;
         // COMMIT of a failed transaction block silently rolls back: say so instead.
         if (PQtransactionStatus(d->conn()) == PQTRANS_INERROR) {
+            d->dropKept();
             d->command("ROLLBACK");
             throw DbError(QStringLiteral("25P02"),
                           QStringLiteral("A transação falhou e foi desfeita; nada foi gravado."));
         }
-        if (PQtransactionStatus(d->conn()) != PQTRANS_IDLE)
-            d->command("COMMIT");
+        // A block's COMMIT may have ended the transaction already: what was kept for the
+        // commit then runs by itself.
+        d->commitWithKept(PQtransactionStatus(d->conn()) != PQTRANS_IDLE);
     });
 }
 
@@ -148,9 +151,25 @@ void Connection::rollback()
             return;
         d->finishActive();
         m_inTransaction = false;
+        d->dropKept();
         // A block's COMMIT may have ended the transaction already.
         if (PQtransactionStatus(d->conn()) != PQTRANS_IDLE)
             d->command("ROLLBACK");
+    });
+}
+
+void Connection::executeAtCommit(const QString& oracleSql, const std::vector<const Param*>& params)
+{
+    if (!m_inTransaction) {
+        execute(oracleSql, params);
+        return;
+    }
+    during(Operation::Execute, [&] {
+        const std::shared_ptr<const Translation> t = d->translations.of(oracleSql);
+        for (const TranslatedStatement& s : t->statements) {
+            d->atCommit.statements.push_back(s);
+            d->atCommitParams.push_back(d->encode(s, params));
+        }
     });
 }
 
@@ -227,7 +246,7 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
             const bool savepoint = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
             std::unique_ptr<RowStream> stream;
             StatementBatch* batch = nullptr;
-            if (sink && readsOnly(t)) {
+            if (sink && readsOnly(t) && !(q && q->fewRows())) {
                 stream = std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
                                                         savepoint, sink, readOnly);
             } else {
@@ -334,6 +353,38 @@ void Connection::Impl::command(const char* sql)
     if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
         throw scrubbed((PQstatus(conn()) == CONNECTION_BAD ? linkError(conn()) : resultError(r.get()))
                            .withStatement(QString::fromLatin1(sql)));
+}
+
+void Connection::Impl::dropKept()
+{
+    atCommit.statements.clear();
+    atCommitParams.clear();
+}
+
+void Connection::Impl::commitWithKept(bool open)
+{
+    Translation kept;
+    std::swap(kept, atCommit);
+    std::vector<std::vector<EncodedParam>> params;
+    std::swap(params, atCommitParams);
+    if (kept.statements.empty()) {
+        if (open)
+            command("COMMIT");
+        return;
+    }
+    // No savepoint of their own: a failure undoes the whole transaction anyway.
+    if (open) {
+        kept.statements.push_back({QStringLiteral("COMMIT"), {}});
+        params.emplace_back();
+    }
+    try {
+        StatementBatch(conn(), kept, params, false, nullptr).finish();
+    } catch (const DbError& e) {
+        // A kept statement failed and the COMMIT after it never ran: the transaction goes.
+        if (PQstatus(conn()) == CONNECTION_OK && PQtransactionStatus(conn()) != PQTRANS_IDLE)
+            PgResult(PQexec(conn(), "ROLLBACK"));
+        throw scrubbed(e);
+    }
 }
 
 void Connection::Impl::atomically(const std::function<void()>& work)

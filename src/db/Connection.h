@@ -75,6 +75,11 @@ public:
     // A block runs its statements in order as one unit; a COMMIT ending it commits the
     // session's transaction (inTransaction() is then false).
     void execute(const QString& oracleSql, const std::vector<const Param*>& params);
+    // Runs one Oracle-text statement with the commit of the transaction under way, in the same
+    // round trip, after everything else the transaction did (outside a transaction: at once).
+    // Its parameters are taken now. A failure of it undoes the whole transaction, and commit()
+    // raises it; a rollback drops it.
+    void executeAtCommit(const QString& oracleSql, const std::vector<const Param*>& params);
     // Runs the statement once for each set of parameters, without a round trip each: the runs
     // go pipelined, up to perTrip of them per round trip; outside a transaction each trip
     // commits as one unit, inside one it joins the transaction. A failing run stops the work:

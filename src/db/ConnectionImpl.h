@@ -25,12 +25,16 @@ struct Connection::Impl {
     Query* streaming = nullptr;
     // Each statement text is translated once while it is among the recently used ones.
     TranslationCache translations;
+    // Statements that go with the commit (Connection::executeAtCommit), parameters encoded.
+    Translation atCommit;
+    std::vector<std::vector<EncodedParam>> atCommitParams;
 
     // Opens the own session when there is none (as a dataset opened on a closed database did).
     void ensureConnected();
     // Runs a translation. With a sink the last statement's rows go to it; the first `page` rows
     // are read before returning and the rest stay on the session for fetch() (q is the reader).
-    // A plain SELECT is read through a cursor, which the planner prepares for its first rows.
+    // A plain SELECT is read through a cursor, which the planner prepares for its first rows,
+    // unless q looks up a few rows (Query::setFewRows).
     // Run read-only, it must be one plain SELECT (or WITH); anything else is refused unsent.
     // Returns the rows the statements inserted, changed or deleted.
     long run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
@@ -46,6 +50,11 @@ struct Connection::Impl {
     // Runs work as one unit: all of it or nothing, the transaction (if any) staying usable.
     void atomically(const std::function<void()>& work);
     void command(const char* sql);
+    // Commits the open transaction, the statements kept for the commit sent in the same round
+    // trip; when one fails the transaction is rolled back and the failure raised. With no
+    // transaction open any more, the kept statements run by themselves.
+    void commitWithKept(bool open);
+    void dropKept();
     bool reconnect();
     DbError scrubbed(const DbError& e) const;
     PGconn* conn() const { return session.get(); }

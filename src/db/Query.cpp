@@ -81,6 +81,10 @@ void Query::setReadOnly(bool on, std::chrono::milliseconds timeLimit)
 
 bool Query::isReadOnly() const { return d->readOnly.on; }
 
+void Query::setFewRows(bool on) { d->fewRows = on; }
+
+bool Query::fewRows() const { return d->fewRows; }
+
 // --- life
 
 void Query::open()

@@ -72,6 +72,12 @@ public:
     void setReadOnly(bool on, std::chrono::milliseconds timeLimit = {});
     bool isReadOnly() const;
 
+    // --- a lookup of a row or a few by key
+    // Read in one round trip without a cursor (which costs a second one to close): for a
+    // statement known to find a few rows, never a list a user pages through.
+    void setFewRows(bool on);
+    bool fewRows() const;
+
     // --- life
     void open();
     void close();

@@ -33,6 +33,7 @@ struct Query::Impl : RowSink {
     std::vector<std::unique_ptr<Param>> params;
     bool connectionGone = false;
     ReadOnlyRun readOnly;
+    bool fewRows = false;
 
     bool active = false;
     State state = State::Inactive;

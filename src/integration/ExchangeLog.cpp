@@ -1,6 +1,7 @@
 #include "integration/ExchangeLog.h"
 
 #include "db/Connection.h"
+#include "db/Field.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "integration/TextCut.h"
@@ -51,6 +52,7 @@ ExchangeLog::ExchangeLog(db::Connection& session) : m_session(session) {}
 std::optional<double> ExchangeLog::resource(const QString& nomeRecurso, const QString& servico)
 {
     db::Query q(m_session);
+    q.setFewRows(true);
     q.setSql({
         QStringLiteral("SELECT id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,"),
         QStringLiteral("       frequencia, id_job, ponteiro_integracao, ultima_mensagem, resolve_automatico"),
@@ -103,20 +105,21 @@ void ExchangeLog::write(double idRecurso, double novoId, const LogRow& row)
 
 void ExchangeLog::queue(double idRecurso, const LogRow& row)
 {
-    db::Query insere(m_session);
-    insere.setSql({
-        QStringLiteral("INSERT INTO VALNA_MAT.integracao_log"),
-        QStringLiteral("  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"),
-        QStringLiteral("   situacao, json_envio, resolve_integracao, tentativas, proxima_tentativa)"),
-        QStringLiteral("VALUES (VALNA_MAT.sq_integracao_log.NEXTVAL, :id_integracao_recurso, SYSDATE, :identificador,"),
-        QStringLiteral("   :chave, :situacao, :json_envio, 1, 0, SYSDATE)"),
-    });
-    insere.paramByName(QStringLiteral("id_integracao_recurso")).setAsFloat(idRecurso);
-    insere.paramByName(QStringLiteral("identificador")).setAsString(row.word);
-    insere.paramByName(QStringLiteral("chave")).setAsString(row.key);
-    insere.paramByName(QStringLiteral("situacao")).setAsString(row.status.situation);
-    insere.paramByName(QStringLiteral("json_envio")).setAsString(row.sent);
-    insere.execSql();
+    db::Param recurso(QStringLiteral("id_integracao_recurso")), identificador(QStringLiteral("identificador")),
+        chave(QStringLiteral("chave")), situacao(QStringLiteral("situacao")), envio(QStringLiteral("json_envio"));
+    recurso.setAsFloat(idRecurso);
+    identificador.setAsString(row.word);
+    chave.setAsString(row.key);
+    situacao.setAsString(row.status.situation);
+    envio.setAsString(row.sent);
+    // Last in the save's transaction, in its commit's round trip.
+    m_session.executeAtCommit(
+        QStringLiteral("INSERT INTO VALNA_MAT.integracao_log"
+                       "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"
+                       "   situacao, json_envio, resolve_integracao, tentativas, proxima_tentativa)"
+                       " VALUES (VALNA_MAT.sq_integracao_log.NEXTVAL, :id_integracao_recurso, SYSDATE, :identificador,"
+                       "   :chave, :situacao, :json_envio, 1, 0, SYSDATE)"),
+        {&recurso, &identificador, &chave, &situacao, &envio});
 }
 
 void ExchangeLog::settleQueued(double idRecurso, double id, int attempt, const LogRow& row)
@@ -147,6 +150,7 @@ bool ExchangeLog::resolveEarlier(double idRecurso, double novoId, const LogRow& 
     const QStringList condicao = onlyExchanged ? kPendingOfKey + QStringList{QStringLiteral("   AND tentativas IS NULL")}
                                                : kPendingOfKey;
     db::Query pendentes(m_session);
+    pendentes.setFewRows(true);
     pendentes.setSql(QStringList{QStringLiteral("SELECT id_integracao_log FROM VALNA_MAT.integracao_log")} + condicao);
     bindPendingOfKey(pendentes, idRecurso, novoId, row);
     pendentes.open();

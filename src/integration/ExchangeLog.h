@@ -46,8 +46,9 @@ public:
     void write(double idRecurso, double novoId, const LogRow& row);
 
     // Queues a document to be delivered later (an API with entrega_posterior): its row, under
-    // the log's next id, pending, with no attempt made and due at once. Inside the caller's
-    // transaction, the save's: raised when it fails, since a document not queued is lost.
+    // the log's next id, pending, with no attempt made and due at once. Written with the commit
+    // of the caller's transaction, the save's, which a failure to write it undoes: a save and
+    // its document stand or fall together.
     void queue(double idRecurso, const LogRow& row);
     // Writes the outcome of the attempt number attempt of a queued row. Delivered, the row is
     // settled, and earlier pending rows of its resource, word and key are resolved by it as by

@@ -89,6 +89,7 @@ std::optional<OutboxCourier::Attempt> OutboxCourier::deliverOne(const Filter& fi
     sql << QStringLiteral("   AND ROWNUM <= 1") << QStringLiteral(" ORDER BY l.id_integracao_log")
         << QStringLiteral(" FOR UPDATE SKIP LOCKED");
     db::Query pick(session);
+    pick.setFewRows(true);
     pick.setSql(sql);
     if (filter.resource) {
         pick.paramByName(QStringLiteral("recurso")).setAsFloat(*filter.resource);
@@ -107,6 +108,7 @@ std::optional<OutboxCourier::Attempt> OutboxCourier::deliverOne(const Filter& fi
     pick.close();
 
     db::Query destino(session);
+    destino.setFewRows(true);
     destino.setSql({QStringLiteral("SELECT ia.nome, ir.stored_procedure"),
                     QStringLiteral("  FROM VALNA_MAT.integracao_recurso ir, VALNA_MAT.integracao_api ia"),
                     QStringLiteral(" WHERE ia.id_integracao_api = ir.id_integracao_api"),

@@ -40,6 +40,7 @@ Publication::Publication(db::Connection& dataBase, std::shared_ptr<ServiceLink> 
     , m_record(std::make_unique<db::Query>(dataBase))
 {
     m_record->setSql(resource.select);
+    m_record->setFewRows(true);   // the record of one key
 }
 
 Publication::~Publication() = default;

@@ -59,6 +59,7 @@ TConexao::~TConexao() = default;
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(m_dataBase);
+    q.setFewRows(true);
     q.setSql(QStringList{QStringLiteral("SELECT ir.id_integracao_recurso, ia.entrega_posterior")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)"),
                            QStringLiteral(" ORDER BY ia.id_integracao_api")});
@@ -91,6 +92,7 @@ bool TConexao::queuedOutcomeWritten() const
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
 {
     db::Query q(m_dataBase);
+    q.setFewRows(true);
     q.setSql(QStringList{QStringLiteral("SELECT ir.stored_procedure Servico")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
@@ -104,6 +106,7 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& ANomeServico)
 {
     db::Query q(m_conexao);
+    q.setFewRows(true);
     q.setSql(QStringList{QStringLiteral("SELECT ir.nome_recurso Recurso")} + kResourceOfApi
              + QStringList{QStringLiteral("   AND upper(ir.stored_procedure) = upper(:NomeServico)")});
     q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
@@ -145,6 +148,7 @@ double TConexao::RetornaSequencia(const QString& nome)
     const QString trimmed = nome.trimmed();
     try {
         db::Query q(m_conexao);
+        q.setFewRows(true);
         q.setSqlText(QStringLiteral("SELECT ") + trimmed + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
@@ -156,6 +160,7 @@ double TConexao::RetornaSequencia(const QString& nome)
 std::optional<TConexao::Api> TConexao::apiData(const QString& ANomeApi)
 {
     db::Query q(m_conexao);
+    q.setFewRows(true);
     q.setSql({
         QStringLiteral("SELECT id_integracao_api, nome,"),
         QStringLiteral("       CASE WHEN url LIKE '%/' THEN SUBSTR(url, 1, LENGTH(url) - 1) ELSE url END url,"),

@@ -42,8 +42,8 @@ public:
     bool deliversLater() const { return m_enabled && m_enabled->later; }
     // Queues AJson for the resource RecursoHabilitado last found, as RequestJson would have
     // sent it, under the key Aid_integracao and the word of AMetodoLog. The row is written on
-    // the host's session, inside its transaction: the save and its document stand or fall
-    // together. Raises when it cannot be queued.
+    // the host's session with the commit of its transaction: the save and its document stand
+    // or fall together.
     void queueDocument(const QString& AMetodoLog, const QString& Aid_integracao, const Json& AJson);
 
     // A queued document RequestJson delivers: it goes with the row's id as its idempotency key,

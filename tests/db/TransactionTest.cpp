@@ -1,6 +1,7 @@
 #include "HostSession.h"
 
 #include "core/Error.h"
+#include "db/DbError.h"
 #include "db/SessionHandle.h"
 #include "db/Transaction.h"
 
@@ -130,4 +131,38 @@ TEST_F(HostSession, aSessionHandleClosesOnlyTheSessionItOwns)
     for (int tries = 0; tries < 100 && db.count(alive) > 0; ++tries)
         QThread::msleep(50);
     EXPECT_EQ(db.count(alive), 0);
+}
+
+// A statement kept for the commit goes with it: stored with the transaction, dropped by its
+// rollback, and its failure undoes the whole transaction, which commit() raises.
+TEST_F(TransactionOnHost, aStatementKeptForTheCommitStandsOrFallsWithTheTransaction)
+{
+    const auto keep = [this](int code) {
+        conn.executeAtCommit(QStringLiteral("INSERT INTO VALNA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME)"
+                                            " VALUES (5, %1, 'No commit')").arg(code), {});
+    };
+    conn.startTransaction();
+    const int first = write();
+    keep(90);
+    EXPECT_FALSE(stored(90)) << "not before the commit";
+    conn.commit();
+    EXPECT_TRUE(stored(first));
+    EXPECT_TRUE(stored(90));
+
+    conn.startTransaction();
+    keep(91);
+    conn.rollback();
+    conn.startTransaction();
+    conn.commit();
+    EXPECT_FALSE(stored(91)) << "a rollback drops it";
+
+    conn.startTransaction();
+    const int undone = write();
+    keep(90);   // the key is taken
+    EXPECT_THROW(conn.commit(), db::DbError);
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_FALSE(stored(undone));
+
+    keep(92);   // outside a transaction: at once
+    EXPECT_TRUE(stored(92));
 }
