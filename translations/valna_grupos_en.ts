@@ -1035,6 +1035,18 @@ Enter several codes separated by commas.</translation>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
+    <message>
+        <source>Esgotadas</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>esgotada</source>
+        <translation>exhausted</translation>
+    </message>
 </context>
 <context>
     <name>TF_Listagem</name>

@@ -1035,6 +1035,18 @@ Informe más de un código separándolos con comas.</translation>
         <source>&amp;Imprime</source>
         <translation>Im&amp;prime</translation>
     </message>
+    <message>
+        <source>Esgotadas</source>
+        <translation>Agotadas</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>esgotada</source>
+        <translation>agotada</translation>
+    </message>
 </context>
 <context>
     <name>TF_Listagem</name>
