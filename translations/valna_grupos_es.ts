@@ -2219,6 +2219,13 @@ Informe más de un código separándolos con comas.</translation>
     </message>
 </context>
 <context>
+    <name>integration::OutboxCourier</name>
+    <message>
+        <source>o documento está sendo entregue por outra estação</source>
+        <translation>otra estación está entregando el documento</translation>
+    </message>
+</context>
+<context>
     <name>integration::PendingRepublisher</name>
     <message>
         <source>a publicação de grupos não está configurada (API %1, recurso %2, URL)</source>

@@ -9,6 +9,8 @@
 #include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 
+#include <QCoreApplication>
+
 namespace integration {
 
 QString queuedRow(const QString& row)
@@ -63,7 +65,7 @@ std::optional<QString> OutboxCourier::deliverKey(double resource, const QString&
     left.open();
     if (left.isEmpty())
         return std::nullopt;
-    return QStringLiteral("o documento está sendo entregue por outra estação");
+    return QCoreApplication::translate("integration::OutboxCourier", "o documento está sendo entregue por outra estação");
 }
 
 std::optional<OutboxCourier::Attempt> OutboxCourier::deliverOne(const Filter& filter)
