@@ -1,10 +1,12 @@
-// Prints: copy_accounts_1000: ours=<ms> raw=<ms> ratio=<ours/raw>
+// Prints: copy_accounts_1000: ours=<ms> raw=<ms> ratio=<ours/raw> history_ratio=<ours/off>
 //
 // ours: the account record of group 1/1 for company 1, with ten category rows (five of each
 //       list), copied to 1,000 groups of the same company: the record read, its accounts
 //       resolved against the company, and one unit of eleven inserts per group.
 // raw:  bare libpq on a session of the same login: the same eleven inserts per group with the
 //       same values, every group its own transaction, all sent in one pipeline and read back.
+// ours runs with the groups' change history on (each group's copy adds its entry in the same
+// unit); off: the same runs with it off, as on a database without its table.
 // Medians of 5 runs after one to warm up; the copies are deleted between runs, untimed.
 //
 // It works on a database of its own, valna_copy_bench, copied from the demo database
@@ -14,6 +16,7 @@
 // VALNA_ROLE_PASSWORD.
 #include "support/Module.h"
 #include "support/NoUser.h"
+#include "support/HistorySwitch.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
 #include "HostSession.h"
@@ -157,20 +160,26 @@ int main(int argc, char** argv)
         auto owner = administrator(kDatabase);
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo").arg(QString::fromLatin1(kDatabase));
-        std::vector<double> ours, raw;
+        std::vector<double> ours, off, raw;
         {
             HostSession host(conninfo);
             bench::attachModule(host);
-            for (int run = 0; run <= kRuns; ++run) {
-                deleteCopies(owner.get());
-                const auto start = Clock::now();
-                groups::AccountCopy copia(DataModule_Library->Database1, 1);
-                for (const groups::CopyOutcome& o : copia.run(targets(), false))
-                    if (o.result != groups::CopyResult::Copied)
-                        throw std::runtime_error(kProgram + ": " + o.message.toStdString());
-                if (run > 0)
-                    ours.push_back(ms(start, Clock::now()));
-            }
+            const auto measure = [&](std::vector<double>& times) {
+                for (int run = 0; run <= kRuns; ++run) {
+                    deleteCopies(owner.get());
+                    const auto start = Clock::now();
+                    groups::AccountCopy copia(DataModule_Library->Database1, 1);
+                    for (const groups::CopyOutcome& o : copia.run(targets(), false))
+                        if (o.result != groups::CopyResult::Copied)
+                            throw std::runtime_error(kProgram + ": " + o.message.toStdString());
+                    if (run > 0)
+                        times.push_back(ms(start, Clock::now()));
+                }
+            };
+            measure(ours);
+            bench::setHistory(owner.get(), false, kProgram);
+            measure(off);
+            bench::setHistory(owner.get(), true, kProgram);
             plugin::LibExit();
 
             HostSession bare(conninfo);
@@ -185,8 +194,8 @@ int main(int argc, char** argv)
         }
         owner.reset();
         dropDatabase(admin.get());
-        std::printf("copy_accounts_1000: ours=%.1f raw=%.1f ratio=%.2f\n", median(ours), median(raw),
-                    median(ours) / median(raw));
+        std::printf("copy_accounts_1000: ours=%.1f raw=%.1f ratio=%.2f history_ratio=%.2f\n", median(ours), median(raw),
+                    median(ours) / median(raw), median(ours) / median(off));
         return 0;
     } catch (const std::exception& e) {
         return bench::failed(e, admin.get(), kDatabase, kProgram);

@@ -8,6 +8,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TF_PesquisaGlobal5Report.h"
+#include "groups/HistoryTable.h"
 #include "groups/TF_Grupo.h"
 #include "runtime/ModuleObjects.h"
 #include "runtime/Services.h"
@@ -119,6 +120,7 @@ void releaseModule()
     // connection to the service go with the module.
     state().services.reset();
     runtime::shutDown();
+    groups::HistoryTable::forget();
     if (state().loaded)
         state().ownApplication.reset();
     state().loaded = false;
@@ -199,6 +201,7 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    groups::HistoryTable::detect(db);
     state().attached = true;
 }
 
