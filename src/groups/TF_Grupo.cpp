@@ -259,10 +259,12 @@ void TF_Grupo::createMenu()
     setPopupMenu(this, m_ui->PopupMenu2);
 }
 
-// The settings are read before the list opens, or the first screen would wait for the whole
-// table. With stock accounts kept per company the group's single account means nothing.
+// The settings (and whether the database keeps the groups' history) are read before the list
+// opens, or the first screen would wait for the whole table. With stock accounts kept per
+// company the group's single account means nothing.
 void TF_Grupo::beforeListOpens()
 {
+    m_ui->Historico2->setVisible(groups::HistoryTable::available(Q_Grupo.connection()));
     m_contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
     m_planoUnificado = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1);
 }
@@ -270,7 +272,6 @@ void TF_Grupo::beforeListOpens()
 void TF_Grupo::listOpened()
 {
     enableLikeButtons(m_ui->NovoIns1, m_ui->Altera2, m_ui->Exclui2);
-    m_ui->Historico2->setVisible(groups::HistoryTable::available(Q_Grupo.connection()));
     showColumns();
     m_ui->DBGrid1->setFocus(Qt::OtherFocusReason);
 }
