@@ -40,13 +40,20 @@ CREATE TABLE valna_mat.grupo_historico (
 );
 CREATE INDEX ix_grupo_historico_grupo ON valna_mat.grupo_historico (codigo_familia, codigo_grupo, id_gravacao);
 
--- The module's users add rows and read them, nothing more; a login held view-only (allowed to
--- insert, change and delete nothing) adds none. (Reading and the row policy of the enabled role
--- come with every table, in 40_seguranca.sql.)
+-- Whether the session's login may add to the history: not one held view-only (allowed to
+-- insert, change and delete nothing). It reads the restrictions as their owner, so that the
+-- check costs one lookup a statement rather than the restrictions' own row policy each time.
+CREATE FUNCTION valna_mat.grupo_historico_gravavel() RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+    SELECT NOT EXISTS (SELECT 1 FROM valna.restricao_usuario r
+                        WHERE r.usuario = upper(session_user::text)
+                          AND r.no_insert = 1 AND r.no_update = 1 AND r.no_delete = 1)
+$$;
+
+-- The module's users add rows and read them, nothing more. (Reading and the row policy of the
+-- enabled role come with every table, in 40_seguranca.sql.)
 GRANT INSERT ON valna_mat.grupo_historico TO valna_user;
 CREATE POLICY pl_grupo_historico_gravacao ON valna_mat.grupo_historico AS RESTRICTIVE FOR INSERT
-    WITH CHECK ((SELECT NOT EXISTS (SELECT 1 FROM valna.restricao_usuario r
-                                     WHERE r.usuario = upper(session_user::text)
-                                       AND r.no_insert = 1 AND r.no_update = 1 AND r.no_delete = 1)));
+    WITH CHECK ((SELECT valna_mat.grupo_historico_gravavel()));
 
 RESET ROLE;

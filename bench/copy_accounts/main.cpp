@@ -6,7 +6,8 @@
 // raw:  bare libpq on a session of the same login: the same eleven inserts per group with the
 //       same values, every group its own transaction, all sent in one pipeline and read back.
 // ours runs with the groups' change history on (each group's copy adds its entry in the same
-// unit); off: the same runs with it off, as on a database without its table.
+// unit); off: the same copy with it off, as on a database without its table, each run right
+// after one of ours.
 // Medians of 5 runs after one to warm up; the copies are deleted between runs, untimed.
 //
 // It works on a database of its own, valna_copy_bench, copied from the demo database
@@ -164,22 +165,24 @@ int main(int argc, char** argv)
         {
             HostSession host(conninfo);
             bench::attachModule(host);
-            const auto measure = [&](std::vector<double>& times) {
-                for (int run = 0; run <= kRuns; ++run) {
-                    deleteCopies(owner.get());
-                    const auto start = Clock::now();
-                    groups::AccountCopy copia(DataModule_Library->Database1, 1);
-                    for (const groups::CopyOutcome& o : copia.run(targets(), false))
-                        if (o.result != groups::CopyResult::Copied)
-                            throw std::runtime_error(kProgram + ": " + o.message.toStdString());
-                    if (run > 0)
-                        times.push_back(ms(start, Clock::now()));
-                }
+            // The runs with the history off come each after one with it on, so that a machine
+            // busy with something else weighs on both alike.
+            const auto copyOnce = [&](std::vector<double>& times, int run) {
+                deleteCopies(owner.get());
+                const auto start = Clock::now();
+                groups::AccountCopy copia(DataModule_Library->Database1, 1);
+                for (const groups::CopyOutcome& o : copia.run(targets(), false))
+                    if (o.result != groups::CopyResult::Copied)
+                        throw std::runtime_error(kProgram + ": " + o.message.toStdString());
+                if (run > 0)
+                    times.push_back(ms(start, Clock::now()));
             };
-            measure(ours);
-            bench::setHistory(owner.get(), false, kProgram);
-            measure(off);
-            bench::setHistory(owner.get(), true, kProgram);
+            for (int run = 0; run <= kRuns; ++run) {
+                copyOnce(ours, run);
+                bench::setHistory(owner.get(), false, kProgram);
+                copyOnce(off, run);
+                bench::setHistory(owner.get(), true, kProgram);
+            }
             plugin::LibExit();
 
             HostSession bare(conninfo);

@@ -7,7 +7,7 @@
 //       same values, sent in one pipeline and read back.
 // changing, off: the same confirmation with the checked half swapped at every run, so that
 //       each run adds 5,000 permissions and removes 5,000 (10,000 entries in the groups' change
-//       history), with the history on and then off (as on a database without its table).
+//       history), with the history on, then off (as on a database without its table), in turns.
 // Medians of 5 runs after one to warm up.
 //
 // It works on a database of its own, valna_grant_bench, copied from the demo database
@@ -168,23 +168,23 @@ int main(int argc, char** argv)
                 wizard.show();
                 wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosAtivos"))->setChecked(true);
                 wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosMatProd"))->setChecked(true);
-                const auto measure = [&](std::vector<double>& times, bool swapping) {
-                    for (int run = 0; run <= kRuns; ++run) {
-                        prepare(wizard, swapping && run % 2 == 1);
-                        const auto start = Clock::now();
-                        wizard.B_OKClick();
-                        if (run > 0)
-                            times.push_back(ms(start, Clock::now()));
-                    }
+                const auto confirm = [&](std::vector<double>& times, int run, bool swapped) {
+                    prepare(wizard, swapped);
+                    const auto start = Clock::now();
+                    wizard.B_OKClick();
+                    if (run > 0)
+                        times.push_back(ms(start, Clock::now()));
                 };
-                measure(ours, false);
-                measure(changing, true);
-                bench::setHistory(owner.get(), false, kProgram);
-                measure(off, true);
-                bench::setHistory(owner.get(), true, kProgram);
-                // The pairs as the raw calls leave them: the even rows granted.
-                prepare(wizard);
-                wizard.B_OKClick();
+                for (int run = 0; run <= kRuns; ++run)
+                    confirm(ours, run, false);
+                // Each confirmation swaps the half granted; one with the history off follows
+                // each with it on, so that a machine busy with something else weighs on both alike.
+                for (int run = 0; run <= kRuns; ++run) {
+                    confirm(changing, run, true);
+                    bench::setHistory(owner.get(), false, kProgram);
+                    confirm(off, run, false);
+                    bench::setHistory(owner.get(), true, kProgram);
+                }
             }
             plugin::LibExit();
 
