@@ -25,8 +25,7 @@ END $$;
 -- coluna: the field changed, null when the whole row was added (valor_novo holds it) or removed
 -- (valor_anterior holds it); values as text, the row's as COLUNA=valor lines.
 CREATE TABLE valna_mat.grupo_historico (
-    id_grupo_historico numeric(12) DEFAULT nextval('valna_mat.sq_grupo_historico')
-                       CONSTRAINT pk_grupo_historico PRIMARY KEY,
+    id_grupo_historico numeric(12) DEFAULT nextval('valna_mat.sq_grupo_historico') NOT NULL,
     id_gravacao        numeric(12) DEFAULT valna_mat.grupo_historico_gravacao() NOT NULL,
     codigo_familia     numeric(5) NOT NULL,
     codigo_grupo       numeric(5) NOT NULL,
@@ -36,9 +35,10 @@ CREATE TABLE valna_mat.grupo_historico (
     valor_anterior     varchar(4000),
     valor_novo         varchar(4000),
     usuario            varchar(30) DEFAULT upper(session_user::text) NOT NULL,
-    data_hora          timestamp(0) DEFAULT localtimestamp NOT NULL
+    data_hora          timestamp(0) DEFAULT localtimestamp NOT NULL,
+    -- A group's history is read by its key; one index is all its writing keeps up.
+    CONSTRAINT pk_grupo_historico PRIMARY KEY (codigo_familia, codigo_grupo, id_grupo_historico)
 );
-CREATE INDEX ix_grupo_historico_grupo ON valna_mat.grupo_historico (codigo_familia, codigo_grupo, id_gravacao);
 
 -- Whether the session's login may add to the history: not one held view-only (allowed to
 -- insert, change and delete nothing). It reads the restrictions as their owner, so that the
