@@ -3,13 +3,13 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/TableWrites.h"
+#include "db/WriteRecorder.h"
 #include "groups/AccountCategories.h"
 #include "groups/AccountKinds.h"
 #include "groups/AccountRules.h"
 #include "groups/AccountsTab.h"
 #include "groups/HistoryTable.h"
-#include "db/TableWrites.h"
-#include "db/WriteRecorder.h"
 
 #include <QCoreApplication>
 

@@ -56,6 +56,27 @@ TEST_F(History, AChangeOfTheGroupRecordsEachChangedField)
               testsupport::TestDatabase::defaultLogin().toUpper());
 }
 
+// A deleted group keeps its history, the group's row as it was (its account by number, its
+// history by code) the last entry.
+TEST_F(History, ADeletedGroupKeepsItsHistory)
+{
+    db.exec(QStringLiteral("DELETE FROM valna_mat.material WHERE codigo_familia = 1 AND codigo_grupo = 1"));
+    open();
+    saveChange("DBEdit4", QStringLiteral("7"));
+    ASSERT_TRUE(q().locate(QStringLiteral("NOME_GRUPO"), QStringLiteral("Papelaria")));
+    user->answer(ui::Answer::Yes);
+    browseDriver().click(QStringLiteral("B_Exclui"));
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "<none>");
+    const QStringList rows = historyOf(db).split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringLiteral("1|VALNA_MAT.GRUPO||INDICE_TOLERANCIA|5|7"));
+    EXPECT_EQ(rows[1], QStringLiteral("2|VALNA_MAT.GRUPO|||CODIGO_EMPENHO=102,NOME=Papelaria,SEMANA_COMPRA=Segunda,"
+                                      "CONTA_CONTABIL=11401,INDICE_TOLERANCIA=7,ID_HISTORICO=101,ATIVO=1,MARGEM=0,"
+                                      "GERA_SOLICITACAO_AUTOMATICA=1,PERMITE_TODAS_CONTAS_CONSUMO=0,EXPORTAR_MODULO_PDV=0,"
+                                      "MARGEM_LUCRO=25,UTILIZA_CUSTO_VENDA_PRODUTO=0|"))
+        << rows[1].toStdString();
+}
+
 // The wizard's confirmation is one save: a group whose permission was added gets the row, one
 // whose flags changed each changed flag, one whose permission was removed the row as it was.
 TEST_F(History, PermissionGrantsRecordWhatTheyChangedAsOneSave)
