@@ -41,14 +41,15 @@ CREATE TABLE valna_mat.grupo_historico (
 );
 
 -- Whether the session's login may add to the history: not one held view-only (allowed to
--- insert, change and delete nothing). It reads the restrictions as their owner, so that the
--- check costs one lookup a statement rather than the restrictions' own row policy each time.
+-- insert, change and delete nothing). In PL/pgSQL, whose plan a session keeps: the check is
+-- asked once for every statement that adds rows.
 CREATE FUNCTION valna_mat.grupo_historico_gravavel() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-    SELECT NOT EXISTS (SELECT 1 FROM valna.restricao_usuario r
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN NOT EXISTS (SELECT 1 FROM valna.restricao_usuario r
                         WHERE r.usuario = upper(session_user::text)
-                          AND r.no_insert = 1 AND r.no_update = 1 AND r.no_delete = 1)
-$$;
+                          AND r.no_insert = 1 AND r.no_update = 1 AND r.no_delete = 1);
+END $$;
 
 -- The module's users add rows and read them, nothing more. (Reading and the row policy of the
 -- enabled role come with every table, in 40_seguranca.sql.)
