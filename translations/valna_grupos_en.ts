@@ -964,14 +964,6 @@ Enter several codes separated by commas.</translation>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Período de</source>
-        <translation>Period from</translation>
-    </message>
-    <message>
-        <source>até</source>
-        <translation>to</translation>
-    </message>
-    <message>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filter</translation>
     </message>
@@ -2366,6 +2358,17 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>(vazio)</source>
         <translation>(empty)</translation>
+    </message>
+</context>
+<context>
+    <name>groups::PeriodFilter</name>
+    <message>
+        <source>Período de</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
     </message>
 </context>
 <context>

@@ -964,14 +964,6 @@ Informe más de un código separándolos con comas.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Período de</source>
-        <translation>Período de</translation>
-    </message>
-    <message>
-        <source>até</source>
-        <translation>hasta</translation>
-    </message>
-    <message>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filtrar</translation>
     </message>
@@ -2366,6 +2358,17 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>(vazio)</source>
         <translation>(vacío)</translation>
+    </message>
+</context>
+<context>
+    <name>groups::PeriodFilter</name>
+    <message>
+        <source>Período de</source>
+        <translation>Período de</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
     </message>
 </context>
 <context>

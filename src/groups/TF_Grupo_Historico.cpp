@@ -1,16 +1,15 @@
 #include "groups/TF_Grupo_Historico.h"
 
 #include "framework/CsvExport.h"
-#include "framework/TF_Listagem.h"
 #include "groups/Controls.h"
+#include "groups/GridListing.h"
+#include "groups/PeriodFilter.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,10 +36,7 @@ struct TF_Grupo_Historico::Ui {
     QToolButton* B_Imprime;
     QToolButton* B_Exporta;
     QToolButton* B_Sair;
-    QCheckBox* CK_Periodo;
-    QDateEdit* DE_De;
-    QLabel* L_Ate;
-    QDateEdit* DE_Ate;
+    std::unique_ptr<groups::PeriodFilter> period;
     QLabel* L_Usuario;
     QLineEdit* E_Usuario;
     QPushButton* B_Filtra;
@@ -69,8 +65,7 @@ void TF_Grupo_Historico::retranslateUi()
     m_ui->B_Imprime->setText(tr("&Imprime"));
     m_ui->B_Exporta->setText(tr("Exportar CSV…"));
     m_ui->B_Sair->setText(tr("&Sair"));
-    m_ui->CK_Periodo->setText(tr("Período de"));
-    m_ui->L_Ate->setText(tr("até"));
+    m_ui->period->retranslate();
     m_ui->L_Usuario->setText(tr("Usuário"));
     m_ui->B_Filtra->setText(tr("&Filtrar"));
     showColumns();
@@ -90,26 +85,14 @@ void TF_Grupo_Historico::createToolBar()
 
 void TF_Grupo_Historico::createFilters()
 {
-    m_ui->CK_Periodo = groups::control<QCheckBox>("CK_Periodo", this);
-    m_ui->L_Ate = groups::control<QLabel>("L_Ate", this);
-    const QDate hoje = QDate::currentDate();
-    m_ui->DE_De = groups::control<QDateEdit>("DE_De", this);
-    m_ui->DE_Ate = groups::control<QDateEdit>("DE_Ate", this);
-    for (QDateEdit* dia : {m_ui->DE_De, m_ui->DE_Ate}) {
-        dia->setCalendarPopup(true);
-        dia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        dia->setDate(hoje);
-        dia->setEnabled(false);
-        connect(m_ui->CK_Periodo, &QCheckBox::toggled, dia, &QWidget::setEnabled);
-    }
-    m_ui->DE_De->setDate(hoje.addMonths(-1));
+    m_ui->period = std::make_unique<groups::PeriodFilter>(*this, QDate::currentDate().addMonths(-1));
     m_ui->L_Usuario = groups::control<QLabel>("L_Usuario", this);
     m_ui->E_Usuario = groups::control<QLineEdit>("E_Usuario", this);
     m_ui->E_Usuario->setFixedWidth(120);
     m_ui->B_Filtra = groups::control<QPushButton>("B_Filtra", this);
     connect(m_ui->B_Filtra, &QPushButton::clicked, this, ui::guarded(this, [this] { B_FiltraClick(); }));
-    auto* row = groups::controlRow({m_ui->CK_Periodo, m_ui->DE_De, m_ui->L_Ate, m_ui->DE_Ate, m_ui->L_Usuario,
-                                    m_ui->E_Usuario, m_ui->B_Filtra});
+    const auto [check, from, until, to] = m_ui->period->controls();
+    auto* row = groups::controlRow({check, from, until, to, m_ui->L_Usuario, m_ui->E_Usuario, m_ui->B_Filtra});
     row->setContentsMargins(8, 4, 8, 4);
     clientLayout()->addLayout(row);
 }
@@ -136,13 +119,8 @@ void TF_Grupo_Historico::formShown() { B_FiltraClick(); }
 
 groups::HistoryFilter TF_Grupo_Historico::filter() const
 {
-    groups::HistoryFilter f{.group = m_group};
-    if (m_ui->CK_Periodo->isChecked()) {
-        f.from = m_ui->DE_De->date();
-        f.to = m_ui->DE_Ate->date();
-    }
-    f.user = m_ui->E_Usuario->text().trimmed();
-    return f;
+    return {.group = m_group, .from = m_ui->period->from(), .to = m_ui->period->to(),
+            .user = m_ui->E_Usuario->text().trimmed()};
 }
 
 void TF_Grupo_Historico::B_FiltraClick()
@@ -151,11 +129,4 @@ void TF_Grupo_Historico::B_FiltraClick()
     Q_Historico.open();
 }
 
-void TF_Grupo_Historico::B_ImprimeClick()
-{
-    try {
-        TF_Listagem().list(*m_ui->DBGrid1, windowTitle());
-    } catch (const framework::NothingToList& e) {
-        ui::information(windowTitle(), e.message());
-    }
-}
+void TF_Grupo_Historico::B_ImprimeClick() { groups::listGrid(*m_ui->DBGrid1, windowTitle()); }

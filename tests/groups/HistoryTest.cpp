@@ -8,6 +8,9 @@
 #include "groups/TF_Grupo_Historico.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -150,20 +153,36 @@ TEST_F(HistoryWithService, ASaveUndoneLeavesNoHistory)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.grupo_historico"), "0");
 }
 
-// The screen lists the saves newest first, each change told with the forms' captions.
+// The screen lists the saves newest first, each change told with the forms' captions; its
+// filters by user and period let through only what they name.
 TEST_F(History, TheScreenListsTheChangesNewestFirst)
 {
     open();
     saveChange("DBEdit4", QStringLiteral("7"));
     saveChange("DBEdit3", QStringLiteral("Papelaria fina"));
     TF_Grupo_Historico screen(DataModule_Library->Database1, {1, 1});
-    screen.B_FiltraClick();
-    QStringList lines;
-    for (db::Query& h = screen.Q_Historico; !h.eof(); h.next())
-        lines << h.fieldByName(QStringLiteral("ALTERACAO")).asString();
-    EXPECT_EQ(lines, QStringList({QString::fromUtf8("Descrição: Papelaria → Papelaria fina"),
-                                  QString::fromUtf8("Índice Tolerância: 5 → 7")}))
-        << lines.join('|').toStdString();
+    const auto listed = [&] {
+        screen.B_FiltraClick();
+        QStringList lines;
+        for (db::Query& h = screen.Q_Historico; !h.eof(); h.next())
+            lines << h.fieldByName(QStringLiteral("ALTERACAO")).asString();
+        return lines;
+    };
+    const QStringList all{QString::fromUtf8("Descrição: Papelaria → Papelaria fina"),
+                          QString::fromUtf8("Índice Tolerância: 5 → 7")};
+    EXPECT_EQ(listed(), all) << listed().join('|').toStdString();
+
+    auto& user = *screen.findChild<QLineEdit*>(QStringLiteral("E_Usuario"));
+    user.setText(QStringLiteral("maria"));
+    EXPECT_TRUE(listed().isEmpty());
+    user.setText(testsupport::TestDatabase::defaultLogin().toLower());
+    EXPECT_EQ(listed(), all);
+
+    screen.findChild<QCheckBox*>(QStringLiteral("CK_Periodo"))->setChecked(true);
+    EXPECT_EQ(listed(), all);
+    auto& until = *screen.findChild<QDateEdit*>(QStringLiteral("DE_Ate"));
+    until.setDate(QDate::currentDate().addDays(-1));
+    EXPECT_TRUE(listed().isEmpty());
 }
 
 // A database older than the history: saves work as before, nothing is recorded, nothing offers it.
