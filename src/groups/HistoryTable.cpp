@@ -26,8 +26,17 @@ db::Param text(const char* name, const QString& value)
 const QString kColumns = QStringLiteral(
     "INSERT /*PRG # 1672*/ INTO VALNA_MAT.GRUPO_HISTORICO (ID_GRAVACAO, CODIGO_FAMILIA, CODIGO_GRUPO, TABELA, "
     "CHAVE, COLUNA, VALOR_ANTERIOR, VALOR_NOVO) VALUES ");
-const QString kRow = QStringLiteral("(NVL(:ID_GRAVACAO, VALNA_MAT.GRUPO_HISTORICO_GRAVACAO()), :CODIGO_FAMILIA%1, "
-                                    ":CODIGO_GRUPO%1, :TABELA%1, :CHAVE%1, :COLUNA%1, :VALOR_ANTERIOR%1, :VALOR_NOVO%1)");
+const QString kRow = QStringLiteral("(:ID_GRAVACAO, :CODIGO_FAMILIA%1, :CODIGO_GRUPO%1, :TABELA%1, :CHAVE%1, "
+                                    ":COLUNA%1, :VALOR_ANTERIOR%1, :VALOR_NOVO%1)");
+
+// The value of an expression the database gives.
+QVariant valueOf(db::Connection& connection, const QString& expression)
+{
+    db::Query q(connection);
+    q.setSql({QStringLiteral("SELECT /*PRG # 1672*/ %1 ID FROM DUAL").arg(expression)});
+    q.open();
+    return q.field(0).value();
+}
 
 // The entries a statement adds at most: one statement each costs the server several times what
 // one row of a statement of many costs.
@@ -92,13 +101,16 @@ std::vector<db::Param> HistoryTable::params(const HistoryEntry& e, const QVarian
 }
 
 // Full statements go pipelined, in as few round trips as the connection batches them; the rest
-// in one statement more.
+// in one statement more. The save is drawn once, not by every row.
 void HistoryTable::write(db::Connection& connection, const std::vector<HistoryEntry>& entries, const QVariant& save)
 {
+    if (entries.empty())
+        return;
+    const QVariant id = save.isNull() ? currentSave(connection) : save;
     std::vector<std::vector<db::Param>> runs;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i % kRowsPerStatement == 0)
-            runs.push_back({param("ID_GRAVACAO", save, db::FieldType::Float)});
+            runs.push_back({param("ID_GRAVACAO", id, db::FieldType::Float)});
         addParams(runs.back(), entries[i], i % kRowsPerStatement);
     }
     const std::size_t rest = entries.size() % kRowsPerStatement;
@@ -116,10 +128,12 @@ void HistoryTable::write(db::Connection& connection, const std::vector<HistoryEn
 
 QVariant HistoryTable::newSave(db::Connection& connection)
 {
-    db::Query q(connection);
-    q.setSql({QStringLiteral("SELECT /*PRG # 1672*/ VALNA_MAT.SQ_GRUPO_HISTORICO_GRAVACAO.NEXTVAL ID FROM DUAL")});
-    q.open();
-    return q.field(0).value();
+    return valueOf(connection, QStringLiteral("VALNA_MAT.SQ_GRUPO_HISTORICO_GRAVACAO.NEXTVAL"));
+}
+
+QVariant HistoryTable::currentSave(db::Connection& connection)
+{
+    return valueOf(connection, QStringLiteral("VALNA_MAT.GRUPO_HISTORICO_GRAVACAO()"));
 }
 
 } // namespace groups

@@ -24,17 +24,19 @@ public:
     static void detect(db::Connection& connection);
     static void forget();
 
-    // Adds one entry: :ID_GRAVACAO (null: the transaction's own save), :CODIGO_FAMILIA,
-    // :CODIGO_GRUPO, :TABELA, :CHAVE, :COLUNA, :VALOR_ANTERIOR, :VALOR_NOVO.
+    // Adds one entry: :ID_GRAVACAO, :CODIGO_FAMILIA, :CODIGO_GRUPO, :TABELA, :CHAVE, :COLUNA,
+    // :VALOR_ANTERIOR, :VALOR_NOVO.
     static const QString kInsert;
     static std::vector<db::Param> params(const HistoryEntry& entry, const QVariant& save = {});
 
     // Writes the entries on the connection, pipelined in few round trips, inside the unit of
-    // work open there. save: the id shared by them (see newSave).
+    // work open there. save: the id shared by them (see newSave); by default the transaction's.
     static void write(db::Connection& connection, const std::vector<HistoryEntry>& entries,
                       const QVariant& save = {});
     // The id of one save made of several units of work (a copy to many groups, each on its own).
     static QVariant newSave(db::Connection& connection);
+    // The id of the save the transaction open on the connection is, the same for all it writes.
+    static QVariant currentSave(db::Connection& connection);
 };
 
 } // namespace groups
