@@ -395,6 +395,10 @@
         <source>In&amp;tegração…</source>
         <translation>In&amp;tegration…</translation>
     </message>
+    <message>
+        <source>&amp;Histórico…</source>
+        <translation>&amp;History…</translation>
+    </message>
 </context>
 <context>
     <name>TF_GrupoAdicionaPermissao</name>
@@ -700,6 +704,14 @@
         <source>Sabado</source>
         <translation>Saturday</translation>
     </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Quem alterou o grupo, o quê e quando</source>
+        <translation>Who changed the group, what and when</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -915,6 +927,45 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Usuário</source>
         <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Historico</name>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Gravação</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Histórico do grupo %1/%2</source>
+        <translation>History of group %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filter</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2115,272 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>Publicando… %1</source>
         <translation>Publishing… %1</translation>
+    </message>
+</context>
+<context>
+    <name>groups::HistoryList</name>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Contas</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Conta de venda por categoria</source>
+        <translation>Sales account by category</translation>
+    </message>
+    <message>
+        <source>Conta de estoque por categoria</source>
+        <translation>Stock account by category</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Tolerance Rate</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Narrative</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Create purchase requests automatically</translation>
+    </message>
+    <message>
+        <source>Permite todas as contas de consumo</source>
+        <translation>Allows every consumption account</translation>
+    </message>
+    <message>
+        <source>Exportar para o PDV</source>
+        <translation>Export to the POS</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro</source>
+        <translation>Profit Margin</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Post Cost of Goods Sold</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Conta Dev. Venda</source>
+        <translation>Sales Ret. Account</translation>
+    </message>
+    <message>
+        <source>Conta Dev. Compra</source>
+        <translation>Purch. Ret. Account</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Sales Account</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cost Account</translation>
+    </message>
+    <message>
+        <source>Conta Tr. Expedida</source>
+        <translation>Transf. Out Account</translation>
+    </message>
+    <message>
+        <source>Conta Tr. Recebida</source>
+        <translation>Transf. In Account</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entr.</source>
+        <translation>Adj. In Account</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída</source>
+        <translation>Adjustment Out Account</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção</source>
+        <translation>Production Order Account</translation>
+    </message>
+    <message>
+        <source>Conta Despesa Estoque</source>
+        <translation>Stock Expense Account</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída</source>
+        <translation>Outgoing Adjustment Account</translation>
+    </message>
+    <message>
+        <source>Histórico Estoque</source>
+        <translation>Stock Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Dev. Venda</source>
+        <translation>Sales Ret. Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Dev. Compra</source>
+        <translation>Purch. Ret. Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Venda</source>
+        <translation>Sales Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Custo</source>
+        <translation>Cost Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Tr. Expedida</source>
+        <translation>Transf. Out Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Tr. Recebida</source>
+        <translation>Transf. In Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Acerto Entr.</source>
+        <translation>Adj. In Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Acerto Saída</source>
+        <translation>Adjustment Out Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Ordem Produção</source>
+        <translation>Production Order Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Despesa Estoque</source>
+        <translation>Stock Expense Narrative</translation>
+    </message>
+    <message>
+        <source>Histórico Ajuste Saída</source>
+        <translation>Outgoing Adjustment Narrative</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Ajuste Saída</source>
+        <translation>Outgoing Adjustment Cost Object</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Approves Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Approves Request</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Categoria de Saída</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>inclusão</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>exclusão</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+</context>
+<context>
+    <name>groups::PeriodFilter</name>
+    <message>
+        <source>Período de</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,10 @@
         <source>In&amp;tegração…</source>
         <translation>In&amp;tegración…</translation>
     </message>
+    <message>
+        <source>&amp;Histórico…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
 </context>
 <context>
     <name>TF_GrupoAdicionaPermissao</name>
@@ -700,6 +704,14 @@
         <source>Sabado</source>
         <translation>Sábado</translation>
     </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Quem alterou o grupo, o quê e quando</source>
+        <translation>Quién modificó el grupo, qué y cuándo</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Assistente</name>
@@ -915,6 +927,45 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Usuário</source>
         <translation>Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Historico</name>
+    <message>
+        <source>Data e hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Gravação</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Modificación</translation>
+    </message>
+    <message>
+        <source>Histórico do grupo %1/%2</source>
+        <translation>Historial del grupo %1/%2</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>Im&amp;prime</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filtrar</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2115,272 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>Publicando… %1</source>
         <translation>Publicando… %1</translation>
+    </message>
+</context>
+<context>
+    <name>groups::HistoryList</name>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Contas</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Conta de venda por categoria</source>
+        <translation>Cuenta de venta por categoría</translation>
+    </message>
+    <message>
+        <source>Conta de estoque por categoria</source>
+        <translation>Cuenta de inventario por categoría</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Inventario</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Índice de Tolerancia</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generar solicitud de compra automática</translation>
+    </message>
+    <message>
+        <source>Permite todas as contas de consumo</source>
+        <translation>Permite todas las cuentas de consumo</translation>
+    </message>
+    <message>
+        <source>Exportar para o PDV</source>
+        <translation>Exportar al PDV</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro</source>
+        <translation>Margen de Ganancia</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generar Costo Venta Producto</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Conta Dev. Venda</source>
+        <translation>Cuenta Dev. Venta</translation>
+    </message>
+    <message>
+        <source>Conta Dev. Compra</source>
+        <translation>Cuenta Dev. Compra</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Cuenta Venta</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cuenta Costo</translation>
+    </message>
+    <message>
+        <source>Conta Tr. Expedida</source>
+        <translation>Cuenta Tr. Expedida</translation>
+    </message>
+    <message>
+        <source>Conta Tr. Recebida</source>
+        <translation>Cuenta Tr. Recibida</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entr.</source>
+        <translation>Cuenta Ajuste Entr.</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída</source>
+        <translation>Cuenta Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção</source>
+        <translation>Cuenta Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Conta Despesa Estoque</source>
+        <translation>Cuenta Gasto Inventario</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída</source>
+        <translation>Cuenta Ajuste de Salida</translation>
+    </message>
+    <message>
+        <source>Histórico Estoque</source>
+        <translation>Concepto Inventario</translation>
+    </message>
+    <message>
+        <source>Histórico Dev. Venda</source>
+        <translation>Concepto Dev. Venta</translation>
+    </message>
+    <message>
+        <source>Histórico Dev. Compra</source>
+        <translation>Concepto Dev. Compra</translation>
+    </message>
+    <message>
+        <source>Histórico Venda</source>
+        <translation>Concepto Venta</translation>
+    </message>
+    <message>
+        <source>Histórico Custo</source>
+        <translation>Concepto Costo</translation>
+    </message>
+    <message>
+        <source>Histórico Tr. Expedida</source>
+        <translation>Concepto Tr. Expedida</translation>
+    </message>
+    <message>
+        <source>Histórico Tr. Recebida</source>
+        <translation>Concepto Tr. Recibida</translation>
+    </message>
+    <message>
+        <source>Histórico Acerto Entr.</source>
+        <translation>Concepto Ajuste Entr.</translation>
+    </message>
+    <message>
+        <source>Histórico Acerto Saída</source>
+        <translation>Concepto Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Histórico Ordem Produção</source>
+        <translation>Concepto Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Histórico Despesa Estoque</source>
+        <translation>Concepto Gasto Inventario</translation>
+    </message>
+    <message>
+        <source>Histórico Ajuste Saída</source>
+        <translation>Concepto Ajuste de Salida</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo Ajuste Saída</source>
+        <translation>Objeto de Costo Ajuste de Salida</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Categoria de Saída</source>
+        <translation>Categoría de Salida</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>inclusão</source>
+        <translation>inclusión</translation>
+    </message>
+    <message>
+        <source>exclusão</source>
+        <translation>exclusión</translation>
+    </message>
+    <message>
+        <source>(vazio)</source>
+        <translation>(vacío)</translation>
+    </message>
+</context>
+<context>
+    <name>groups::PeriodFilter</name>
+    <message>
+        <source>Período de</source>
+        <translation>Período de</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>hasta</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
-// Prints: copy_accounts_1000: ours=<ms> raw=<ms> ratio=<ours/raw>
+// Prints: copy_accounts_1000: ours=<ms> raw=<ms> ratio=<ours/raw> history_ratio=<ours/off>
 //
 // ours: the account record of group 1/1 for company 1, with ten category rows (five of each
 //       list), copied to 1,000 groups of the same company: the record read, its accounts
 //       resolved against the company, and one unit of eleven inserts per group.
 // raw:  bare libpq on a session of the same login: the same eleven inserts per group with the
 //       same values, every group its own transaction, all sent in one pipeline and read back.
+// ours runs with the groups' change history on (each group's copy adds its entry in the same
+// unit); off: the same copy with it off, as on a database without its table, each run right
+// after one of ours.
 // Medians of 5 runs after one to warm up; the copies are deleted between runs, untimed.
 //
 // It works on a database of its own, valna_copy_bench, copied from the demo database
@@ -14,6 +17,7 @@
 // VALNA_ROLE_PASSWORD.
 #include "support/Module.h"
 #include "support/NoUser.h"
+#include "support/HistorySwitch.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
 #include "HostSession.h"
@@ -157,11 +161,13 @@ int main(int argc, char** argv)
         auto owner = administrator(kDatabase);
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo").arg(QString::fromLatin1(kDatabase));
-        std::vector<double> ours, raw;
+        std::vector<double> ours, off, raw;
         {
             HostSession host(conninfo);
             bench::attachModule(host);
-            for (int run = 0; run <= kRuns; ++run) {
+            // The runs with the history off come each after one with it on, so that a machine
+            // busy with something else weighs on both alike.
+            const auto copyOnce = [&](std::vector<double>& times, int run) {
                 deleteCopies(owner.get());
                 const auto start = Clock::now();
                 groups::AccountCopy copia(DataModule_Library->Database1, 1);
@@ -169,7 +175,13 @@ int main(int argc, char** argv)
                     if (o.result != groups::CopyResult::Copied)
                         throw std::runtime_error(kProgram + ": " + o.message.toStdString());
                 if (run > 0)
-                    ours.push_back(ms(start, Clock::now()));
+                    times.push_back(ms(start, Clock::now()));
+            };
+            for (int run = 0; run <= kRuns; ++run) {
+                copyOnce(ours, run);
+                bench::setHistory(owner.get(), false, kProgram);
+                copyOnce(off, run);
+                bench::setHistory(owner.get(), true, kProgram);
             }
             plugin::LibExit();
 
@@ -185,8 +197,8 @@ int main(int argc, char** argv)
         }
         owner.reset();
         dropDatabase(admin.get());
-        std::printf("copy_accounts_1000: ours=%.1f raw=%.1f ratio=%.2f\n", median(ours), median(raw),
-                    median(ours) / median(raw));
+        std::printf("copy_accounts_1000: ours=%.1f raw=%.1f ratio=%.2f history_ratio=%.2f\n", median(ours), median(raw),
+                    median(ours) / median(raw), median(ours) / median(off));
         return 0;
     } catch (const std::exception& e) {
         return bench::failed(e, admin.get(), kDatabase, kProgram);

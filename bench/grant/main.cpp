@@ -1,16 +1,20 @@
-// Prints: grant_10k: ours=<ms> raw=<ms> ratio=<ours/raw>
+// Prints: grant_10k: ours=<ms> raw=<ms> ratio=<ours/raw> history_ratio=<changing/off>
 //
 // ours: the permission wizard lists 10,000 family/group pairs (every status, every kind), half
 //       of them checked, for one user, and its "&Confirmar" runs: the user check, 5,000 grants,
 //       5,000 removals, the message and the list read again for the next user.
 // raw:  bare libpq on a session of the same login: the same 10,000 translated calls with the
 //       same values, sent in one pipeline and read back.
+// changing, off: the same confirmation with the checked half swapped at every run, so that
+//       each run adds 5,000 permissions and removes 5,000 (10,000 entries in the groups' change
+//       history), with the history on, then off (as on a database without its table), in turns.
 // Medians of 5 runs after one to warm up.
 //
 // It works on a database of its own, valna_grant_bench, copied from the demo database
 // (VALNA_DEMO_DB, default valna) with 9,991 groups added, and dropped at the end. Environment as
 // for the tests: PGHOST, PGPORT, PGUSER and PGPASSWORD (the cluster's administrator, who copies
 // the database), VALNA_USER_PASSWORD (the demo logins), VALNA_ROLE_PASSWORD.
+#include "support/HistorySwitch.h"
 #include "support/Module.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
@@ -79,15 +83,16 @@ void createDatabase(PGconn* admin)
 
 void dropDatabase(PGconn* admin) { bench::dropDatabase(admin, kDatabase, kProgram); }
 
-// The list of every pair for the user, every other row checked.
-void prepare(TF_GrupoAdicionaPermissao& wizard)
+// The list of every pair for the user, every other row checked: the even rows, or the odd
+// ones when swapped.
+void prepare(TF_GrupoAdicionaPermissao& wizard, bool swapped = false)
 {
     wizard.findChild<QLineEdit*>(QStringLiteral("Edit_Usuario"))->setText(QString::fromLatin1(kUser));
     wizard.B_SelecionaTodosClick();
     db::Query& q = wizard.Q_FamiliaGrupo;
     if (q.recordCount() != kPairs)
         throw std::runtime_error("bench_grant: the wizard lists " + std::to_string(q.recordCount()) + " pairs");
-    for (int row = 1; row < kPairs; row += 2) {
+    for (int row = swapped ? 0 : 1; row < kPairs; row += 2) {
         q.setRecNo(row);
         q.edit();
         q.fieldByName(QStringLiteral("SELECIONADO")).setValue(0.0);
@@ -151,9 +156,10 @@ int main(int argc, char** argv)
     try {
         admin = administrator("postgres");
         createDatabase(admin.get());
+        auto owner = administrator(kDatabase);
         qputenv("PGPASSWORD", qgetenv("VALNA_USER_PASSWORD"));
         const QString conninfo = QStringLiteral("dbname=%1 user=valna_demo").arg(QString::fromLatin1(kDatabase));
-        std::vector<double> ours, raw;
+        std::vector<double> ours, changing, off, raw;
         {
             HostSession host(conninfo);
             bench::attachModule(host);
@@ -162,12 +168,22 @@ int main(int argc, char** argv)
                 wizard.show();
                 wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosAtivos"))->setChecked(true);
                 wizard.findChild<QRadioButton*>(QStringLiteral("RDTodosMatProd"))->setChecked(true);
-                for (int run = 0; run <= kRuns; ++run) {
-                    prepare(wizard);
+                const auto confirm = [&](std::vector<double>& times, int run, bool swapped) {
+                    prepare(wizard, swapped);
                     const auto start = Clock::now();
                     wizard.B_OKClick();
                     if (run > 0)
-                        ours.push_back(ms(start, Clock::now()));
+                        times.push_back(ms(start, Clock::now()));
+                };
+                for (int run = 0; run <= kRuns; ++run)
+                    confirm(ours, run, false);
+                // Each confirmation swaps the half granted; one with the history off follows
+                // each with it on, so that a machine busy with something else weighs on both alike.
+                for (int run = 0; run <= kRuns; ++run) {
+                    confirm(changing, run, true);
+                    bench::setHistory(owner.get(), false, kProgram);
+                    confirm(off, run, false);
+                    bench::setHistory(owner.get(), true, kProgram);
                 }
             }
             plugin::LibExit();
@@ -183,8 +199,10 @@ int main(int argc, char** argv)
                     raw.push_back(ms(start, Clock::now()));
             }
         }
+        owner.reset();
         dropDatabase(admin.get());
-        std::printf("grant_10k: ours=%.1f raw=%.1f ratio=%.2f\n", median(ours), median(raw), median(ours) / median(raw));
+        std::printf("grant_10k: ours=%.1f raw=%.1f ratio=%.2f history_ratio=%.2f\n", median(ours), median(raw),
+                    median(ours) / median(raw), median(changing) / median(off));
         return 0;
     } catch (const std::exception& e) {
         return bench::failed(e, admin.get(), kDatabase, kProgram);

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "db/QueryImpl.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace db {
@@ -207,19 +208,33 @@ void Connection::Impl::ensureConnected()
 std::vector<EncodedParam> Connection::Impl::encode(const TranslatedStatement& s,
                                                    const std::vector<const Param*>& params) const
 {
+    // A statement of many parameters (rows of a multi-row insert) finds them by a table made
+    // once instead of a search each; the first of a name is the one bound either way.
+    constexpr std::size_t kSearchedAtMost = 32;
+    QHash<QString, const Param*> byName;
+    if (params.size() > kSearchedAtMost)
+        for (const Param* p : params)
+            if (const QString key = p->name().toUpper(); !byName.contains(key))
+                byName.insert(key, p);
+    const auto find = [&](const QString& name) -> const Param* {
+        if (!byName.isEmpty())
+            return byName.value(name.toUpper());
+        const auto it = std::find_if(params.begin(), params.end(), [&](const Param* p) {
+            return p->name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        return it == params.end() ? nullptr : *it;
+    };
     std::vector<EncodedParam> out;
     for (const TranslatedParam& tp : s.params) {
         if (tp.literal) {
             out.push_back(encodeParam(FieldType::String, *tp.literal));
             continue;
         }
-        const auto it = std::find_if(params.begin(), params.end(), [&](const Param* p) {
-            return p->name().compare(tp.name, Qt::CaseInsensitive) == 0;
-        });
-        if (it == params.end())
+        const Param* p = find(tp.name);
+        if (!p)
             throw DbError(QStringLiteral("07002"),
                           QStringLiteral("Parâmetro sem valor: :") + tp.name);
-        out.push_back(encodeParam((*it)->dataType(), (*it)->value()));
+        out.push_back(encodeParam(p->dataType(), p->value()));
     }
     return out;
 }

@@ -243,12 +243,34 @@ void Query::Impl::runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std:
         throw UpdateConflict(kind, touched, t->statements.front().sql);
 }
 
-void Query::Impl::applyChange(const RowChange& c)
+std::vector<QVariant> Query::Impl::asReadValues(const RowChange& c) const
 {
-    const UpdateSql& u = *q.m_update;
     std::vector<QVariant> old;
     for (int col = 0; col < int(fields.size()); ++col)
         old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
+    return old;
+}
+
+RowWrite Query::Impl::written(const RowChange& c) const
+{
+    const UpdateSql::Kind kind = c.kind == UpdateKind::Inserted  ? UpdateSql::Kind::Insert
+                                 : c.kind == UpdateKind::Deleted ? UpdateSql::Kind::Delete
+                                                                 : UpdateSql::Kind::Modify;
+    std::vector<QVariant> old = asReadValues(c);
+    std::vector<QVariant> now = kind == UpdateSql::Kind::Delete ? old : c.values;
+    const auto byName = [this](std::vector<QVariant> values) {
+        return [this, values = std::move(values)](const QString& name) {
+            const Field* f = q.findField(name);
+            return f ? values[std::size_t(f->index())] : QVariant();
+        };
+    };
+    return {*q.m_update->table, kind, byName(std::move(old)), byName(std::move(now))};
+}
+
+void Query::Impl::applyChange(const RowChange& c)
+{
+    const UpdateSql& u = *q.m_update;
+    const std::vector<QVariant> old = asReadValues(c);
     switch (c.kind) {
     case UpdateKind::Inserted: runUpdate(u, UpdateSql::Kind::Insert, c.values, old); break;
     case UpdateKind::Modified: runUpdate(u, UpdateSql::Kind::Modify, c.values, old); break;

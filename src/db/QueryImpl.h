@@ -5,6 +5,7 @@
 #include "db/RowStore.h"
 #include "db/StatementBatch.h"
 #include "db/UpdateSql.h"
+#include "db/WriteRecorder.h"
 
 #include <list>
 
@@ -75,6 +76,10 @@ struct Query::Impl : RowSink {
     void runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std::vector<QVariant>& values,
                    const std::vector<QVariant>& old);
     void applyChange(const RowChange& c);
+    // Every field of a cached change as read.
+    std::vector<QVariant> asReadValues(const RowChange& c) const;
+    // What a recorder of the connection hears of an applied change.
+    RowWrite written(const RowChange& c) const;
     void applyCurrent(const UpdateSql& u, UpdateSql::Kind kind);
 };
 

@@ -63,9 +63,11 @@ QStringList selectStatement()
     return colunas + juncoes;
 }
 
+} // namespace
+
 // The company of a stored record is never rewritten: a change leaves out the key and the
 // company.
-db::TableWrites writes()
+db::TableWrites accountRecordWrites()
 {
     QStringList colunas;
     for (const char* c : kStoredColumns)
@@ -79,8 +81,6 @@ db::TableWrites writes()
     return w;
 }
 
-} // namespace
-
 AccountsTab::AccountsTab(framework::DetailForm& form, db::Connection& connection, QWidget& painel)
     : QObject(&form), m_form(form), Q_GrupoConta(connection, this)
 {
@@ -93,7 +93,7 @@ void AccountsTab::createQuery()
 {
     Q_GrupoConta.setObjectName(QStringLiteral("Q_GrupoConta"));
     Q_GrupoConta.setSql(selectStatement());
-    Upd_GrupoConta = writes().statements();
+    Upd_GrupoConta = accountRecordWrites().statements();
     Q_GrupoConta.setUpdateObject(&Upd_GrupoConta);
     Q_GrupoConta.afterOpen = [](db::Query& q) {
         for (const auto& [campo, titulo] : kListColumns)

@@ -14,7 +14,14 @@ namespace framework {
 class DetailForm;
 }
 
+namespace db {
+struct TableWrites;
+}
+
 namespace groups {
+
+// An account record as stored: the one description its writes are made from.
+db::TableWrites accountRecordWrites();
 
 // The accounts-by-company list of the "Contabilidade" tab: one record per company with the
 // accounts and histories of the group's postings. A record is added and changed in the account

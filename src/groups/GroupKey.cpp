@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "framework/DetailForm.h"
+#include "groups/PermissionGrants.h"
 
 namespace groups {
 namespace {
@@ -33,6 +34,14 @@ void reopenForGroup(db::Query& child, db::Query& group)
     child.close();
     bindGroupKey(child, group);
     child.open();
+}
+
+GroupPair groupOf(db::Query& group)
+{
+    if (!group.isActive() || group.isEmpty())
+        return {};
+    return {group.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(),
+            group.fieldByName(QStringLiteral("CODIGO_GRUPO")).asFloat()};
 }
 
 void copyGroupKey(db::Query& child, db::Query& group)

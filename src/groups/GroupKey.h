@@ -10,6 +10,8 @@ class DetailForm;
 
 namespace groups {
 
+struct GroupPair;
+
 // What the lists of a group's children share: they hang off the group's key (CODIGO_FAMILIA,
 // CODIGO_GRUPO), taken from the group's current record.
 
@@ -18,6 +20,8 @@ namespace groups {
 void reopenForGroup(db::Query& child, db::Query& group);
 // Binds the group's key, as numbers, to the parameters of the same names.
 void bindGroupKey(db::Query& query, db::Query& group);
+// The group's key as its current record holds it (0 where it holds none).
+GroupPair groupOf(db::Query& group);
 // A new child row gets the group's key.
 void copyGroupKey(db::Query& child, db::Query& group);
 // A group not stored yet is saved (with its publication when due) and put back into edit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Field.h"
+#include "db/TableWrites.h"
 
 #include <QString>
 #include <functional>
@@ -28,8 +29,12 @@ struct GroupPair {
     double codigoGrupo = 0;
 };
 
+// A user's permissions on a group as stored, the one description the users tab writes them by.
+db::TableWrites userPermissionWrites();
+
 // The grants and removals of one user's permissions over many groups, sent without a round
-// trip each, all in one transaction: every pair or none.
+// trip each, all in one transaction: every pair or none. What they changed goes to the groups'
+// history in the same transaction, as one save.
 class PermissionGrants {
 public:
     static const QString kAdicionaPermissao;   // the grant call, nine parameters
@@ -44,6 +49,9 @@ public:
              const std::function<void(std::size_t)>& progress = {});
 
 private:
+    // The history of the work, from the user's permissions as read before it.
+    void recordHistory(const std::vector<GroupPair>& grant, const std::vector<GroupPair>& remove);
+
     db::Connection& m_connection;
     QString m_usuario;
     PermissionFlags m_flags;

@@ -2,11 +2,16 @@
 
 #include "db/Connection.h"
 #include "db/TableWrites.h"
+#include "db/WriteRecorder.h"
+#include "groups/ChangeHistory.h"
+#include "groups/HistoryTable.h"
 #include "groups/GridTitles.h"
+#include "groups/GroupKey.h"
 #include "groups/GroupRoutines.h"
 #include "groups/InactiveRows.h"
 #include "groups/TF_GrupoAdicionaPermissao.h"
 #include "groups/TF_Grupo_Detalhe.h"
+#include "groups/TF_Grupo_Historico.h"
 #include "groups/TF_Grupo_Integracao.h"
 #include "runtime/SharedRoutines.h"
 #include "ui/DBGrid.h"
@@ -85,6 +90,7 @@ struct TF_Grupo::Ui {
     QAction* Imprime2;
     QAction* ExportarCSV2;
     QAction* Integracao2;
+    QAction* Historico2;
     QAction* Sair2;
 };
 
@@ -103,6 +109,8 @@ TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
     MainTable = &Q_Grupo;
     m_detail = new TF_Grupo_Detalhe(Q_Grupo, this);
     F_Grupo_Detalhe = m_detail;
+    m_history = std::make_unique<groups::ChangeHistory>([this] { return groups::groupOf(Q_Grupo); });
+    m_recording = std::make_unique<db::RecordedWrites>(conn, *m_history);
     translateTexts([this] { retranslateUi(); });
 }
 
@@ -121,12 +129,14 @@ void TF_Grupo::retranslateUi()
     m_ui->Imprime2->setText(tr("&Imprime"));
     m_ui->ExportarCSV2->setText(tr("Exportar CSV…"));
     m_ui->Integracao2->setText(tr("In&tegração…"));
+    m_ui->Historico2->setText(tr("&Histórico…"));
     m_ui->Sair2->setText(tr("&Sair"));
     showColumns();
 }
 
 TF_Grupo::~TF_Grupo()
 {
+    m_recording.reset();
     // The detail form's controls are bound to Q_Grupo: it goes first.
     if (F_Grupo_Detalhe == m_detail)
         F_Grupo_Detalhe = nullptr;
@@ -241,16 +251,20 @@ void TF_Grupo::createMenu()
     m_ui->PopupMenu2->addSeparator();
     m_ui->Integracao2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Integracao2"), {},
                                     {QKeySequence(Qt::CTRL | Qt::Key_I)}, [this] { integracaoClick(); });
+    m_ui->Historico2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Historico2"), {},
+                                   {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { historicoClick(); });
     m_ui->PopupMenu2->addSeparator();
     m_ui->Sair2 = addMenuItem(m_ui->PopupMenu2, QStringLiteral("Sair2"), {},
                         {QKeySequence(Qt::ALT | Qt::Key_F4)}, [this] { B_SairClick(); });
     setPopupMenu(this, m_ui->PopupMenu2);
 }
 
-// The settings are read before the list opens, or the first screen would wait for the whole
-// table. With stock accounts kept per company the group's single account means nothing.
+// The settings (and whether the database keeps the groups' history) are read before the list
+// opens, or the first screen would wait for the whole table. With stock accounts kept per
+// company the group's single account means nothing.
 void TF_Grupo::beforeListOpens()
 {
+    m_ui->Historico2->setVisible(groups::HistoryTable::available(Q_Grupo.connection()));
     m_contasVisiveis = !groups::configEquals(QStringLiteral("utiliza_grupo_contas"), 1);
     m_planoUnificado = groups::configEquals(QStringLiteral("plano_contas_unificado"), 1);
 }
@@ -278,6 +292,14 @@ void TF_Grupo::integracaoClick()
 {
     TF_Grupo_Integracao monitor(Q_Grupo.connection(), this);
     ui::current().runModal(monitor);
+}
+
+void TF_Grupo::historicoClick()
+{
+    if (Q_Grupo.isEmpty())
+        return;
+    TF_Grupo_Historico historico(Q_Grupo.connection(), groups::groupOf(Q_Grupo), this);
+    ui::current().runModal(historico);
 }
 
 void TF_Grupo::Q_GrupoBeforeOpen(db::Query& q)

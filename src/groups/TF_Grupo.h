@@ -8,7 +8,11 @@
 
 class TF_Grupo_Detalhe;
 
+namespace db {
+class RecordedWrites;
+}
 namespace groups {
+class ChangeHistory;
 class GridTitles;
 }
 
@@ -52,6 +56,8 @@ private:
     void b_permissaoClick();
     // The integration monitor.
     void integracaoClick();
+    // The change history of the current group.
+    void historicoClick();
     void Q_GrupoBeforeOpen(db::Query& q);
     void Q_GrupoAfterOpen(db::Query& q);
     void Q_GrupoAfterInsert(db::Query& q);
@@ -66,4 +72,7 @@ private:
     bool m_planoUnificado = false;
     // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
     TF_Grupo_Detalhe* m_detail;
+    // Every save made here records its changes in the group's history.
+    std::unique_ptr<groups::ChangeHistory> m_history;
+    std::unique_ptr<db::RecordedWrites> m_recording;
 };

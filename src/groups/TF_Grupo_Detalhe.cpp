@@ -6,8 +6,11 @@
 #include "groups/AccountsTab.h"
 #include "groups/ConsumptionTabs.h"
 #include "groups/Controls.h"
+#include "groups/GroupKey.h"
 #include "groups/GroupRoutines.h"
+#include "groups/HistoryTable.h"
 #include "groups/SuppliersTab.h"
+#include "groups/TF_Grupo_Historico.h"
 #include "groups/TransfersTab.h"
 #include "groups/UsersTab.h"
 #include "integration/OutboxWatch.h"
@@ -83,12 +86,18 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(db::Query& grupo, QWidget* parent)
 {
     setObjectName(QStringLiteral("F_Grupo_Detalhe"));
     resize(800, 600);
+    addToolSeparator();
+    m_historicoAlteracoes = addToolButton(QStringLiteral("b_HistoricoAlteracoes"), {}, {},
+                                          [this] { b_HistoricoAlteracoesClick(); }, 90);
+    makeBoldNavy(m_historicoAlteracoes);
     translateTexts([this] { retranslateUi(); });
 }
 
 void TF_Grupo_Detalhe::retranslateUi()
 {
     setWindowTitle(tr("Detalhe Grupo"));
+    m_historicoAlteracoes->setText(tr("&Histórico"));
+    m_historicoAlteracoes->setToolTip(tr("Quem alterou o grupo, o quê e quando"));
     if (m_ui)
         m_ui->captions.apply();
 }
@@ -290,6 +299,9 @@ void TF_Grupo_Detalhe::prepareShow()
     pdv.open();
     m_ui->pnlMargemLucro->setVisible(!pdv.isEmpty());
 
+    m_historicoAlteracoes->setVisible(groups::HistoryTable::available(MainTable->connection()));
+    m_historicoAlteracoes->setEnabled(MainTable->state() != db::Query::State::Insert);
+
     OnCommit = [this](bool exclusao) { publish(exclusao); };
     AfterTransaction = [this](bool, const std::exception* falha) { endPublication(falha); };
 }
@@ -370,6 +382,12 @@ void TF_Grupo_Detalhe::DBEdit4Exit()
     if (!editing() || field("INDICE_TOLERANCIA").asFloat() <= 100)
         return;
     ui::refuse(tr("O valor digitado não pode ser maior que 100%"), m_ui->DBEdit4, ui::Icon::Warning);
+}
+
+void TF_Grupo_Detalhe::b_HistoricoAlteracoesClick()
+{
+    TF_Grupo_Historico historico(MainTable->connection(), groups::groupOf(*MainTable), this);
+    ui::current().runModal(historico);
 }
 
 void TF_Grupo_Detalhe::publish(bool exclusao)

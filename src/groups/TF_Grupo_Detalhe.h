@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QToolButton;
+
 namespace integration {
 class TGrupo;
 }
@@ -47,6 +49,8 @@ private:
     void b_historicoClick();
     void DBEdit8Exit();
     void DBEdit4Exit();
+    // The change history of the group shown.
+    void b_HistoricoAlteracoesClick();
     // The after-save hook: publishes the group when it is due.
     void publish(bool exclusao);
     void endPublication(const std::exception* falha);
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<integration::TGrupo> m_publication;
 
     db::Query& m_grupo;
+    // On the toolbar, shown when the database keeps the groups' history.
+    QToolButton* m_historicoAlteracoes;
     // The controls, as the form lays them out; none until the first showing.
     struct Ui;
     std::unique_ptr<Ui> m_ui;

@@ -1,6 +1,6 @@
 #include "groups/UsersTab.h"
 
-#include "db/TableWrites.h"
+#include "groups/PermissionGrants.h"
 #include "framework/DetailForm.h"
 #include "groups/GroupKey.h"
 #include "groups/ListTab.h"
@@ -46,15 +46,7 @@ void UsersTab::createQuery()
         QStringLiteral("   AND G.CODIGO_FAMILIA = :CODIGO_FAMILIA"),
         QStringLiteral(")"),
     });
-    Upd_Usuario = db::TableWrites{
-        .table = QStringLiteral("VALNA_MAT.GRUPO_USUARIO"),
-        .columns = db::TableWrites::columnsNamed(
-            {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("USUARIO"),
-             QStringLiteral("AUTORIZA_REQUISICAO"), QStringLiteral("CONFIRMA_COMPRA"), QStringLiteral("REQUISITAR"),
-             QStringLiteral("MANUTENCAO"), QStringLiteral("SOLICITA_COMPRA"), QStringLiteral("PERMITE_COMPRA_DIRETA")}),
-        .key = db::TableWrites::keyNamed(
-            {QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO"), QStringLiteral("USUARIO")}),
-        .tag = QStringLiteral("/*PRG # 1672*/")}.statements();
+    Upd_Usuario = userPermissionWrites().statements();
     Q_Usuario.setUpdateObject(&Upd_Usuario);
     // The words are those of the language when the list is read.
     Q_Usuario.beforeOpen = [](db::Query& q) {

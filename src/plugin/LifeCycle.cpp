@@ -9,6 +9,7 @@
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TF_PesquisaGlobal5Report.h"
 #include "groups/GroupRoutines.h"
+#include "groups/HistoryTable.h"
 #include "groups/TF_Grupo.h"
 #include "integration/OutboxWatch.h"
 #include "runtime/ModuleObjects.h"
@@ -123,6 +124,7 @@ void releaseModule()
     state().outbox.reset();
     state().services.reset();
     runtime::shutDown();
+    groups::HistoryTable::forget();
     if (state().loaded)
         state().ownApplication.reset();
     state().loaded = false;
@@ -203,6 +205,7 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    groups::HistoryTable::detect(db);
     state().outbox.reset();
     state().outbox = groups::outboxWatch(db);
     state().attached = true;
