@@ -1031,14 +1031,6 @@ Enter several codes separated by commas.</translation>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Período de</source>
-        <translation>Period from</translation>
-    </message>
-    <message>
-        <source>até</source>
-        <translation>to</translation>
-    </message>
-    <message>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filter</translation>
     </message>

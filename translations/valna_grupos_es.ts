@@ -1031,14 +1031,6 @@ Informe más de un código separándolos con comas.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Período de</source>
-        <translation>Período de</translation>
-    </message>
-    <message>
-        <source>até</source>
-        <translation>hasta</translation>
-    </message>
-    <message>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filtrar</translation>
     </message>

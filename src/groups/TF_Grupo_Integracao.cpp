@@ -2,19 +2,18 @@
 
 #include "db/Connection.h"
 #include "framework/CsvExport.h"
-#include "framework/TF_Listagem.h"
 #include "framework/UserRestrictions.h"
 #include "groups/Controls.h"
+#include "groups/GridListing.h"
 #include "groups/GroupRoutines.h"
+#include "groups/PeriodFilter.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
 #include "ui/Refusal.h"
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -82,10 +81,7 @@ struct TF_Grupo_Integracao::Ui {
     QToolButton* B_Sair;
     QLabel* L_Estado;
     QComboBox* CB_Estado;
-    QCheckBox* CK_Periodo;
-    QDateEdit* DE_De;
-    QLabel* L_Ate;
-    QDateEdit* DE_Ate;
+    std::unique_ptr<groups::PeriodFilter> period;
     QLabel* L_Chave;
     QLineEdit* E_Chave;
     QPushButton* B_Filtra;
@@ -128,8 +124,7 @@ void TF_Grupo_Integracao::retranslateUi()
     m_ui->L_Estado->setText(tr("Estado"));
     for (int i = 0; i < m_ui->CB_Estado->count(); ++i)
         m_ui->CB_Estado->setItemText(i, tr(kStates[i]));
-    m_ui->CK_Periodo->setText(tr("Período de"));
-    m_ui->L_Ate->setText(tr("até"));
+    m_ui->period->retranslate();
     m_ui->L_Chave->setText(tr("Chave"));
     m_ui->B_Filtra->setText(tr("&Filtrar"));
     m_ui->GB_Envio->setTitle(tr("Documento enviado"));
@@ -159,26 +154,15 @@ void TF_Grupo_Integracao::createFilters()
     m_ui->CB_Estado = groups::control<QComboBox>("CB_Estado", this);
     for (const char* estado : kStates)
         m_ui->CB_Estado->addItem(QString::fromUtf8(estado));
-    m_ui->CK_Periodo = groups::control<QCheckBox>("CK_Periodo", this);
-    m_ui->L_Ate = groups::control<QLabel>("L_Ate", this);
-    const QDate hoje = QDate::currentDate();
-    m_ui->DE_De = groups::control<QDateEdit>("DE_De", this);
-    m_ui->DE_Ate = groups::control<QDateEdit>("DE_Ate", this);
-    for (QDateEdit* dia : {m_ui->DE_De, m_ui->DE_Ate}) {
-        dia->setCalendarPopup(true);
-        dia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        dia->setDate(hoje);
-        dia->setEnabled(false);
-        connect(m_ui->CK_Periodo, &QCheckBox::toggled, dia, &QWidget::setEnabled);
-    }
-    m_ui->DE_De->setDate(hoje.addDays(-7));
+    m_ui->period = std::make_unique<groups::PeriodFilter>(*this, QDate::currentDate().addDays(-7));
+    const auto periodo = m_ui->period->controls();
     m_ui->L_Chave = groups::control<QLabel>("L_Chave", this);
     m_ui->E_Chave = groups::control<QLineEdit>("E_Chave", this);
     m_ui->E_Chave->setFixedWidth(120);
     m_ui->B_Filtra = groups::control<QPushButton>("B_Filtra", this);
     connect(m_ui->B_Filtra, &QPushButton::clicked, this, ui::guarded(this, [this] { B_FiltraClick(); }));
-    auto* row = groups::controlRow({m_ui->L_Estado, m_ui->CB_Estado, m_ui->CK_Periodo, m_ui->DE_De, m_ui->L_Ate,
-                                    m_ui->DE_Ate, m_ui->L_Chave, m_ui->E_Chave, m_ui->B_Filtra});
+    auto* row = groups::controlRow({m_ui->L_Estado, m_ui->CB_Estado, periodo[0], periodo[1], periodo[2], periodo[3],
+                                    m_ui->L_Chave, m_ui->E_Chave, m_ui->B_Filtra});
     row->setContentsMargins(8, 4, 8, 4);
     clientLayout()->addLayout(row);
 }
@@ -231,10 +215,8 @@ groups::ExchangeFilter TF_Grupo_Integracao::filter() const
 {
     groups::ExchangeFilter f;
     f.state = static_cast<groups::ExchangeFilter::State>(m_ui->CB_Estado->currentIndex());
-    if (m_ui->CK_Periodo->isChecked()) {
-        f.from = m_ui->DE_De->date();
-        f.to = m_ui->DE_Ate->date();
-    }
+    f.from = m_ui->period->from();
+    f.to = m_ui->period->to();
     f.key = m_ui->E_Chave->text().trimmed();
     return f;
 }
@@ -311,11 +293,4 @@ void TF_Grupo_Integracao::B_RepublicaClick()
     Q_Log.locate(QStringLiteral("ID_INTEGRACAO_LOG"), chosen);
 }
 
-void TF_Grupo_Integracao::B_ImprimeClick()
-{
-    try {
-        TF_Listagem().list(*m_ui->DBGrid1, windowTitle());
-    } catch (const framework::NothingToList& e) {
-        ui::information(windowTitle(), e.message());
-    }
-}
+void TF_Grupo_Integracao::B_ImprimeClick() { groups::listGrid(*m_ui->DBGrid1, windowTitle()); }
