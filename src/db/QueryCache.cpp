@@ -31,9 +31,9 @@ void Query::applyUpdates()
             std::vector<RowWrite> written;
             for (const RowChange& c : d->changes)
                 if (c.kind != UpdateKind::None) {
-                    d->applyChange(c);
+                    std::vector<QVariant> old = d->applyChange(c);
                     if (recorder)
-                        written.push_back(d->written(c));
+                        written.push_back(d->written(c, std::move(old)));
                 }
             if (recorder)
                 recorder->written(m_conn, written);

@@ -243,20 +243,20 @@ void Query::Impl::runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std:
         throw UpdateConflict(kind, touched, t->statements.front().sql);
 }
 
-std::vector<QVariant> Query::Impl::asReadValues(const RowChange& c) const
+namespace {
+
+UpdateSql::Kind writeKind(Query::UpdateKind kind)
 {
-    std::vector<QVariant> old;
-    for (int col = 0; col < int(fields.size()); ++col)
-        old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
-    return old;
+    return kind == Query::UpdateKind::Inserted  ? UpdateSql::Kind::Insert
+           : kind == Query::UpdateKind::Deleted ? UpdateSql::Kind::Delete
+                                                : UpdateSql::Kind::Modify;
 }
 
-RowWrite Query::Impl::written(const RowChange& c) const
+} // namespace
+
+RowWrite Query::Impl::written(const RowChange& c, std::vector<QVariant> old) const
 {
-    const UpdateSql::Kind kind = c.kind == UpdateKind::Inserted  ? UpdateSql::Kind::Insert
-                                 : c.kind == UpdateKind::Deleted ? UpdateSql::Kind::Delete
-                                                                 : UpdateSql::Kind::Modify;
-    std::vector<QVariant> old = asReadValues(c);
+    const UpdateSql::Kind kind = writeKind(c.kind);
     std::vector<QVariant> now = kind == UpdateSql::Kind::Delete ? old : c.values;
     const auto byName = [this](std::vector<QVariant> values) {
         return [this, values = std::move(values)](const QString& name) {
@@ -267,16 +267,14 @@ RowWrite Query::Impl::written(const RowChange& c) const
     return {*q.m_update->table, kind, byName(std::move(old)), byName(std::move(now))};
 }
 
-void Query::Impl::applyChange(const RowChange& c)
+std::vector<QVariant> Query::Impl::applyChange(const RowChange& c)
 {
-    const UpdateSql& u = *q.m_update;
-    const std::vector<QVariant> old = asReadValues(c);
-    switch (c.kind) {
-    case UpdateKind::Inserted: runUpdate(u, UpdateSql::Kind::Insert, c.values, old); break;
-    case UpdateKind::Modified: runUpdate(u, UpdateSql::Kind::Modify, c.values, old); break;
-    case UpdateKind::Deleted: runUpdate(u, UpdateSql::Kind::Delete, old, old); break;
-    case UpdateKind::None: break;
-    }
+    std::vector<QVariant> old;
+    for (int col = 0; col < int(fields.size()); ++col)
+        old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
+    const UpdateSql::Kind kind = writeKind(c.kind);
+    runUpdate(*q.m_update, kind, kind == UpdateSql::Kind::Delete ? old : c.values, old);
+    return old;
 }
 
 void Query::Impl::applyCurrent(const UpdateSql& u, UpdateSql::Kind kind)

@@ -75,11 +75,10 @@ struct Query::Impl : RowSink {
     // `old`. An INSERT, UPDATE or DELETE must touch exactly one row: UpdateConflict otherwise.
     void runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std::vector<QVariant>& values,
                    const std::vector<QVariant>& old);
-    void applyChange(const RowChange& c);
-    // Every field of a cached change as read.
-    std::vector<QVariant> asReadValues(const RowChange& c) const;
-    // What a recorder of the connection hears of an applied change.
-    RowWrite written(const RowChange& c) const;
+    // Writes a cached change (not None); returns the row's fields as read.
+    std::vector<QVariant> applyChange(const RowChange& c);
+    // What a recorder of the connection hears of an applied change, given its fields as read.
+    RowWrite written(const RowChange& c, std::vector<QVariant> old) const;
     void applyCurrent(const UpdateSql& u, UpdateSql::Kind kind);
 };
 

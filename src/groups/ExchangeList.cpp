@@ -1,9 +1,8 @@
 #include "groups/ExchangeList.h"
 
 #include "db/Query.h"
+#include "integration/ExchangeLog.h"
 #include "integration/JsonText.h"
-#include "integration/OutboxCourier.h"
-#include "integration/PendingRepublisher.h"
 
 namespace groups {
 namespace {

@@ -38,6 +38,25 @@ void bindAnswer(db::Query& q, const LogRow& row)
 
 } // namespace
 
+QString pendingRow(const QString& row)
+{
+    return QStringLiteral("(%1.resolve_integracao = 1"
+                          " AND %1.id_integracao_log = (SELECT MAX(n.id_integracao_log) FROM VALNA_MAT.integracao_log n"
+                          " WHERE n.id_integracao_recurso = %1.id_integracao_recurso"
+                          " AND n.identificador = %1.identificador AND n.chave = %1.chave))")
+        .arg(row);
+}
+
+QString queuedRow(const QString& row)
+{
+    return QStringLiteral("(%1.tentativas IS NOT NULL AND %1.resolve_integracao = 1)").arg(row);
+}
+
+QString exhaustedRow(const QString& row)
+{
+    return QStringLiteral("(%1 AND %2.timestamp_log < SYSDATE - INTERVAL '1' DAY)").arg(queuedRow(row), row);
+}
+
 int retryDelaySeconds(int attempt)
 {
     constexpr int kFirst = 60, kLongest = 6 * 60 * 60;

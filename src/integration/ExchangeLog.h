@@ -23,6 +23,13 @@ struct LogRow {
     QString message;          // mensagem_retorno
 };
 
+// SQL conditions on the log's row under this alias. Pending: its flag says so and it is the
+// newest row of its resource, word and key. Queued: a document a save queued, still waiting to
+// be delivered. Exhausted: queued and waiting more than a day; no one tries it again by itself.
+QString pendingRow(const QString& row);
+QString queuedRow(const QString& row);
+QString exhaustedRow(const QString& row);
+
 // Seconds a queued document waits after its attempt number attempt failed: a minute after the
 // first, doubling, at most six hours.
 int retryDelaySeconds(int attempt);

@@ -13,16 +13,6 @@
 
 namespace integration {
 
-QString queuedRow(const QString& row)
-{
-    return QStringLiteral("(%1.tentativas IS NOT NULL AND %1.resolve_integracao = 1)").arg(row);
-}
-
-QString exhaustedRow(const QString& row)
-{
-    return QStringLiteral("(%1 AND %2.timestamp_log < SYSDATE - INTERVAL '1' DAY)").arg(queuedRow(row), row);
-}
-
 // Which queued rows a pick may take: the due ones, or every one of a resource and key.
 struct OutboxCourier::Filter {
     std::optional<double> resource;

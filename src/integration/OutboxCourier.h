@@ -12,11 +12,6 @@ namespace integration {
 
 class ServiceLink;
 
-// The SQL condition that the log's row under this alias is a queued document still waiting
-// to be delivered, and that it waited more than a day: no one tries it again by itself then.
-QString queuedRow(const QString& row);
-QString exhaustedRow(const QString& row);
-
 // Delivers the documents that saves of an API that delivers later queued in the log.
 //
 // Each delivery holds its row locked (FOR UPDATE SKIP LOCKED) from the pick to the outcome,

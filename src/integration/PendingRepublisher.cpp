@@ -2,11 +2,12 @@
 
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "integration/ExchangeLog.h"
+#include "integration/ExchangeStatus.h"
 #include "integration/JsonText.h"
 #include "integration/OutboxCourier.h"
-#include "integration/ServiceLink.h"
-#include "integration/ExchangeStatus.h"
 #include "integration/Resource.h"
+#include "integration/ServiceLink.h"
 #include "integration/TConexao.h"
 #include "integration/TGrupo.h"
 
@@ -44,15 +45,6 @@ QString notConfigured()
 }
 
 } // namespace
-
-QString pendingRow(const QString& row)
-{
-    return QStringLiteral("(%1.resolve_integracao = 1"
-                          " AND %1.id_integracao_log = (SELECT MAX(n.id_integracao_log) FROM VALNA_MAT.integracao_log n"
-                          " WHERE n.id_integracao_recurso = %1.id_integracao_recurso"
-                          " AND n.identificador = %1.identificador AND n.chave = %1.chave))")
-        .arg(row);
-}
 
 struct PendingRepublisher::Pending {
     Key chain;

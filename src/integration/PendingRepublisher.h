@@ -16,10 +16,6 @@ namespace integration {
 
 class ServiceLink;
 
-// The SQL condition that the log's row under this alias is pending: its flag says so and it is
-// the newest row of its resource, word and key.
-QString pendingRow(const QString& row);
-
 // Brings the outside service back in step after an outage: every resource, log word and key
 // whose newest log row is pending is settled by publishing the group as the database holds it
 // now, with the operation "U" and under the pending row's word, so that the new row resolves

@@ -108,6 +108,16 @@ protected:
         user->onForm(std::move(script));
         browseDriver().click(QStringLiteral("B_Altera"));
     }
+    // Saves group "Papelaria" with one field typed (none when null); the form then closes.
+    void saveChange(const char* field, const QString& value)
+    {
+        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
+            if (field)
+                d.enter(QString::fromLatin1(field), value);
+            d.click(QStringLiteral("B_Grava"));
+            EXPECT_FALSE(d.isOpen());
+        });
+    }
 
     // A column of a stored group ("<none>" without the row, "" for null).
     QString storedColumn(int family, int group, const char* name)

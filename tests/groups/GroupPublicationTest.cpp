@@ -40,15 +40,6 @@ protected:
             then(d);
         });
     }
-    void saveChange(const char* field, const QString& value)
-    {
-        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-            if (field)
-                d.enter(QString::fromLatin1(field), value);
-            d.click(QStringLiteral("B_Grava"));
-            EXPECT_FALSE(d.isOpen());
-        });
-    }
 };
 
 TEST_F(GroupPublication, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)

@@ -31,18 +31,7 @@ QString historyOf(testsupport::TestDatabase& db, int family = 1, int group = 1)
 
 } // namespace
 
-class History : public GroupBrowse {
-protected:
-    void saveChange(const char* field, const QString& value)
-    {
-        edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
-            if (field)
-                d.enter(QString::fromLatin1(field), value);
-            d.click(QStringLiteral("B_Grava"));
-            EXPECT_FALSE(d.isOpen());
-        });
-    }
-};
+class History : public GroupBrowse {};
 
 // A save records each field it changed, with the user and one id for the save; a save that
 // changed nothing records nothing.
