@@ -72,10 +72,13 @@ BEGIN
 END $$;
 
 -- True when the session enabled VALNA_USER; raises insufficient_privilege otherwise.
+-- Every row policy asks it once per statement: PL/pgSQL keeps its plan for the session, where a
+-- SQL function would parse and plan its body at every call.
 CREATE FUNCTION valna.papel_habilitado() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-    SELECT valna.sessao_atual() IS NOT NULL
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    RETURN valna.sessao_atual() IS NOT NULL;
+END $$;
 
 -- SET ROLE VALNA_USER IDENTIFIED BY <senha>.
 CREATE FUNCTION valna.habilita_papel(papel text, senha text) RETURNS void

@@ -4,6 +4,7 @@
 #include "db/CursorStream.h"
 #include "db/Field.h"
 #include "db/PgResult.h"
+#include "db/PreparedStatements.h"
 #include "db/Query.h"
 #include "db/QueryImpl.h"
 
@@ -18,6 +19,13 @@ void silentNotices(void*, const char*) {}
 bool readsOnly(const Translation& t)
 {
     return t.statements.size() == 1 && !t.commit && t.query;
+}
+
+// A prepared statement whose plan may not change its result any more, or one the session
+// does not know.
+bool staleStatement(const DbError& e)
+{
+    return e.sqlState() == QLatin1String("0A000") || e.sqlState() == QLatin1String("26000");
 }
 
 } // namespace
@@ -253,25 +261,48 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
     std::vector<std::vector<EncodedParam>> encoded;
     for (const TranslatedStatement& s : t.statements)
         encoded.push_back(encode(s, params));
+    std::vector<RowSink*> sinks(t.statements.size());
+    if (sink && !sinks.empty())
+        sinks.back() = sink;
+    const bool throughCursor = sink && readsOnly(t) && !(q && q->fewRows());
+    return attempt(t, readsOnly(t), sink ? page : -1, q, [&](bool savepoint) -> std::unique_ptr<RowStream> {
+        if (throughCursor)
+            return std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
+                                                  savepoint, sink, readOnly);
+        return std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sinks, readOnly);
+    });
+}
 
+void Connection::Impl::readTogether(const std::vector<Reading>& readings)
+{
+    ensureConnected();
+    finishActive();
+    Translation t;
+    std::vector<std::vector<EncodedParam>> encoded;
+    std::vector<RowSink*> sinks;
+    for (const Reading& r : readings) {
+        if (!readsOnly(*r.translation))
+            throw DbError(QStringLiteral("42601"), QStringLiteral("Só consultas (SELECT) são lidas juntas."))
+                .withStatement(r.translation->text());
+        t.statements.push_back(r.translation->statements.front());
+        encoded.push_back(encode(t.statements.back(), r.params));
+        sinks.push_back(r.sink);
+    }
+    attempt(t, true, -1, nullptr, [&](bool savepoint) -> std::unique_ptr<RowStream> {
+        return std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sinks);
+    });
+}
+
+long Connection::Impl::attempt(const Translation& t, bool reads, long page, Query* q,
+                               const std::function<std::unique_ptr<RowStream>(bool savepoint)>& start)
+{
     for (int attempt = 0;; ++attempt) {
-        long delivered = 0;
+        std::unique_ptr<RowStream> stream;
         try {
             const PGTransactionStatusType status = PQtransactionStatus(conn());
-            const bool savepoint = status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
-            std::unique_ptr<RowStream> stream;
-            StatementBatch* batch = nullptr;
-            if (sink && readsOnly(t) && !(q && q->fewRows())) {
-                stream = std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
-                                                        savepoint, sink, readOnly);
-            } else {
-                auto b = std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sink, readOnly);
-                batch = b.get();
-                stream = std::move(b);
-            }
-            const bool done = stream->pump(sink ? page : -1);
-            delivered = stream->rowsDelivered();
-            const long touched = batch ? batch->rowsTouched() : 0;
+            stream = start(status == PQTRANS_INTRANS || status == PQTRANS_INERROR);
+            const bool done = stream->pump(page);
+            const long touched = stream->rowsTouched();
             if (!done) {
                 active = std::move(stream);
                 streaming = q;
@@ -281,13 +312,22 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
         } catch (const DbError& raised) {
             // A batch tells which of its statements failed; a single one is the statement.
             const DbError e = t.statements.size() == 1 ? raised.withStatement(t.statements.front().sql) : raised;
+            // Rows a reader already has would come twice from a second run.
+            const long delivered = stream ? stream->rowsDelivered() : 0;
+            // A statement kept on the server went stale (a table it reads changed its columns) or
+            // is gone: reads, or a single statement that failed whole, run again with all of
+            // them prepared anew.
+            if (staleStatement(e) && (reads || t.statements.size() == 1) && delivered == 0 && attempt == 0) {
+                PreparedStatements::forget(conn());
+                continue;
+            }
             const bool mayReconnect = e.connectionLost() && session.owns() && owner.m_reconnectOnce
                                       && !owner.m_inTransaction && attempt == 0;
             if (!mayReconnect || !reconnect())
                 throw scrubbed(e);
             // A read is repeated on the new session; a write may have been done before the link
             // went, so it is never repeated: its caller hears of the lost link.
-            if (!readsOnly(t) || delivered > 0)
+            if (!reads || delivered > 0)
                 throw scrubbed(e);
         }
     }
@@ -393,7 +433,7 @@ void Connection::Impl::commitWithKept(bool open)
         params.emplace_back();
     }
     try {
-        StatementBatch(conn(), kept, params, false, nullptr).finish();
+        StatementBatch(conn(), kept, params, false, {}).finish();
     } catch (const DbError& e) {
         // A kept statement failed and the COMMIT after it never ran: the transaction goes.
         if (PQstatus(conn()) == CONNECTION_OK && PQtransactionStatus(conn()) != PQTRANS_IDLE)

@@ -39,7 +39,7 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
                     encoded.push_back(d->encode(s, pointers(runs[i])));
                 }
             try {
-                StatementBatch(d->conn(), trip, encoded, inTransaction, nullptr).finish();
+                StatementBatch(d->conn(), trip, encoded, inTransaction, {}).finish();
                 d->noteCommitted();
             } catch (const DbError&) {
                 // The trip was one unit and is undone: run it again one by one, so that the

@@ -39,6 +39,19 @@ struct Connection::Impl {
     // Returns the rows the statements inserted, changed or deleted.
     long run(const Translation& t, const std::vector<const Param*>& params, RowSink* sink = nullptr,
              Query* q = nullptr, long page = 0, const ReadOnlyRun& readOnly = {});
+    // Single queries read in one round trip, each one's rows (all of them) to its sink.
+    struct Reading {
+        const Translation* translation;
+        std::vector<const Param*> params;
+        RowSink* sink;
+    };
+    void readTogether(const std::vector<Reading>& readings);
+    // Starts a stream (savepoint: inside a transaction) and reads `page` rows of it (-1: all),
+    // again once on a new session when the link went and it only reads (reads) or when a
+    // statement kept on the server went stale; a stream left unfinished becomes q's. Returns
+    // the rows the statements touched.
+    long attempt(const Translation& t, bool reads, long page, Query* q,
+                 const std::function<std::unique_ptr<RowStream>(bool savepoint)>& start);
     // More rows of q's stream; true when it has ended.
     bool fetch(Query* q, long rows);
     // A block's COMMIT may have ended the transaction: the owner learns of it.

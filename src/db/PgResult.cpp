@@ -36,19 +36,21 @@ DbError linkError(PGconn* c)
     return DbError(QStringLiteral("08006"), msg);
 }
 
-void sendStatement(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params)
+ParamArrays::ParamArrays(const std::vector<EncodedParam>& params)
 {
-    std::vector<Oid> types;
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
     for (const EncodedParam& p : params) {
         types.push_back(p.type);
         values.push_back(p.null ? nullptr : p.bytes.constData());
         lengths.push_back(int(p.bytes.size()));
         formats.push_back(p.format);
     }
-    if (!PQsendQueryParams(c, sql.constData(), int(params.size()), types.data(), values.data(), lengths.data(),
-                           formats.data(), 0))
+}
+
+void sendStatement(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params)
+{
+    const ParamArrays a(params);
+    if (!PQsendQueryParams(c, sql.constData(), a.count(), a.types.data(), a.values.data(), a.lengths.data(),
+                           a.formats.data(), 0))
         throw sessionError(c, "08006");
 }
 

@@ -20,6 +20,15 @@ DbError resultError(const PGresult* r);
 // The session's link is gone (or never came up): SQLSTATE 08006 and libpq's own words.
 DbError linkError(PGconn* c);
 
+// Encoded parameters as the arrays libpq takes, valid while the parameters are.
+struct ParamArrays {
+    explicit ParamArrays(const std::vector<EncodedParam>& params);
+    int count() const { return int(types.size()); }
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+};
+
 // Sends one statement with its parameters (PQsendQueryParams); DbError when the session
 // cannot take it.
 void sendStatement(PGconn* c, const QByteArray& sql, const std::vector<EncodedParam>& params);

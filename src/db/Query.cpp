@@ -6,6 +6,7 @@
 #include "db/ValueCodec.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace db {
 namespace {
@@ -97,21 +98,54 @@ void Query::open()
         const std::shared_ptr<const Translation> t = m_conn.d->translations.of(sqlText());
         d->clearResult();
         m_conn.d->run(*t, d->paramList(), d.get(), this, kFirstPage, d->readOnly);
-        d->streaming = m_conn.d->streaming == this;
-        d->active = true;
-        d->state = State::Browse;
-        d->cur = d->rows.empty() ? -1 : 0;
-        d->bof = true;
-        d->eof = d->rows.empty();
-        emit stateChanged(d->state);
-        emit opened();
-        emit rowsReset();
-        emit currentChanged(d->cur);
-        if (afterOpen)
-            afterOpen(*this);
-        if (afterScroll)
-            afterScroll(*this);
+        becameOpen();
     });
+}
+
+void Query::openTogether(const std::vector<Query*>& queries)
+{
+    std::vector<Query*> closed;
+    for (Query* q : queries)
+        if (!q->d->active)
+            closed.push_back(q);
+    if (closed.empty())
+        return;
+    Connection& c = closed.front()->m_conn;
+    for (Query* q : closed)
+        if (&q->m_conn != &c || !q->d->fewRows || q->d->readOnly.on)
+            throw std::logic_error("Query::openTogether: lookups of few rows of one connection, not read-only");
+    db::during(Operation::Open, [&] {
+        std::vector<std::shared_ptr<const Translation>> held;
+        std::vector<Connection::Impl::Reading> readings;
+        for (Query* q : closed) {
+            if (q->beforeOpen)
+                q->beforeOpen(*q);
+            held.push_back(c.d->translations.of(q->sqlText()));
+            q->d->clearResult();
+            readings.push_back({held.back().get(), q->d->paramList(), q->d.get()});
+        }
+        c.d->readTogether(readings);
+        for (Query* q : closed)
+            q->becameOpen();
+    });
+}
+
+void Query::becameOpen()
+{
+    d->streaming = m_conn.d->streaming == this;
+    d->active = true;
+    d->state = State::Browse;
+    d->cur = d->rows.empty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->rows.empty();
+    emit stateChanged(d->state);
+    emit opened();
+    emit rowsReset();
+    emit currentChanged(d->cur);
+    if (afterOpen)
+        afterOpen(*this);
+    if (afterScroll)
+        afterScroll(*this);
 }
 
 void Query::close()

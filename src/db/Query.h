@@ -77,6 +77,9 @@ public:
     // statement known to find a few rows, never a list a user pages through.
     void setFewRows(bool on);
     bool fewRows() const;
+    // Opens such lookups, all of one connection, in one round trip, each as open() would; one
+    // already open stays as it is. When one fails, none is opened.
+    static void openTogether(const std::vector<Query*>& queries);
 
     // --- life
     void open();
@@ -152,6 +155,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     Connection& m_conn;
+
+    // The query's rows came: it is open on its first row, and says so.
+    void becameOpen();
     UpdateSql* m_update = nullptr;
 };
 

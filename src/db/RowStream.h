@@ -24,6 +24,8 @@ public:
     // link is gone; nothing is left open either way.
     virtual void abandon() = 0;
     virtual long rowsDelivered() const = 0;
+    // Rows the statements inserted, changed or deleted, as the server counted them.
+    virtual long rowsTouched() const { return 0; }
 };
 
 } // namespace db

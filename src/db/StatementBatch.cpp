@@ -1,6 +1,7 @@
 #include "db/StatementBatch.h"
 
 #include "db/PgResult.h"
+#include "db/PreparedStatements.h"
 
 #include <cstdlib>
 
@@ -16,8 +17,8 @@ const char* const kUndo = "ROLLBACK TO SAVEPOINT valna_stmt";
 
 StatementBatch::StatementBatch(PGconn* c, const Translation& t,
                                const std::vector<std::vector<EncodedParam>>& params, bool savepoint,
-                               RowSink* sink, const ReadOnlyRun& readOnly)
-    : m_conn(c), m_sink(sink), m_savepoint(savepoint), m_ownBlock(readOnly.on && !savepoint)
+                               const std::vector<RowSink*>& sinks, const ReadOnlyRun& readOnly)
+    : m_conn(c), m_savepoint(savepoint), m_ownBlock(readOnly.on && !savepoint)
 {
     if (!PQenterPipelineMode(c))
         throw sessionError(c, "55000");
@@ -28,11 +29,8 @@ StatementBatch::StatementBatch(PGconn* c, const Translation& t,
             send(readOnly.begin(), {});
         for (const QByteArray& setting : readOnly.settings(savepoint))
             send(setting, {});
-        for (std::size_t i = 0; i < t.statements.size(); ++i) {
-            if (sink && i + 1 == t.statements.size())
-                m_streamItem = int(m_sent.size());
-            send(t.statements[i].sql.toUtf8(), params[i]);
-        }
+        for (std::size_t i = 0; i < t.statements.size(); ++i)
+            sendStatementOf(t.statements[i].sql.toUtf8(), params[i], i < sinks.size() ? sinks[i] : nullptr);
         // A read-only savepoint is never kept: it could change nothing but its own settings.
         if (savepoint && readOnly.on)
             send(kUndo, {});
@@ -46,6 +44,7 @@ StatementBatch::StatementBatch(PGconn* c, const Translation& t,
             throw sessionError(c, "08006");
     } catch (...) {
         m_done = true;
+        dropUndone();
         if (PQstatus(c) == CONNECTION_OK) {
             while (PGresult* r = PQgetResult(c))
                 PQclear(r);
@@ -71,6 +70,41 @@ void StatementBatch::send(const QByteArray& sql, const std::vector<EncodedParam>
 {
     sendStatement(m_conn, sql, params);
     m_sent.push_back(sql);
+    m_sinks.push_back(nullptr);
+}
+
+void StatementBatch::sendStatementOf(const QByteArray& sql, const std::vector<EncodedParam>& params, RowSink* sink)
+{
+    const PreparedStatements::Use use = PreparedStatements::use(m_conn, sql, params);
+    if (use.prepare) {
+        m_preparations.push_back({int(m_sent.size()), sql, params});
+        PreparedStatements::sendPrepare(m_conn, use.name, sql, params);
+        m_sent.push_back(sql);
+        m_sinks.push_back(nullptr);
+    }
+    if (sink)
+        m_streamItem = int(m_sent.size());
+    if (use.name.isEmpty())
+        sendStatement(m_conn, sql, params);
+    else
+        PreparedStatements::sendPrepared(m_conn, use.name, params);
+    m_sent.push_back(sql);
+    m_sinks.push_back(sink);
+}
+
+void StatementBatch::preparationDone(int item)
+{
+    for (Preparation& p : m_preparations)
+        if (p.item == item)
+            p.done = true;
+}
+
+void StatementBatch::dropUndone()
+{
+    for (const Preparation& p : m_preparations)
+        if (!p.done)
+            PreparedStatements::notPrepared(m_conn, p.sql, p.params);
+    m_preparations.clear();
 }
 
 void StatementBatch::cancel()
@@ -123,15 +157,16 @@ bool StatementBatch::pump(long rows)
             break;
         case PGRES_COMMAND_OK:
             m_touched += std::atol(PQcmdTuples(r));
+            preparationDone(m_item);
             break;
         case PGRES_SINGLE_TUPLE:
         case PGRES_TUPLES_OK:
-            if (m_item == m_streamItem && m_sink) {
-                if (!m_described) {
-                    m_described = true;
-                    m_sink->describe(r);
+            if (RowSink* sink = std::size_t(m_item) < m_sinks.size() ? m_sinks[std::size_t(m_item)] : nullptr) {
+                if (m_described != m_item) {
+                    m_described = m_item;
+                    sink->describe(r);
                 }
-                m_sink->addRows(r);
+                sink->addRows(r);
                 m_rows += PQntuples(r);
                 delivered += PQntuples(r);
             }
@@ -158,6 +193,7 @@ bool StatementBatch::pump(long rows)
 void StatementBatch::complete()
 {
     m_done = true;
+    dropUndone();
     if (m_lost || PQstatus(m_conn) == CONNECTION_BAD)
         throw linkError(m_conn);
     PQexitPipelineMode(m_conn);

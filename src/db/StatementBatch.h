@@ -16,15 +16,17 @@ namespace db {
 // in order. Inside a transaction they are wrapped in a savepoint sent in the same round trip:
 // a failure undoes them alone and the transaction stays usable, as Oracle undoes one statement.
 // Outside one, the statements up to the pipeline's sync form one implicit transaction that
-// commits by itself. The rows of the last statement may go to a sink, page by page.
+// commits by itself. The rows of a statement may go to a sink of its own; the last one's page
+// by page. A statement the session ran before goes by its prepared name (PreparedStatements).
 //
 // Run read-only (ReadOnlyRun), the statements go in a block of their own begun READ ONLY
 // outside a transaction, and inside one in the savepoint made read-only, which is rolled back
 // to at the end whatever happened.
 class StatementBatch : public RowStream {
 public:
+    // sinks: one per statement of t (null: its rows, if any, go nowhere), or none at all.
     StatementBatch(PGconn* c, const Translation& t, const std::vector<std::vector<EncodedParam>>& params,
-                   bool savepoint, RowSink* sink, const ReadOnlyRun& readOnly = {});
+                   bool savepoint, const std::vector<RowSink*>& sinks, const ReadOnlyRun& readOnly = {});
     ~StatementBatch();
     StatementBatch(const StatementBatch&) = delete;
     StatementBatch& operator=(const StatementBatch&) = delete;
@@ -38,17 +40,16 @@ public:
     void abandon() override;
     bool done() const { return m_done; }
     long rowsDelivered() const override { return m_rows; }
-    // Rows the statements inserted, changed or deleted, as the server counted them.
-    long rowsTouched() const { return m_touched; }
+    long rowsTouched() const override { return m_touched; }
 
 private:
     PGconn* m_conn;
-    RowSink* m_sink;
+    std::vector<RowSink*> m_sinks;   // by item: the sink of each statement's results
     bool m_savepoint;
     bool m_ownBlock = false;   // a read-only block begun outside a transaction
-    int m_streamItem = -1;
+    int m_streamItem = -1;    // the last item with a sink, read row by row
     int m_item = 0;           // results of earlier items were all read
-    bool m_described = false;
+    int m_described = -1;     // the item whose sink was last told its columns
     bool m_singleRow = false;
     bool m_lastWasNull = false;
     bool m_done = false;
@@ -58,8 +59,21 @@ private:
     long m_touched = 0;
     std::optional<DbError> m_error;
     std::vector<QByteArray> m_sent;   // the statements in the order of their results
+    // The statements prepared by this batch, by the item of their preparation's result.
+    struct Preparation {
+        int item;
+        QByteArray sql;
+        std::vector<EncodedParam> params;
+        bool done = false;
+    };
+    std::vector<Preparation> m_preparations;
 
     void send(const QByteArray& sql, const std::vector<EncodedParam>& params);
+    // A statement of the translation: run by name once its text was run before on the session.
+    void sendStatementOf(const QByteArray& sql, const std::vector<EncodedParam>& params, RowSink* sink);
+    void preparationDone(int item);
+    // Preparations sent whose result never came back as done are not kept.
+    void dropUndone();
     void complete();
 };
 

@@ -1,6 +1,7 @@
 #include "integration/Publication.h"
 
 #include "core/Error.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "integration/DatasetJson.h"
 #include "integration/ServiceLink.h"
@@ -53,16 +54,17 @@ QString Publication::post(const QStringList& key, const QString& logKey, const Q
     TConexao conexao(m_dataBase, *m_link);
     conexao.setWait(m_wait);
     const ConexaoInUse inUse(conexao);
-    if (!conexao.RecursoHabilitado(m_resource.api, m_resource.name)) {
+    m_record->close();
+    for (qsizetype i = 0; i < m_resource.keyParts.size(); ++i)
+        m_record->paramByName(m_resource.keyParts[i]).setAsFloat(numberOrZero(key.value(i)));
+    if (!resourceOn(conexao)) {
+        m_record->close();
         m_outcome = Outcome::Off;
         return QStringLiteral("OK");
     }
 
     try {
-        m_record->close();
-        for (qsizetype i = 0; i < m_resource.keyParts.size(); ++i)
-            m_record->paramByName(m_resource.keyParts[i]).setAsFloat(numberOrZero(key.value(i)));
-        m_record->open();
+        m_record->open();   // unless it was read with the question
         const std::optional<Json> dados = rowJson(*m_record);
         if (!dados)
             throw RecordNotFound(m_resource.notFound);
@@ -93,6 +95,24 @@ QString Publication::post(const QStringList& key, const QString& logKey, const Q
     } catch (const std::exception& e) {
         return core::errorText(e);
     }
+}
+
+// While the resource was on at the last publication the record is read in the round trip of
+// the question, since it will be needed; only the first publication after the resource was
+// switched off reads it for nothing.
+bool Publication::resourceOn(TConexao& conexao)
+{
+    if (m_wasOn) {
+        try {
+            m_wasOn = conexao.RecursoHabilitado(m_resource.api, m_resource.name, *m_record);
+            return m_wasOn;
+        } catch (const db::DbError&) {
+            // The question or the read failed, which one is not known: the question is asked
+            // again alone, so that a failing read is the publication's failure, as always.
+        }
+    }
+    m_wasOn = conexao.RecursoHabilitado(m_resource.api, m_resource.name);
+    return m_wasOn;
 }
 
 void Publication::confirmStored() { m_delivered.reset(); }

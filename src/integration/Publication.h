@@ -17,6 +17,7 @@ class Query;
 namespace integration {
 
 class ServiceLink;
+class TConexao;
 
 // Publishes records of one resource: reads the record back, builds its document and posts it
 // through a TConexao made for the one exchange, which the module-wide Conexao names meanwhile.
@@ -73,6 +74,9 @@ private:
     std::optional<Delivery> m_delivered;
     ExchangeWait m_wait;
     Outcome m_outcome = Outcome::Failed;
+    bool m_wasOn = true;   // the resource was on at the last publication
+
+    bool resourceOn(TConexao& conexao);
 };
 
 } // namespace integration

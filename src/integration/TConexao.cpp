@@ -58,18 +58,36 @@ TConexao::~TConexao() = default;
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
-    db::Query q(m_dataBase);
-    q.setFewRows(true);
-    q.setSql(QStringList{QStringLiteral("SELECT ir.id_integracao_recurso, ia.entrega_posterior")} + kResourceOfApi
-             + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)"),
-                           QStringLiteral(" ORDER BY ia.id_integracao_api")});
-    q.paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
-    q.paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
-    q.open();
+    const std::unique_ptr<db::Query> q = enabledLookup(ANomeApi, ANomeRecurso);
+    q->open();
+    return enabledBy(*q);
+}
+
+bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso, db::Query& alongside)
+{
+    const std::unique_ptr<db::Query> q = enabledLookup(ANomeApi, ANomeRecurso);
+    db::Query::openTogether({q.get(), &alongside});
+    return enabledBy(*q);
+}
+
+std::unique_ptr<db::Query> TConexao::enabledLookup(const QString& ANomeApi, const QString& ANomeRecurso) const
+{
+    auto q = std::make_unique<db::Query>(m_dataBase);
+    q->setFewRows(true);
+    q->setSql(QStringList{QStringLiteral("SELECT ir.id_integracao_recurso, ia.entrega_posterior")} + kResourceOfApi
+              + QStringList{QStringLiteral("   AND upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+                            QStringLiteral(" ORDER BY ia.id_integracao_api")});
+    q->paramByName(QStringLiteral("nomeApi")).setAsString(ANomeApi);
+    q->paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
+    return q;
+}
+
+bool TConexao::enabledBy(db::Query& lookup)
+{
     m_enabled.reset();
-    if (!q.isEmpty())
-        m_enabled = EnabledResource{q.fieldByName(QStringLiteral("id_integracao_recurso")).asFloat(),
-                                    q.fieldByName(QStringLiteral("entrega_posterior")).asFloat() == 1};
+    if (!lookup.isEmpty())
+        m_enabled = EnabledResource{lookup.fieldByName(QStringLiteral("id_integracao_recurso")).asFloat(),
+                                    lookup.fieldByName(QStringLiteral("entrega_posterior")).asFloat() == 1};
     return m_enabled.has_value();
 }
 

@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace db {
 class Connection;
+class Query;
 }
 
 namespace integration {
@@ -37,6 +39,10 @@ public:
 
     // A resource of that name under an API whose name contains ANomeApi and whose URL is set.
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
+    // The same, with alongside (a lookup of a few rows of the same session, its parameters
+    // bound) opened in the same round trip, whatever the answer. When either fails, neither is
+    // open.
+    bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso, db::Query& alongside);
     // Whether the resource RecursoHabilitado last found belongs to an API that delivers later:
     // its saves queue their documents (queueDocument) instead of sending them.
     bool deliversLater() const { return m_enabled && m_enabled->later; }
@@ -88,6 +94,8 @@ public:
 
 private:
     struct Api;
+    std::unique_ptr<db::Query> enabledLookup(const QString& ANomeApi, const QString& ANomeRecurso) const;
+    bool enabledBy(db::Query& lookup);
     struct EnabledResource {
         double id;
         bool later;

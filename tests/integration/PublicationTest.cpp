@@ -21,6 +21,17 @@ const integration::Resource kFamilies{
     .notFound = QStringLiteral("Família não foi encontrada."),
 };
 
+// A resource whose record cannot be read: its statement names a column the table lacks.
+const integration::Resource kUnreadable{
+    .api = QStringLiteral("BrevimarWebhooks"),
+    .name = QStringLiteral("Familias"),
+    .select = {QStringLiteral("SELECT codigo_familia \"codigo\", apelido FROM VALNA_MAT.familia"),
+               QStringLiteral(" WHERE codigo_familia = :codigo_familia")},
+    .keyParts = {QStringLiteral("codigo_familia")},
+    .documentId = QStringLiteral("codigo"),
+    .notFound = QStringLiteral("Família não foi encontrada."),
+};
+
 } // namespace
 
 using ResourcePublication = IntegrationFixture;
@@ -53,4 +64,50 @@ TEST_F(ResourcePublication, AResourceDescribedOncePublishesLikeTheGroups)
               QStringLiteral("Família não foi encontrada."));
     EXPECT_EQ(families.outcome(), integration::Publication::Outcome::RecordNotFound);
     EXPECT_EQ(peer.received().size(), 1u);
+}
+
+// The record is read in the round trip that asks whether the resource is on, while it was on the
+// last time: a read that fails matters only when the resource is on, and never spoils the save.
+TEST_F(ResourcePublication, ARecordThatCannotBeReadFailsThePublicationOnlyWhileTheResourceIsOn)
+{
+    configure(peer.baseUrl());
+    integration::Publication families(dataBase, newLink(), kUnreadable);
+    const auto post = [&] {
+        return families.post({QStringLiteral("90")}, QStringLiteral("90"), QStringLiteral("U"), QStringLiteral("N"));
+    };
+    const QString resourceOn = QStringLiteral(
+        "INSERT INTO valna_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso,"
+        " stored_procedure) VALUES (2, 1, 'Familias', 'familias')");
+    const QString resourceOff = QStringLiteral("DELETE FROM valna_mat.integracao_recurso WHERE id_integracao_recurso = 2");
+
+    dataBase.startTransaction();
+    dataBase.execute(QStringLiteral("UPDATE VALNA_MAT.grupo SET nome = 'Porcas' WHERE codigo_familia = 90"), {});
+    const struct {
+        const char* what;
+        const QString* change;
+        bool fails;
+    } steps[] = {
+        {"off from the start", nullptr, false},
+        {"switched on", &resourceOn, true},
+        {"still on", nullptr, true},
+        {"switched off", &resourceOff, false},
+        {"still off", nullptr, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.change)
+            db.exec(*step.change);
+        const QString result = post();
+        if (step.fails) {
+            EXPECT_TRUE(result.contains(QLatin1String("apelido"))) << result.toStdString();
+            EXPECT_EQ(families.outcome(), integration::Publication::Outcome::Failed);
+        } else {
+            EXPECT_EQ(result, QStringLiteral("OK"));
+            EXPECT_EQ(families.outcome(), integration::Publication::Outcome::Off);
+        }
+    }
+    dataBase.commit();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT nome FROM valna_mat.grupo WHERE codigo_familia = 90")),
+              QStringLiteral("Porcas"));
+    EXPECT_TRUE(peer.received().empty());
 }
