@@ -21,13 +21,6 @@ bool readsOnly(const Translation& t)
     return t.statements.size() == 1 && !t.commit && t.query;
 }
 
-// A prepared statement whose plan may not change its result any more, or one the session
-// does not know.
-bool staleStatement(const DbError& e)
-{
-    return e.sqlState() == QLatin1String("0A000") || e.sqlState() == QLatin1String("26000");
-}
-
 } // namespace
 
 Connection::Connection(const QString& databaseName, QObject* parent)
@@ -314,13 +307,11 @@ long Connection::Impl::attempt(const Translation& t, bool reads, long page, Quer
             const DbError e = t.statements.size() == 1 ? raised.withStatement(t.statements.front().sql) : raised;
             // Rows a reader already has would come twice from a second run.
             const long delivered = stream ? stream->rowsDelivered() : 0;
-            // A statement kept on the server went stale (a table it reads changed its columns) or
-            // is gone: reads, or a single statement that failed whole, run again with all of
-            // them prepared anew.
-            if (staleStatement(e) && (reads || t.statements.size() == 1) && delivered == 0 && attempt == 0) {
-                PreparedStatements::forget(conn());
+            // A statement kept on the server went stale: reads, or a single statement that failed
+            // whole, run again unnamed.
+            if (dynamic_cast<const StaleStatement*>(&raised) && (reads || t.statements.size() == 1) && delivered == 0
+                && attempt == 0)
                 continue;
-            }
             const bool mayReconnect = e.connectionLost() && session.owns() && owner.m_reconnectOnce
                                       && !owner.m_inTransaction && attempt == 0;
             if (!mayReconnect || !reconnect())

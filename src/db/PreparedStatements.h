@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DbError.h"
 #include "db/ValueCodec.h"
 
 #include <QByteArray>
@@ -36,6 +37,14 @@ public:
                             const std::vector<EncodedParam>& params);
     // Sends a run of the prepared statement name with params.
     static void sendPrepared(PGconn* c, const QByteArray& name, const std::vector<EncodedParam>& params);
+};
+
+// A statement run by its prepared name failed because the session's statement no longer fits
+// (a table it reads changed the columns it returns: SQLSTATE 0A000) or is gone (26000). The
+// session's statements are forgotten by then, so the same text run again is sent unnamed.
+class StaleStatement : public DbError {
+public:
+    explicit StaleStatement(const DbError& e) : DbError(e) {}
 };
 
 } // namespace db

@@ -69,27 +69,24 @@ StatementBatch::~StatementBatch()
 void StatementBatch::send(const QByteArray& sql, const std::vector<EncodedParam>& params)
 {
     sendStatement(m_conn, sql, params);
-    m_sent.push_back(sql);
-    m_sinks.push_back(nullptr);
+    m_items.push_back({sql});
 }
 
 void StatementBatch::sendStatementOf(const QByteArray& sql, const std::vector<EncodedParam>& params, RowSink* sink)
 {
     const PreparedStatements::Use use = PreparedStatements::use(m_conn, sql, params);
     if (use.prepare) {
-        m_preparations.push_back({int(m_sent.size()), sql, params});
+        m_preparations.push_back({int(m_items.size()), sql, params});
         PreparedStatements::sendPrepare(m_conn, use.name, sql, params);
-        m_sent.push_back(sql);
-        m_sinks.push_back(nullptr);
+        m_items.push_back({sql});
     }
     if (sink)
-        m_streamItem = int(m_sent.size());
+        m_streamItem = int(m_items.size());
     if (use.name.isEmpty())
         sendStatement(m_conn, sql, params);
     else
         PreparedStatements::sendPrepared(m_conn, use.name, params);
-    m_sent.push_back(sql);
-    m_sinks.push_back(sink);
+    m_items.push_back({sql, sink, !use.name.isEmpty()});
 }
 
 void StatementBatch::preparationDone(int item)
@@ -161,7 +158,7 @@ bool StatementBatch::pump(long rows)
             break;
         case PGRES_SINGLE_TUPLE:
         case PGRES_TUPLES_OK:
-            if (RowSink* sink = std::size_t(m_item) < m_sinks.size() ? m_sinks[std::size_t(m_item)] : nullptr) {
+            if (RowSink* sink = std::size_t(m_item) < m_items.size() ? m_items[std::size_t(m_item)].sink : nullptr) {
                 if (m_described != m_item) {
                     m_described = m_item;
                     sink->describe(r);
@@ -176,9 +173,12 @@ bool StatementBatch::pump(long rows)
         case PGRES_BAD_RESPONSE:
             if (PQstatus(m_conn) == CONNECTION_BAD)
                 m_lost = true;
-            else if (!m_error)
-                m_error = resultError(r).withStatement(
-                    std::size_t(m_item) < m_sent.size() ? QString::fromUtf8(m_sent[std::size_t(m_item)]) : QString());
+            else if (!m_error) {
+                const bool known = std::size_t(m_item) < m_items.size();
+                m_error = resultError(r).withStatement(known ? QString::fromUtf8(m_items[std::size_t(m_item)].sql)
+                                                             : QString());
+                m_errorByName = known && m_items[std::size_t(m_item)].byName;
+            }
             break;
         default:
             break;
@@ -205,6 +205,11 @@ void StatementBatch::complete()
         PgResult(PQexec(m_conn, "ROLLBACK"));
     if (m_cancelled && m_error->sqlState() == QLatin1String("57014"))
         return;
+    if (m_errorByName
+        && (m_error->sqlState() == QLatin1String("0A000") || m_error->sqlState() == QLatin1String("26000"))) {
+        PreparedStatements::forget(m_conn);
+        throw StaleStatement(*m_error);
+    }
     throw *m_error;
 }
 

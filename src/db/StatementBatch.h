@@ -44,7 +44,6 @@ public:
 
 private:
     PGconn* m_conn;
-    std::vector<RowSink*> m_sinks;   // by item: the sink of each statement's results
     bool m_savepoint;
     bool m_ownBlock = false;   // a read-only block begun outside a transaction
     int m_streamItem = -1;    // the last item with a sink, read row by row
@@ -58,7 +57,15 @@ private:
     long m_rows = 0;
     long m_touched = 0;
     std::optional<DbError> m_error;
-    std::vector<QByteArray> m_sent;   // the statements in the order of their results
+    bool m_errorByName = false;   // the failing item ran a prepared statement
+    // What was sent, in the order of the results: each statement (or preparation), where its
+    // rows go and whether it ran by a prepared name.
+    struct Item {
+        QByteArray sql;
+        RowSink* sink = nullptr;
+        bool byName = false;
+    };
+    std::vector<Item> m_items;
     // The statements prepared by this batch, by the item of their preparation's result.
     struct Preparation {
         int item;
