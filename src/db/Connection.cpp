@@ -16,12 +16,12 @@ namespace {
 
 void silentNotices(void*, const char*) {}
 
+} // namespace
+
 bool readsOnly(const Translation& t)
 {
     return t.statements.size() == 1 && !t.commit && t.query;
 }
-
-} // namespace
 
 Connection::Connection(const QString& databaseName, QObject* parent)
     : QObject(parent), d(std::make_unique<Impl>(*this)), m_databaseName(databaseName)
@@ -263,26 +263,6 @@ long Connection::Impl::run(const Translation& t, const std::vector<const Param*>
             return std::make_unique<CursorStream>(conn(), t.statements.front().sql.toUtf8(), encoded.front(),
                                                   savepoint, sink, readOnly);
         return std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sinks, readOnly);
-    });
-}
-
-void Connection::Impl::readTogether(const std::vector<Reading>& readings)
-{
-    ensureConnected();
-    finishActive();
-    Translation t;
-    std::vector<std::vector<EncodedParam>> encoded;
-    std::vector<RowSink*> sinks;
-    for (const Reading& r : readings) {
-        if (!readsOnly(*r.translation))
-            throw DbError(QStringLiteral("42601"), QStringLiteral("Só consultas (SELECT) são lidas juntas."))
-                .withStatement(r.translation->text());
-        t.statements.push_back(r.translation->statements.front());
-        encoded.push_back(encode(t.statements.back(), r.params));
-        sinks.push_back(r.sink);
-    }
-    attempt(t, true, -1, nullptr, [&](bool savepoint) -> std::unique_ptr<RowStream> {
-        return std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sinks);
     });
 }
 

@@ -53,4 +53,24 @@ void Connection::executeEach(const QString& oracleSql, const std::vector<std::ve
     });
 }
 
+void Connection::Impl::readTogether(const std::vector<Reading>& readings)
+{
+    ensureConnected();
+    finishActive();
+    Translation t;
+    std::vector<std::vector<EncodedParam>> encoded;
+    std::vector<RowSink*> sinks;
+    for (const Reading& r : readings) {
+        if (!readsOnly(*r.translation))
+            throw DbError(QStringLiteral("42601"), QStringLiteral("Só consultas (SELECT) são lidas juntas."))
+                .withStatement(r.translation->text());
+        t.statements.push_back(r.translation->statements.front());
+        encoded.push_back(encode(t.statements.back(), r.params));
+        sinks.push_back(r.sink);
+    }
+    attempt(t, true, -1, nullptr, [&](bool savepoint) -> std::unique_ptr<RowStream> {
+        return std::make_unique<StatementBatch>(conn(), t, encoded, savepoint, sinks);
+    });
+}
+
 } // namespace db

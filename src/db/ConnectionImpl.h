@@ -13,6 +13,9 @@
 
 namespace db {
 
+// A single plain SELECT: it only reads, so running it again changes nothing.
+bool readsOnly(const Translation& t);
+
 // What Query and UpdateSql use of a connection; not part of the public interface.
 struct Connection::Impl {
     explicit Impl(Connection& o) : owner(o) {}
