@@ -40,15 +40,15 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION valna.define_senha_papel(text, text) FROM PUBLIC;
 
--- Token of this session when it enabled VALNA_USER; null otherwise.
+-- Token of this session when it enabled VALNA_USER; null otherwise. The mark counts only when
+-- it is the owner's (current_user, in here), who owns valna.papel_senha and habilita_papel: a
+-- login may create a table of that name.
 CREATE FUNCTION valna.sessao_token() RETURNS uuid
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_marca regclass := to_regclass('pg_temp.valna_papel_sessao');
 BEGIN
-    IF v_marca IS NULL
-       OR (SELECT relowner FROM pg_class WHERE oid = v_marca)
-          <> (SELECT relowner FROM pg_class WHERE oid = 'valna.papel_senha'::regclass) THEN
+    IF v_marca IS NULL OR (SELECT relowner FROM pg_class WHERE oid = v_marca) <> current_user::regrole THEN
         RETURN NULL;
     END IF;
     RETURN (SELECT sessao FROM pg_temp.valna_papel_sessao WHERE papel = 'VALNA_USER');
@@ -72,12 +72,16 @@ BEGIN
 END $$;
 
 -- True when the session enabled VALNA_USER; raises insufficient_privilege otherwise.
--- Every row policy asks it once per statement: PL/pgSQL keeps its plan for the session, where a
--- SQL function would parse and plan its body at every call.
+-- Every row policy asks it once per statement, so an enabled session is answered by the token
+-- alone, and in PL/pgSQL, which keeps its plans for the session where a SQL function would
+-- parse and plan its body at every call.
 CREATE FUNCTION valna.papel_habilitado() RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-    RETURN valna.sessao_atual() IS NOT NULL;
+    IF valna.sessao_token() IS NOT NULL THEN
+        RETURN true;
+    END IF;
+    RETURN valna.sessao_atual() IS NOT NULL;   -- superusers pass; anyone else hears why not
 END $$;
 
 -- SET ROLE VALNA_USER IDENTIFIED BY <senha>.
