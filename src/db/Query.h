@@ -155,10 +155,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     Connection& m_conn;
+    UpdateSql* m_update = nullptr;
 
     // The query's rows came: it is open on its first row, and says so.
     void becameOpen();
-    UpdateSql* m_update = nullptr;
 };
 
 } // namespace db
