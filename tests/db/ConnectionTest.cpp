@@ -18,16 +18,6 @@ int count(db::Connection& c, const QString& sql)
 
 QString backendPid(db::Connection& c) { return QString::number(PQbackendPID(c.handle())); }
 
-// Straight on the session, past the dataset layer: a session left in pipeline mode refuses.
-QString sessionScalar(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    const QString value = PQresultStatus(r) == PGRES_TUPLES_OK ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                                                                : QString::fromUtf8(PQerrorMessage(c));
-    PQclear(r);
-    return value;
-}
-
 } // namespace
 
 class ConnectionOnHost : public HostSession {

@@ -13,16 +13,6 @@ namespace {
 const QString kGroupName = QStringLiteral(
     "SELECT NOME FROM VALNA_MAT.GRUPO WHERE CODIGO_FAMILIA = :FAMILIA AND CODIGO_GRUPO = :GRUPO");
 
-// Straight on the session, past the dataset layer.
-QString sessionScalar(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const QString value = PQresultStatus(r) == PGRES_TUPLES_OK ? QString::fromUtf8(PQgetvalue(r, 0, 0))
-                                                                : QString::fromUtf8(PQerrorMessage(c));
-    PQclear(r);
-    return value;
-}
-
 } // namespace
 
 class Lookups : public HostSession {
@@ -31,7 +21,10 @@ protected:
     QString preparedWith(const QString& part)
     {
         return sessionScalar(host.get(), QStringLiteral("SELECT count(*) FROM pg_prepared_statements"
-                                                        " WHERE statement ILIKE '%%%1%%'").arg(part));
+                                                        " WHERE statement ILIKE '%%%1%%'")
+                                             .arg(part)
+                                             .toUtf8()
+                                             .constData());
     }
 
     static QString groupName(Query& q, const QVariant& family, const QVariant& group)
