@@ -24,10 +24,10 @@ public:
     static void detect(db::Connection& connection);
     static void forget();
 
-    // Adds one entry: :ID_GRAVACAO, :CODIGO_FAMILIA, :CODIGO_GRUPO, :TABELA, :CHAVE, :COLUNA,
-    // :VALOR_ANTERIOR, :VALOR_NOVO.
+    // Adds one entry: :ID_GRAVACAO (the save's id, see newSave), :CODIGO_FAMILIA, :CODIGO_GRUPO,
+    // :TABELA, :CHAVE, :COLUNA, :VALOR_ANTERIOR, :VALOR_NOVO.
     static const QString kInsert;
-    static std::vector<db::Param> params(const HistoryEntry& entry, const QVariant& save = {});
+    static std::vector<db::Param> params(const HistoryEntry& entry, const QVariant& save);
 
     // Writes the entries on the connection, pipelined in few round trips, inside the unit of
     // work open there. save: the id shared by them (see newSave); by default the transaction's.

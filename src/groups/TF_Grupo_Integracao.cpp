@@ -155,14 +155,14 @@ void TF_Grupo_Integracao::createFilters()
     for (const char* estado : kStates)
         m_ui->CB_Estado->addItem(QString::fromUtf8(estado));
     m_ui->period = std::make_unique<groups::PeriodFilter>(*this, QDate::currentDate().addDays(-7));
-    const auto periodo = m_ui->period->controls();
     m_ui->L_Chave = groups::control<QLabel>("L_Chave", this);
     m_ui->E_Chave = groups::control<QLineEdit>("E_Chave", this);
     m_ui->E_Chave->setFixedWidth(120);
     m_ui->B_Filtra = groups::control<QPushButton>("B_Filtra", this);
     connect(m_ui->B_Filtra, &QPushButton::clicked, this, ui::guarded(this, [this] { B_FiltraClick(); }));
-    auto* row = groups::controlRow({m_ui->L_Estado, m_ui->CB_Estado, periodo[0], periodo[1], periodo[2], periodo[3],
-                                    m_ui->L_Chave, m_ui->E_Chave, m_ui->B_Filtra});
+    const auto [check, from, until, to] = m_ui->period->controls();
+    auto* row = groups::controlRow({m_ui->L_Estado, m_ui->CB_Estado, check, from, until, to, m_ui->L_Chave,
+                                    m_ui->E_Chave, m_ui->B_Filtra});
     row->setContentsMargins(8, 4, 8, 4);
     clientLayout()->addLayout(row);
 }
