@@ -1,60 +1,57 @@
--- The change history of the groups: one row per field a save changed, or per child row it
--- added or removed, written by the save itself inside its transaction. Rows are never changed
--- nor deleted by the module, and stay when their group is deleted (no foreign key).
+-- The change history of the groups: one row per field a write changed, or per child row it
+-- added or removed. The database writes it (97_historico_gatilhos.sql), in the writing
+-- transaction, whoever writes: the module, the host's routines, any other program. Nobody it
+-- records may write it; rows stay when their group is deleted (no foreign key).
 SET ROLE valna_owner;
 
 CREATE SEQUENCE valna_mat.sq_grupo_historico;
-CREATE SEQUENCE valna_mat.sq_grupo_historico_gravacao;
+CREATE SEQUENCE valna_mat.sq_grupo_identidade;
 
--- The id of the save the current transaction is: drawn once, then the same for every row the
--- transaction writes (the setting is local to it, so the next transaction draws its own).
-CREATE FUNCTION valna_mat.grupo_historico_gravacao() RETURNS numeric
-LANGUAGE plpgsql AS $$
-DECLARE
-    v_gravacao text := current_setting('valna_mat.gravacao', true);
-BEGIN
-    IF coalesce(v_gravacao, '') = '' THEN
-        v_gravacao := nextval('valna_mat.sq_grupo_historico_gravacao')::text;
-        PERFORM set_config('valna_mat.gravacao', v_gravacao, true);
-    END IF;
-    RETURN v_gravacao::numeric;
-END $$;
+-- A group's life, from its first row to its deletion, whatever keys it takes meanwhile: the
+-- history is kept by it, so that a group whose key changes keeps its past, and a new group
+-- that takes the key of a deleted one starts its own. The key is the group's current one, or
+-- the last one of a deleted group. A key has at most one live identity; one made for child
+-- rows written before their group (the screens allow it) is taken by that group.
+CREATE TABLE valna_mat.grupo_identidade (
+    id_grupo_identidade  numeric(12) DEFAULT nextval('valna_mat.sq_grupo_identidade')
+                         CONSTRAINT pk_grupo_identidade PRIMARY KEY,
+    codigo_familia       numeric(5) NOT NULL,
+    codigo_grupo         numeric(5) NOT NULL,
+    excluido_em          timestamp(0),
+    id_gravacao_exclusao numeric(20)
+);
+CREATE UNIQUE INDEX uk_grupo_identidade_viva ON valna_mat.grupo_identidade (codigo_familia, codigo_grupo)
+    WHERE excluido_em IS NULL;
+CREATE INDEX ix_grupo_identidade_chave ON valna_mat.grupo_identidade (codigo_familia, codigo_grupo, id_grupo_identidade);
 
 -- tabela: the table written (VALNA_MAT.GRUPO_CONTA_CONTABIL); chave: the child row as its
 -- readers know it (COLUNA=valor lines, e.g. CODIGO_EMPRESA=1), null for the group itself;
 -- coluna: the field changed, null when the whole row was added (valor_novo holds it) or removed
--- (valor_anterior holds it); values as text, the row's as COLUNA=valor lines.
+-- (valor_anterior holds it); values as text, the row's as COLUNA=valor lines. codigo_familia
+-- and codigo_grupo: the group's key when the row was written. usuario: the session's login;
+-- programa: the session's application_name; id_gravacao: the writing transaction, the same
+-- for all it wrote; id_gravacao_restaurada: the save a restore put back.
 CREATE TABLE valna_mat.grupo_historico (
-    id_grupo_historico numeric(12) DEFAULT nextval('valna_mat.sq_grupo_historico') NOT NULL,
-    id_gravacao        numeric(12) DEFAULT valna_mat.grupo_historico_gravacao() NOT NULL,
-    codigo_familia     numeric(5) NOT NULL,
-    codigo_grupo       numeric(5) NOT NULL,
-    tabela             varchar(61) NOT NULL,
-    chave              varchar(400),
-    coluna             varchar(30),
-    valor_anterior     varchar(4000),
-    valor_novo         varchar(4000),
-    usuario            varchar(30) DEFAULT upper(session_user::text) NOT NULL,
-    data_hora          timestamp(0) DEFAULT localtimestamp NOT NULL,
-    -- A group's history is read by its key; one index is all its writing keeps up.
-    CONSTRAINT pk_grupo_historico PRIMARY KEY (codigo_familia, codigo_grupo, id_grupo_historico)
+    id_grupo_historico     numeric(12) DEFAULT nextval('valna_mat.sq_grupo_historico') NOT NULL,
+    id_gravacao            numeric(20) NOT NULL,
+    id_grupo_identidade    numeric(12) NOT NULL,
+    codigo_familia         numeric(5) NOT NULL,
+    codigo_grupo           numeric(5) NOT NULL,
+    tabela                 varchar(61) NOT NULL,
+    chave                  varchar(400),
+    coluna                 varchar(30),
+    valor_anterior         varchar(4000),
+    valor_novo             varchar(4000),
+    usuario                varchar(30) NOT NULL,
+    data_hora              timestamp(0) NOT NULL,
+    programa               varchar(64),
+    id_gravacao_restaurada numeric(20),
+    CONSTRAINT pk_grupo_historico PRIMARY KEY (id_grupo_historico)
 );
-
--- Whether the session's login may add to the history: not one held view-only (allowed to
--- insert, change and delete nothing). In PL/pgSQL, whose plan a session keeps: the check is
--- asked once for every statement that adds rows.
-CREATE FUNCTION valna_mat.grupo_historico_gravavel() RETURNS boolean
-LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN NOT EXISTS (SELECT 1 FROM valna.restricao_usuario r
-                        WHERE r.usuario = upper(session_user::text)
-                          AND r.no_insert = 1 AND r.no_update = 1 AND r.no_delete = 1);
-END $$;
-
--- The module's users add rows and read them, nothing more. (Reading and the row policy of the
--- enabled role come with every table, in 40_seguranca.sql.)
-GRANT INSERT ON valna_mat.grupo_historico TO valna_user;
-CREATE POLICY pl_grupo_historico_gravacao ON valna_mat.grupo_historico AS RESTRICTIVE FOR INSERT
-    WITH CHECK ((SELECT valna_mat.grupo_historico_gravavel()));
+-- A group's history is read by its identity; a save's rows by their save (a restore).
+CREATE INDEX ix_grupo_historico_identidade ON valna_mat.grupo_historico (id_grupo_identidade, id_grupo_historico);
+CREATE INDEX ix_grupo_historico_gravacao ON valna_mat.grupo_historico (id_gravacao);
 
 RESET ROLE;
+
+\ir historico/funcoes.sql

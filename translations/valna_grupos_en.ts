@@ -967,6 +967,14 @@ Enter several codes separated by commas.</translation>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filter</translation>
     </message>
+    <message>
+        <source>Programa</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Mostrar grupos excluídos com esta chave</source>
+        <translation>Show deleted groups with this key</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Integracao</name>
@@ -2362,6 +2370,18 @@ Enter several codes separated by commas.</translation>
     <message>
         <source>(vazio)</source>
         <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo excluído</source>
+        <translation>Deleted group</translation>
+    </message>
+    <message>
+        <source>restaura a gravação</source>
+        <translation>restores save</translation>
     </message>
 </context>
 <context>

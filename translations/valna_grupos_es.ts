@@ -967,6 +967,14 @@ Informe más de un código separándolos con comas.</translation>
         <source>&amp;Filtrar</source>
         <translation>&amp;Filtrar</translation>
     </message>
+    <message>
+        <source>Programa</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Mostrar grupos excluídos com esta chave</source>
+        <translation>Mostrar grupos eliminados con esta clave</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Integracao</name>
@@ -2362,6 +2370,18 @@ Informe más de un código separándolos con comas.</translation>
     <message>
         <source>(vazio)</source>
         <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo excluído</source>
+        <translation>Grupo eliminado</translation>
+    </message>
+    <message>
+        <source>restaura a gravação</source>
+        <translation>restaura la grabación</translation>
     </message>
 </context>
 <context>

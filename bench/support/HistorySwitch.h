@@ -2,22 +2,19 @@
 
 #include "support/Postgres.h"
 
-#include "groups/HistoryTable.h"
-#include "runtime/ModuleObjects.h"
-#include "runtime/TDataModule_Library.h"
-
 #include <string>
 
 namespace bench {
 
-// The groups' change history switched off as an older installation has it (its table renamed
-// away) or on again; the module's connection notices, as DBSync would.
+// The groups' change history switched off (its triggers disabled, as a database without them) or
+// on again.
 inline void setHistory(PGconn* owner, bool on, const std::string& program)
 {
-    exec(owner, on ? "ALTER TABLE valna_mat.grupo_historico_desligado RENAME TO grupo_historico"
-                   : "ALTER TABLE valna_mat.grupo_historico RENAME TO grupo_historico_desligado",
+    exec(owner,
+         std::string("DO $$ DECLARE t record; BEGIN FOR t IN SELECT tgrelid::regclass AS tabela, tgname FROM pg_trigger "
+                     "WHERE tgname LIKE 'tg\\_%\\_historico%' LOOP EXECUTE format('ALTER TABLE %s ") +
+             (on ? "ENABLE" : "DISABLE") + " TRIGGER %I', t.tabela, t.tgname); END LOOP; END $$",
          program);
-    groups::HistoryTable::detect(DataModule_Library->Database1);
 }
 
 } // namespace bench

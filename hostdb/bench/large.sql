@@ -7,6 +7,8 @@
 --     expense type (D);
 --   1,000,000 accounting histories: the lookup of the history fields lists every row of
 --     VALNA_FIS.HISTORICO, unordered, so it is the screens' million-row lookup.
+-- Loaded as it stands: the change history records nothing of it.
+SET session_replication_role = replica;
 SET ROLE valna_owner;
 
 INSERT INTO valna_mat.familia (codigo_familia, nome)

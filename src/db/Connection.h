@@ -14,7 +14,6 @@ namespace db {
 
 class Query;
 class Param;
-class WriteRecorder;
 
 // One libpq session.
 //
@@ -71,11 +70,6 @@ public:
     // Closes every dataset open on this connection.
     void closeDatasets();
 
-    // Hears the rows each apply of a dataset's changes writes through a table description
-    // (none when null; RecordedWrites installs one for a while).
-    WriteRecorder* writeRecorder() const { return m_recorder; }
-    void setWriteRecorder(WriteRecorder* recorder) { m_recorder = recorder; }
-
     // Runs one Oracle-text statement (or anonymous block) with named parameters, matched to
     // params by name without case; no result kept. For ad-hoc work prefer a Query.
     // A block runs its statements in order as one unit; a COMMIT ending it commits the
@@ -103,7 +97,6 @@ private:
     QStringList m_params;
     bool m_inTransaction = false;
     bool m_reconnectOnce = false;
-    WriteRecorder* m_recorder = nullptr;
 
     void registerQuery(Query* q);
     void unregisterQuery(Query* q);

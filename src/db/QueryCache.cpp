@@ -25,18 +25,10 @@ void Query::applyUpdates()
         if (!m_update)
             throw stateError(QStringLiteral("A consulta não tem instruções de atualização."));
         // All or nothing: a failure leaves the database as it was and the cache intact for a retry.
-        // A recorder of the connection hears the rows inside the same unit.
-        WriteRecorder* recorder = m_update->table ? m_conn.writeRecorder() : nullptr;
         m_conn.d->atomically([&] {
-            std::vector<RowWrite> written;
             for (const RowChange& c : d->changes)
-                if (c.kind != UpdateKind::None) {
-                    std::vector<QVariant> old = d->applyChange(c);
-                    if (recorder)
-                        written.push_back(d->written(c, std::move(old)));
-                }
-            if (recorder)
-                recorder->written(m_conn, written);
+                if (c.kind != UpdateKind::None)
+                    d->applyChange(c);
         });
     });
 }

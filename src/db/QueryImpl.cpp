@@ -254,27 +254,13 @@ UpdateSql::Kind writeKind(Query::UpdateKind kind)
 
 } // namespace
 
-RowWrite Query::Impl::written(const RowChange& c, std::vector<QVariant> old) const
-{
-    const UpdateSql::Kind kind = writeKind(c.kind);
-    std::vector<QVariant> now = kind == UpdateSql::Kind::Delete ? old : c.values;
-    const auto byName = [this](std::vector<QVariant> values) {
-        return [this, values = std::move(values)](const QString& name) {
-            const Field* f = q.findField(name);
-            return f ? values[std::size_t(f->index())] : QVariant();
-        };
-    };
-    return {*q.m_update->table, kind, byName(std::move(old)), byName(std::move(now))};
-}
-
-std::vector<QVariant> Query::Impl::applyChange(const RowChange& c)
+void Query::Impl::applyChange(const RowChange& c)
 {
     std::vector<QVariant> old;
     for (int col = 0; col < int(fields.size()); ++col)
         old.push_back(asRead(RowRef{c.raw, const_cast<RowChange*>(&c)}, col));
     const UpdateSql::Kind kind = writeKind(c.kind);
     runUpdate(*q.m_update, kind, kind == UpdateSql::Kind::Delete ? old : c.values, old);
-    return old;
 }
 
 void Query::Impl::applyCurrent(const UpdateSql& u, UpdateSql::Kind kind)

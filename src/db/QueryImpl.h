@@ -5,7 +5,6 @@
 #include "db/RowStore.h"
 #include "db/StatementBatch.h"
 #include "db/UpdateSql.h"
-#include "db/WriteRecorder.h"
 
 #include <list>
 
@@ -75,10 +74,8 @@ struct Query::Impl : RowSink {
     // `old`. An INSERT, UPDATE or DELETE must touch exactly one row: UpdateConflict otherwise.
     void runUpdate(const UpdateSql& u, UpdateSql::Kind kind, const std::vector<QVariant>& values,
                    const std::vector<QVariant>& old);
-    // Writes a cached change (not None); returns the row's fields as read.
-    std::vector<QVariant> applyChange(const RowChange& c);
-    // What a recorder of the connection hears of an applied change, given its fields as read.
-    RowWrite written(const RowChange& c, std::vector<QVariant> old) const;
+    // Writes a cached change (not None).
+    void applyChange(const RowChange& c);
     void applyCurrent(const UpdateSql& u, UpdateSql::Kind kind);
 };
 

@@ -34,7 +34,6 @@ UpdateSql TableWrites::statements() const
         sql.modifySql = {QStringLiteral("UPDATE%1 %2").arg(verbTag, table),
                          QStringLiteral("   SET %1").arg(joined(assignments)), where};
     sql.deleteSql = {QStringLiteral("DELETE%1 FROM %2").arg(verbTag, table), where};
-    sql.table = std::make_shared<const TableWrites>(*this);
     return sql;
 }
 

@@ -4,12 +4,10 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/TableWrites.h"
-#include "db/WriteRecorder.h"
 #include "groups/AccountCategories.h"
 #include "groups/AccountKinds.h"
 #include "groups/AccountRules.h"
 #include "groups/AccountsTab.h"
-#include "groups/HistoryTable.h"
 
 #include <QCoreApplication>
 
@@ -96,7 +94,6 @@ AccountCopy::AccountCopy(db::Connection& connection, const QVariant& recordId)
             rows.push_back({linhas.field(0).value(), linhas.field(1).value()});
     }
     m_globalRefusal = globalRefusal();
-    m_history = HistoryTable::available(connection);
 }
 
 AccountCopy::~AccountCopy() = default;
@@ -213,9 +210,6 @@ QString AccountCopy::block(bool replace) const
                                   "VALUES (%4.NEXTVAL, VALNA_MAT.SQ_GRUPO_CONTA_CONTABIL.CURRVAL, :%5, :%6);")
                        .arg(latin(list->table), latin(list->key), latin(list->categoryColumn), latin(list->sequence),
                             rowParam(*list, i, "CATEGORIA"), rowParam(*list, i, "CONTA"));
-    // The target's entry in its group's history, in the same unit as the record.
-    if (m_history)
-        sql << HistoryTable::kInsert + QLatin1Char(';');
     sql << QStringLiteral("END;");
     return sql.join(QLatin1Char('\n'));
 }
@@ -237,10 +231,6 @@ CopyOutcome AccountCopy::copy(const CopyTarget& target, bool replace)
                                   number(QStringLiteral("CODIGO_EMPRESA"), target.codigoEmpresa)};
     params.insert(params.end(), m_source->stored.begin(), m_source->stored.end());
     params.insert(params.end(), contas.accounts.begin(), contas.accounts.end());
-    if (m_history) {
-        const std::vector<db::Param> historico = HistoryTable::params(historyEntry(params), m_save);
-        params.insert(params.end(), historico.begin(), historico.end());
-    }
     std::vector<const db::Param*> ponteiros;
     for (const db::Param& p : params)
         ponteiros.push_back(&p);
@@ -256,30 +246,10 @@ CopyOutcome AccountCopy::copy(const CopyTarget& target, bool replace)
     return {target, possui ? CopyResult::Replaced : CopyResult::Copied, {}};
 }
 
-// The record a target receives, as its group's history keeps an added record: its accounts by
-// number, its histories and cost object as stored.
-HistoryEntry AccountCopy::historyEntry(const std::vector<db::Param>& written) const
-{
-    std::map<QString, QVariant> fields;
-    for (const db::Param& p : written)
-        fields.emplace(p.name().toUpper(), p.value());
-    for (const AccountKind& k : kAccountKinds)
-        fields[latin(k.accountNumber)] = m_source->accountNumbers.at(k.number);
-    static const db::TableWrites table = accountRecordWrites();
-    const auto value = [&fields](const QString& name) {
-        const auto it = fields.find(name.toUpper());
-        return it == fields.end() ? QVariant() : it->second;
-    };
-    return historyEntries({table, db::UpdateSql::Kind::Insert, {}, value}, {}).front();
-}
-
 std::vector<CopyOutcome> AccountCopy::run(const std::vector<CopyTarget>& targets, bool replace,
                                           const std::function<bool(std::size_t)>& keepGoing)
 {
     m_holders.clear();
-    // One save in the history for the whole run, whatever units its targets are written in.
-    if (m_history)
-        m_save = HistoryTable::newSave(m_connection);
     std::vector<CopyOutcome> out;
     out.reserve(targets.size());
     for (const CopyTarget& t : targets) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "groups/HistoryEntries.h"
-
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -69,15 +67,12 @@ private:
     QString globalRefusal() const;
     QString block(bool replace) const;
     CopyOutcome copy(const CopyTarget& target, bool replace);
-    HistoryEntry historyEntry(const std::vector<db::Param>& written) const;
 
     db::Connection& m_connection;
     std::unique_ptr<Source> m_source;
     std::map<double, Resolution> m_byCompany;
     std::map<double, std::set<GroupKey>> m_holders;   // the groups with a record, by company, read by each run
     QString m_globalRefusal;
-    bool m_history;     // the database keeps the groups' history
-    QVariant m_save;    // the history's id of the run under way
     std::map<bool, QString> m_blocks;   // the writes of a target, by replace
 };
 

@@ -28,6 +28,7 @@ const Caption kTables[] = {
 
 const Caption kColumns[] = {
     // The group.
+    {"CODIGO_FAMILIA", QT_TRANSLATE_NOOP("groups::HistoryList", "Família")},
     {"CODIGO_GRUPO", QT_TRANSLATE_NOOP("groups::HistoryList", "Grupo")},
     {"NOME", QT_TRANSLATE_NOOP("groups::HistoryList", "Descrição")},
     {"CODIGO_EMPENHO", QT_TRANSLATE_NOOP("groups::HistoryList", "Empenho")},
@@ -132,6 +133,16 @@ QString change()
         .arg(tableCaption(), key, captionedLines(QStringLiteral("NVL(h.valor_novo, h.valor_anterior)")), columnCaption());
 }
 
+// What the change is told with: the group it belonged to when that group was deleted since, and
+// the save it restored.
+QString told()
+{
+    return QStringLiteral("CASE WHEN i.excluido_em IS NULL THEN '' ELSE :excluido || ' ' || h.codigo_familia || '/' "
+                          "|| h.codigo_grupo || ': ' END || %1 || CASE WHEN h.id_gravacao_restaurada IS NULL THEN '' "
+                          "ELSE ' (' || :restaura || ' ' || h.id_gravacao_restaurada || ')' END")
+        .arg(change());
+}
+
 QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
 
 void bindText(db::Query& q, const QString& name, const QString& value) { q.paramByName(name).setAsString(value); }
@@ -146,11 +157,14 @@ void bindNumber(db::Query& q, const char* name, double value)
 void selectHistory(db::Query& q, const HistoryFilter& filter)
 {
     QStringList sql = {
-        QStringLiteral("SELECT /*PRG # 1672*/ h.id_gravacao, h.data_hora, h.usuario,"),
-        QStringLiteral("       ") + change() + QStringLiteral(" alteracao"),
+        QStringLiteral("SELECT /*PRG # 1672*/ h.id_gravacao, h.data_hora, h.usuario, h.programa,"),
+        QStringLiteral("       ") + told() + QStringLiteral(" alteracao"),
         QStringLiteral("  FROM VALNA_MAT.grupo_historico h"),
-        QStringLiteral(" WHERE h.codigo_familia = :codigo_familia AND h.codigo_grupo = :codigo_grupo"),
+        QStringLiteral("  JOIN VALNA_MAT.grupo_identidade i ON i.id_grupo_identidade = h.id_grupo_identidade"),
+        QStringLiteral(" WHERE i.codigo_familia = :codigo_familia AND i.codigo_grupo = :codigo_grupo"),
     };
+    if (!filter.deletedGroups)
+        sql << QStringLiteral("   AND i.excluido_em IS NULL");
     if (filter.from.isValid())
         sql << QStringLiteral("   AND h.data_hora >= :de");
     if (filter.to.isValid())
@@ -167,6 +181,8 @@ void selectHistory(db::Query& q, const HistoryFilter& filter)
     bindText(q, QStringLiteral("inclusao"), QCoreApplication::translate("groups::HistoryList", "inclusão"));
     bindText(q, QStringLiteral("exclusao"), QCoreApplication::translate("groups::HistoryList", "exclusão"));
     bindText(q, QStringLiteral("vazio"), QCoreApplication::translate("groups::HistoryList", "(vazio)"));
+    bindText(q, QStringLiteral("excluido"), QCoreApplication::translate("groups::HistoryList", "Grupo excluído"));
+    bindText(q, QStringLiteral("restaura"), QCoreApplication::translate("groups::HistoryList", "restaura a gravação"));
     bindNumber(q, "codigo_familia", filter.group.codigoFamilia);
     bindNumber(q, "codigo_grupo", filter.group.codigoGrupo);
     if (filter.from.isValid())

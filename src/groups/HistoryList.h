@@ -17,10 +17,13 @@ struct HistoryFilter {
     QDate from{};      // first day listed; any when null
     QDate to{};        // last day listed; any when null
     QString user{};    // the database user, without regard to case; any when empty
+    // Also the groups deleted that had this key; by default only the group that has it now,
+    // with its entries under its earlier keys.
+    bool deletedGroups = false;
 };
 
 // Makes q list the group's history the filter lets through, saves newest first, each change a
-// row: ID_GRAVACAO, DATA_HORA, USUARIO and ALTERACAO, the change as its reader reads it in the
+// row: ID_GRAVACAO, DATA_HORA, USUARIO, PROGRAMA and ALTERACAO, the change as its reader reads it in the
 // interface language ("Conta Estoque (Empresa 1): 1101 → 1102"; a row added or removed with
 // its fields), tables and fields named by the captions of the forms. Every value is bound.
 void selectHistory(db::Query& q, const HistoryFilter& filter);

@@ -3,10 +3,6 @@
 #include "db/Connection.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "db/WriteRecorder.h"
-#include "groups/HistoryTable.h"
-
-#include <map>
 
 namespace groups {
 namespace {
@@ -23,22 +19,6 @@ db::Param text(const char* name, const QString& value)
     db::Param p(QString::fromLatin1(name));
     p.setAsString(value);
     return p;
-}
-
-const char* const kFlags[] = {"AUTORIZA_REQUISICAO", "CONFIRMA_COMPRA", "REQUISITAR",
-                              "MANUTENCAO", "PERMITE_COMPRA_DIRETA", "SOLICITA_COMPRA"};
-
-// A row of the user's permissions by field name.
-using Fields = std::map<QString, QVariant>;
-
-std::function<QVariant(const QString&)> lookup(const Fields* fields)
-{
-    return [fields](const QString& name) {
-        if (!fields)
-            return QVariant();
-        const auto it = fields->find(name.toUpper());
-        return it == fields->end() ? QVariant() : it->second;
-    };
 }
 
 } // namespace
@@ -65,7 +45,7 @@ const QString PermissionGrants::kRemovePermissao = QStringLiteral(
     "AND CODIGO_GRUPO = :CODIGO_GRUPO");
 
 PermissionGrants::PermissionGrants(db::Connection& connection, const QString& usuario, const PermissionFlags& flags)
-    : m_connection(connection), m_usuario(usuario), m_flags(flags)
+    : m_connection(connection), m_usuario(usuario.trimmed().toUpper()), m_flags(flags)
 {
 }
 
@@ -96,52 +76,9 @@ void PermissionGrants::run(const std::vector<GroupPair>& grant, const std::vecto
     };
     // A transaction the session had open goes with this one: saved or undone together.
     db::Transaction work(m_connection, db::Transaction::Outer::TakeOver);
-    recordHistory(grant, remove);
     m_connection.executeEach(kAdicionaPermissao, grants, tell(0));
     m_connection.executeEach(kRemovePermissao, removals, tell(grants.size()));
     work.commit();
-}
-
-// Written before the grants, in the same transaction: the history is read and kept by the
-// same unit that changes the permissions.
-void PermissionGrants::recordHistory(const std::vector<GroupPair>& grant, const std::vector<GroupPair>& remove)
-{
-    if (!HistoryTable::available(m_connection))
-        return;
-    const QString usuario = m_usuario.trimmed().toUpper();
-    db::Query q(m_connection);
-    q.setSqlText(QStringLiteral("SELECT /*PRG # 1672*/ * FROM VALNA_MAT.GRUPO_USUARIO WHERE USUARIO = :USUARIO"));
-    q.paramByName(QStringLiteral("USUARIO")).setAsString(usuario);
-    std::map<std::pair<double, double>, Fields> held;
-    for (q.open(); !q.eof(); q.next()) {
-        Fields& row = held[{q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(),
-                            q.fieldByName(QStringLiteral("CODIGO_GRUPO")).asFloat()}];
-        for (int i = 0; i < q.fieldCount(); ++i)
-            row[q.field(i).fieldName().toUpper()] = q.field(i).value();
-    }
-    Fields granted{{QStringLiteral("USUARIO"), usuario}};
-    const bool flags[] = {m_flags.autorizaRequisicao, m_flags.confirmaCompra, m_flags.requisitar,
-                          m_flags.manutencao, m_flags.permiteCompraDireta, m_flags.solicitaCompra};
-    for (std::size_t i = 0; i < std::size(kFlags); ++i)
-        granted[QString::fromLatin1(kFlags[i])] = flags[i] ? 1.0 : 0.0;
-
-    static const db::TableWrites table = userPermissionWrites();
-    std::vector<HistoryEntry> entries;
-    const auto add = [&](const db::RowWrite& row) {
-        std::vector<HistoryEntry> more = historyEntries(row, {});
-        entries.insert(entries.end(), more.begin(), more.end());
-    };
-    for (const GroupPair& g : grant) {
-        const auto it = held.find({g.codigoFamilia, g.codigoGrupo});
-        granted[QStringLiteral("CODIGO_FAMILIA")] = g.codigoFamilia;
-        granted[QStringLiteral("CODIGO_GRUPO")] = g.codigoGrupo;
-        add({table, it == held.end() ? db::UpdateSql::Kind::Insert : db::UpdateSql::Kind::Modify,
-             lookup(it == held.end() ? nullptr : &it->second), lookup(&granted)});
-    }
-    for (const GroupPair& g : remove)
-        if (const auto it = held.find({g.codigoFamilia, g.codigoGrupo}); it != held.end())
-            add({table, db::UpdateSql::Kind::Delete, lookup(&it->second), lookup(&it->second)});
-    HistoryTable::write(m_connection, entries);
 }
 
 } // namespace groups

@@ -33,13 +33,13 @@ struct GroupPair {
 db::TableWrites userPermissionWrites();
 
 // The grants and removals of one user's permissions over many groups, sent without a round
-// trip each, all in one transaction: every pair or none. What they changed goes to the groups'
-// history in the same transaction, as one save.
+// trip each, all in one transaction: every pair or none (one save in the groups' history).
 class PermissionGrants {
 public:
     static const QString kAdicionaPermissao;   // the grant call, nine parameters
     static const QString kRemovePermissao;     // the removal of one pair
 
+    // usuario: the login as typed; it is stored and compared in upper case, as logins are kept.
     PermissionGrants(db::Connection& connection, const QString& usuario, const PermissionFlags& flags);
 
     // Grants every pair of `grant`, then removes every pair of `remove`, and commits. A failure
@@ -49,9 +49,6 @@ public:
              const std::function<void(std::size_t)>& progress = {});
 
 private:
-    // The history of the work, from the user's permissions as read before it.
-    void recordHistory(const std::vector<GroupPair>& grant, const std::vector<GroupPair>& remove);
-
     db::Connection& m_connection;
     QString m_usuario;
     PermissionFlags m_flags;

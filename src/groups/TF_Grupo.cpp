@@ -2,8 +2,6 @@
 
 #include "db/Connection.h"
 #include "db/TableWrites.h"
-#include "db/WriteRecorder.h"
-#include "groups/ChangeHistory.h"
 #include "groups/HistoryTable.h"
 #include "groups/GridTitles.h"
 #include "groups/GroupKey.h"
@@ -109,8 +107,6 @@ TF_Grupo::TF_Grupo(db::Connection& conn, QWidget* parent)
     MainTable = &Q_Grupo;
     m_detail = new TF_Grupo_Detalhe(Q_Grupo, this);
     F_Grupo_Detalhe = m_detail;
-    m_history = std::make_unique<groups::ChangeHistory>([this] { return groups::groupOf(Q_Grupo); });
-    m_recording = std::make_unique<db::RecordedWrites>(conn, *m_history);
     translateTexts([this] { retranslateUi(); });
 }
 
@@ -136,7 +132,6 @@ void TF_Grupo::retranslateUi()
 
 TF_Grupo::~TF_Grupo()
 {
-    m_recording.reset();
     // The detail form's controls are bound to Q_Grupo: it goes first.
     if (F_Grupo_Detalhe == m_detail)
         F_Grupo_Detalhe = nullptr;

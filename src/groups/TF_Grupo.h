@@ -8,11 +8,7 @@
 
 class TF_Grupo_Detalhe;
 
-namespace db {
-class RecordedWrites;
-}
 namespace groups {
-class ChangeHistory;
 class GridTitles;
 }
 
@@ -72,7 +68,4 @@ private:
     bool m_planoUnificado = false;
     // This browse's detail form (also the module-wide F_Grupo_Detalhe while this is the latest browse).
     TF_Grupo_Detalhe* m_detail;
-    // Every save made here records its changes in the group's history.
-    std::unique_ptr<groups::ChangeHistory> m_history;
-    std::unique_ptr<db::RecordedWrites> m_recording;
 };

@@ -10,6 +10,7 @@
 #include "ui/Ui.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ const Column kColumns[] = {
     {"DATA_HORA", QT_TRANSLATE_NOOP("TF_Grupo_Historico", "Data e hora"), 140},
     {"USUARIO", QT_TRANSLATE_NOOP("TF_Grupo_Historico", "Usuário"), 100},
     {"ID_GRAVACAO", QT_TRANSLATE_NOOP("TF_Grupo_Historico", "Gravação"), 70},
+    {"PROGRAMA", QT_TRANSLATE_NOOP("TF_Grupo_Historico", "Programa"), 100},
     {"ALTERACAO", QT_TRANSLATE_NOOP("TF_Grupo_Historico", "Alteração"), 520},
 };
 
@@ -39,6 +41,7 @@ struct TF_Grupo_Historico::Ui {
     std::unique_ptr<groups::PeriodFilter> period;
     QLabel* L_Usuario;
     QLineEdit* E_Usuario;
+    QCheckBox* CK_Excluidos;
     QPushButton* B_Filtra;
     ui::DBGrid* DBGrid1;
 };
@@ -67,6 +70,7 @@ void TF_Grupo_Historico::retranslateUi()
     m_ui->B_Sair->setText(tr("&Sair"));
     m_ui->period->retranslate();
     m_ui->L_Usuario->setText(tr("Usuário"));
+    m_ui->CK_Excluidos->setText(tr("Mostrar grupos excluídos com esta chave"));
     m_ui->B_Filtra->setText(tr("&Filtrar"));
     showColumns();
     // The changes are told in the interface language by the list's statement.
@@ -89,10 +93,12 @@ void TF_Grupo_Historico::createFilters()
     m_ui->L_Usuario = groups::control<QLabel>("L_Usuario", this);
     m_ui->E_Usuario = groups::control<QLineEdit>("E_Usuario", this);
     m_ui->E_Usuario->setFixedWidth(120);
+    m_ui->CK_Excluidos = groups::control<QCheckBox>("CK_Excluidos", this);
     m_ui->B_Filtra = groups::control<QPushButton>("B_Filtra", this);
     connect(m_ui->B_Filtra, &QPushButton::clicked, this, ui::guarded(this, [this] { B_FiltraClick(); }));
     const auto [check, from, until, to] = m_ui->period->controls();
-    auto* row = groups::controlRow({check, from, until, to, m_ui->L_Usuario, m_ui->E_Usuario, m_ui->B_Filtra});
+    auto* row = groups::controlRow({check, from, until, to, m_ui->L_Usuario, m_ui->E_Usuario,
+                                       m_ui->CK_Excluidos, m_ui->B_Filtra});
     row->setContentsMargins(8, 4, 8, 4);
     clientLayout()->addLayout(row);
 }
@@ -120,7 +126,7 @@ void TF_Grupo_Historico::formShown() { B_FiltraClick(); }
 groups::HistoryFilter TF_Grupo_Historico::filter() const
 {
     return {.group = m_group, .from = m_ui->period->from(), .to = m_ui->period->to(),
-            .user = m_ui->E_Usuario->text().trimmed()};
+            .user = m_ui->E_Usuario->text().trimmed(), .deletedGroups = m_ui->CK_Excluidos->isChecked()};
 }
 
 void TF_Grupo_Historico::B_FiltraClick()

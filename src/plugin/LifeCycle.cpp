@@ -205,6 +205,8 @@ void DBSync(std::intptr_t, std::intptr_t handle, std::intptr_t)
     db.attach(reinterpret_cast<PGconn*>(handle));
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         runtime::LanguageDispatcher::fromParameter(db.param(QStringLiteral("LANGUAGE"))));
+    // The change history names the program that wrote: the session's writes are the module's now.
+    db.execute(QStringLiteral("SELECT set_config('application_name', 'valna_grupos', false) FROM DUAL"), {});
     groups::HistoryTable::detect(db);
     state().outbox.reset();
     state().outbox = groups::outboxWatch(db);

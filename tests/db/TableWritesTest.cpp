@@ -2,7 +2,6 @@
 
 #include "db/Query.h"
 #include "db/TableWrites.h"
-#include "db/WriteRecorder.h"
 
 namespace {
 
@@ -43,51 +42,7 @@ protected:
     }
 };
 
-// Notes each row it hears as "kind:name as read>name written" and writes a row of its own on
-// the connection, which must go with the unit it joined.
-class NotingRecorder : public db::WriteRecorder {
-public:
-    QStringList heard;
-    void written(db::Connection& c, const std::vector<db::RowWrite>& rows) override
-    {
-        for (const db::RowWrite& r : rows)
-            heard << QStringLiteral("%1:%2>%3")
-                         .arg(int(r.kind))
-                         .arg(r.before(QStringLiteral("NOME_PAR")).toString(), r.after(QStringLiteral("NOME_PAR")).toString());
-        c.execute(QStringLiteral("INSERT INTO VALNA_MAT.PAR_TESTE (FAMILIA, NOME) VALUES (9, 'nota')"), {});
-    }
-};
-
 } // namespace
-
-TEST_F(TableWritesFixture, ARecorderHearsTheRowsOfAnApplyInsideItsUnit)
-{
-    NotingRecorder recorder;
-    const db::RecordedWrites recording(conn, recorder);
-    q.edit();
-    q.fieldByName(QStringLiteral("NOME_PAR")).setAsString(QStringLiteral("mudado"));
-    q.post();
-    q.next();
-    q.deleteRecord();
-    q.append();
-    q.fieldByName(QStringLiteral("FAMILIA")).setAsFloat(2);
-    q.fieldByName(QStringLiteral("NOME_PAR")).setAsString(QStringLiteral("novo"));
-    q.post();
-    q.applyUpdates();
-    q.commitUpdates();
-    EXPECT_EQ(recorder.heard, QStringList({"1:sem objeto>mudado", "2:com objeto>com objeto", "0:>novo"}));
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.par_teste WHERE nome = 'nota'"), "1");
-
-    // A transaction rolled back takes the recorder's row with the rows it heard of.
-    conn.startTransaction();
-    q.first();
-    q.edit();
-    q.fieldByName(QStringLiteral("NOME_PAR")).setAsString(QStringLiteral("desfeito"));
-    q.post();
-    q.applyUpdates();
-    conn.rollback();
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM valna_mat.par_teste WHERE nome IN ('nota', 'desfeito')"), "1");
-}
 
 TEST_F(TableWritesFixture, EachColumnIsReadAndWrittenAsItsDescriptionSays)
 {

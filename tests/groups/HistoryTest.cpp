@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -48,8 +49,8 @@ TEST_F(History, AChangeOfTheGroupRecordsEachChangedField)
               testsupport::TestDatabase::defaultLogin().toUpper());
 }
 
-// A deleted group keeps its history, the group's row as it was (its account by number, its
-// history by code) the last entry.
+// A deleted group keeps its history: the group's row as it was (its account by number, its
+// history by code), and each child row its deletion removed, in one save.
 TEST_F(History, ADeletedGroupKeepsItsHistory)
 {
     db.exec(QStringLiteral("DELETE FROM valna_mat.material WHERE codigo_familia = 1 AND codigo_grupo = 1"));
@@ -60,13 +61,16 @@ TEST_F(History, ADeletedGroupKeepsItsHistory)
     browseDriver().click(QStringLiteral("B_Exclui"));
     EXPECT_EQ(storedColumn(1, 1, "nome"), "<none>");
     const QStringList rows = historyOf(db).split(QLatin1Char('\n'));
-    ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], QStringLiteral("1|VALNA_MAT.GRUPO||INDICE_TOLERANCIA|5|7"));
-    EXPECT_EQ(rows[1], QStringLiteral("2|VALNA_MAT.GRUPO|||CODIGO_EMPENHO=102,NOME=Papelaria,SEMANA_COMPRA=Segunda,"
-                                      "CONTA_CONTABIL=11401,INDICE_TOLERANCIA=7,ID_HISTORICO=101,ATIVO=1,MARGEM=0,"
-                                      "GERA_SOLICITACAO_AUTOMATICA=1,PERMITE_TODAS_CONTAS_CONSUMO=0,EXPORTAR_MODULO_PDV=0,"
-                                      "MARGEM_LUCRO=25,UTILIZA_CUSTO_VENDA_PRODUTO=0|"))
-        << rows[1].toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral(
+        "2|VALNA_MAT.GRUPO|||NOME=Papelaria,CODIGO_EMPENHO=102,SEMANA_COMPRA=Segunda,CONTA_CONTABIL=11401,"
+        "INDICE_TOLERANCIA=7,INDICE_TOLERANCIA_VALOR=0,ID_HISTORICO=101,ATIVO=1,MARGEM=0,GERA_SOLICITACAO_AUTOMATICA=1,"
+        "PERMITE_TODAS_CONTAS_CONSUMO=0,EXPORTAR_MODULO_PDV=0,UTILIZA_CUSTO_VENDA_PRODUTO=0,MARGEM_LUCRO=25|")))
+        << historyOf(db).toStdString();
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^2\\|VALNA_MAT.GRUPO_(USUARIO|FORNECEDOR|CONTA_CONTABIL)\\|")))
+                  .size(),
+              4)
+        << historyOf(db).toStdString();
 }
 
 // The wizard's confirmation is one save: a group whose permission was added gets the row, one
@@ -77,21 +81,22 @@ TEST_F(History, PermissionGrantsRecordWhatTheyChangedAsOneSave)
     groups::PermissionGrants(c, QStringLiteral("maria"), {.requisitar = true}).run({{1, 1}, {1, 2}}, {});
     groups::PermissionGrants(c, QStringLiteral("maria"), {.requisitar = true, .manutencao = true})
         .run({{1, 1}}, {{1, 2}});
-    const QString row = QStringLiteral("USUARIO=MARIA,AUTORIZA_REQUISICAO=0,CONFIRMA_COMPRA=0,REQUISITAR=1,MANUTENCAO=0,"
-                                       "SOLICITA_COMPRA=0,PERMITE_COMPRA_DIRETA=0");
+    const QString row = QStringLiteral("USUARIO=MARIA,AUTORIZA_REQUISICAO=0,REQUISITAR=1,CONFIRMA_COMPRA=0,MANUTENCAO=0,"
+                                       "PERMITE_COMPRA_DIRETA=0,SOLICITA_COMPRA=0");
     EXPECT_EQ(historyOf(db, 1, 1), QStringLiteral("1|VALNA_MAT.GRUPO_USUARIO|USUARIO=MARIA|||%1\n"
                                                   "2|VALNA_MAT.GRUPO_USUARIO|USUARIO=MARIA|MANUTENCAO|0|1")
                                        .arg(row))
         << historyOf(db, 1, 1).toStdString();
     EXPECT_EQ(historyOf(db, 1, 2), QStringLiteral("1|VALNA_MAT.GRUPO_USUARIO|USUARIO=MARIA|||%1\n"
                                                   "2|VALNA_MAT.GRUPO_USUARIO|USUARIO=MARIA||%1|")
-                                       .arg(row));
+                                       .arg(row))
+        << historyOf(db, 1, 2).toStdString();
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT id_gravacao) FROM valna_mat.grupo_historico"), "2");
 }
 
-// A copy to several groups is one save, whatever units its targets are written in: each
-// target's group gets the record it received, its accounts by number.
-TEST_F(History, ACopyRecordsTheRecordEachTargetReceived)
+// A copy records in each target's group the record it received, its accounts by number, with
+// its category rows; one that replaces a record records the record it replaced too.
+TEST_F(History, ACopyRecordsWhatEachTargetReceivedAndLost)
 {
     const QString source = db.scalar(QStringLiteral("SELECT id_grupo_conta_contabil FROM valna_mat.grupo_conta_contabil "
                                                     "WHERE codigo_familia = 1 AND codigo_grupo = 1 AND codigo_empresa = 1"));
@@ -100,8 +105,15 @@ TEST_F(History, ACopyRecordsTheRecordEachTargetReceived)
     const QString row = historyOf(db, 1, 2);
     EXPECT_TRUE(row.startsWith(QStringLiteral("1|VALNA_MAT.GRUPO_CONTA_CONTABIL|CODIGO_EMPRESA=4|||CODIGO_EMPRESA=4,CONTA_ESTOQUE=")))
         << row.toStdString();
-    EXPECT_EQ(historyOf(db, 1, 1).count(QLatin1Char('\n')), 0);
-    EXPECT_EQ(db.scalar("SELECT count(*) || '/' || count(DISTINCT id_gravacao) FROM valna_mat.grupo_historico"), "2/1");
+    EXPECT_EQ(row.count(QStringLiteral("_CATEGORIA|SEQUENCIAL_CATEGORIA_")), 2) << row.toStdString();
+    EXPECT_EQ(historyOf(db, 1, 1).count(QStringLiteral("VALNA_MAT.GRUPO_CONTA_CONTABIL|CODIGO_EMPRESA=4||")), 1);
+
+    copier.run({{1, 2, 4}}, true);
+    const QStringList replaced = historyOf(db, 1, 2).split(QLatin1Char('\n')).filter(QStringLiteral("2|"));
+    EXPECT_EQ(replaced.filter(QRegularExpression(QStringLiteral("\\|CODIGO_EMPRESA=4,CONTA_ESTOQUE=[^|]*\\|$"))).size(), 1)
+        << "the record replaced, as it was: " << replaced.join('\n').toStdString();
+    EXPECT_EQ(replaced.filter(QRegularExpression(QStringLiteral("CODIGO_EMPRESA=4\\|\\|\\|CODIGO_EMPRESA=4,CONTA_ESTOQUE="))).size(), 1)
+        << "the record received: " << replaced.join('\n').toStdString();
 }
 
 // An account record changed in its form: the changed history, by its code, under its company.
@@ -174,10 +186,16 @@ TEST_F(History, TheScreenListsTheChangesNewestFirst)
     EXPECT_TRUE(listed().isEmpty());
 }
 
-// A database older than the history: saves work as before, nothing is recorded, nothing offers it.
-TEST_F(History, AnOlderDatabaseWorksWithoutIt)
+// A database older than the history, or whose history the module wrote itself: saves work as
+// before, and nothing offers the history.
+class OlderHistory : public GroupBrowse, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OlderHistory, SavesWorkAndNothingOffersIt)
 {
-    db.exec(QStringLiteral("DROP TABLE valna_mat.grupo_historico"));
+    db.exec(QStringLiteral("DO $$ DECLARE t record; BEGIN FOR t IN SELECT tgrelid::regclass AS tabela, tgname"
+                           " FROM pg_trigger WHERE tgname LIKE 'tg\\_%\\_historico%' LOOP"
+                           " EXECUTE format('DROP TRIGGER %I ON %s', t.tgname, t.tabela); END LOOP; END $$"));
+    db.exec(QString::fromUtf8(GetParam()));
     groups::HistoryTable::detect(DataModule_Library->Database1);
     open();
     EXPECT_FALSE(browse->findChild<QAction*>(QStringLiteral("Historico2"))->isVisible());
@@ -189,3 +207,7 @@ TEST_F(History, AnOlderDatabaseWorksWithoutIt)
     });
     EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria fina");
 }
+
+INSTANTIATE_TEST_SUITE_P(History, OlderHistory,
+                         testing::Values("DROP TABLE valna_mat.grupo_historico, valna_mat.grupo_identidade",
+                                         "DROP TABLE valna_mat.grupo_identidade"));

@@ -140,29 +140,3 @@ TEST(Role, SessionWorkTablesAreEachSessionsOwn)
     // The hand-over of the login password never reaches the write-ahead log.
     EXPECT_EQ(db.scalar("SELECT relpersistence FROM pg_class WHERE oid = 'valna.valna_session_dados'::regclass"), "u");
 }
-
-// The groups' history: the module's users add to it and read it, but never change nor delete
-// it; a login held view-only only reads it; the rows of one transaction share a save id.
-TEST(Role, TheHistoryIsAddedToAndReadNeverRewritten)
-{
-    TestDatabase db;
-    const std::string add = "INSERT INTO valna_mat.grupo_historico (codigo_familia, codigo_grupo, tabela, coluna)"
-                            " VALUES (1, 1, 'VALNA_MAT.GRUPO', 'NOME')";
-    Session s = host(db);
-    ASSERT_TRUE(exec(s.get(), "BEGIN").ok);
-    for (int i = 0; i < 2; ++i) {
-        const Outcome o = exec(s.get(), add);
-        EXPECT_TRUE(o.ok) << o.errorText;
-    }
-    ASSERT_TRUE(exec(s.get(), "COMMIT").ok);
-    EXPECT_EQ(exec(s.get(), "SELECT count(DISTINCT id_gravacao) || '/' || count(*) || '/' || min(usuario)"
-                            " FROM valna_mat.grupo_historico").at(),
-              "1/2/VALNA_DEMO");
-    for (const std::string& sql : {std::string("UPDATE valna_mat.grupo_historico SET valor_novo = 'x'"),
-                                   std::string("DELETE FROM valna_mat.grupo_historico")})
-        EXPECT_EQ(exec(s.get(), sql).sqlState, "42501") << sql;
-
-    Session viewOnly = host(db, "valna_consulta");
-    EXPECT_EQ(exec(viewOnly.get(), "SELECT count(*) FROM valna_mat.grupo_historico").at(), "2");
-    EXPECT_EQ(exec(viewOnly.get(), add).sqlState, "42501");
-}
