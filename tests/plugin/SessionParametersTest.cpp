@@ -106,4 +106,11 @@ TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)
     PQclear(r);
 }
 
+// What the session writes from then on is the module's: the groups' history names it so.
+TEST_F(ModuleFixture, DbSyncNamesTheSessionsProgram)
+{
+    dbSync();
+    EXPECT_EQ(hostScalar("SELECT current_setting('application_name')"), QStringLiteral("valna_grupos"));
+}
+
 } // namespace
