@@ -5,8 +5,8 @@
 //       resolved against the company, and one unit of eleven inserts per group.
 // raw:  bare libpq on a session of the same login: the same eleven inserts per group with the
 //       same values, every group its own transaction, all sent in one pipeline and read back.
-// ours runs with the groups' change history on (each group's copy adds its entry in the same
-// unit); off: the same copy with it off, as on a database without its table, each run right
+// ours runs with the groups' change history on (the database records each group's copy in the same
+// unit, as it does the bare program's); off: the same copy with its triggers disabled, each run right
 // after one of ours.
 // Medians of 5 runs after one to warm up; the copies are deleted between runs, untimed.
 //

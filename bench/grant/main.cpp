@@ -7,7 +7,7 @@
 //       same values, sent in one pipeline and read back.
 // changing, off: the same confirmation with the checked half swapped at every run, so that
 //       each run adds 5,000 permissions and removes 5,000 (10,000 entries in the groups' change
-//       history), with the history on, then off (as on a database without its table), in turns.
+//       history), with the history on, then off (its triggers disabled), in turns.
 // Medians of 5 runs after one to warm up.
 //
 // It works on a database of its own, valna_grant_bench, copied from the demo database
