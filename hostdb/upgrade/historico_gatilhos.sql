@@ -15,18 +15,9 @@ DROP FUNCTION IF EXISTS valna_mat.grupo_historico_gravavel();
 DROP FUNCTION IF EXISTS valna_mat.grupo_historico_gravacao();
 DROP SEQUENCE IF EXISTS valna_mat.sq_grupo_historico_gravacao;
 
-CREATE SEQUENCE valna_mat.sq_grupo_identidade;
-CREATE TABLE valna_mat.grupo_identidade (
-    id_grupo_identidade  numeric(12) DEFAULT nextval('valna_mat.sq_grupo_identidade')
-                         CONSTRAINT pk_grupo_identidade PRIMARY KEY,
-    codigo_familia       numeric(5) NOT NULL,
-    codigo_grupo         numeric(5) NOT NULL,
-    excluido_em          timestamp(0),
-    id_gravacao_exclusao numeric(20)
-);
-CREATE UNIQUE INDEX uk_grupo_identidade_viva ON valna_mat.grupo_identidade (codigo_familia, codigo_grupo)
-    WHERE excluido_em IS NULL;
-CREATE INDEX ix_grupo_identidade_chave ON valna_mat.grupo_identidade (codigo_familia, codigo_grupo, id_grupo_identidade);
+RESET ROLE;
+\ir ../historico/identidade.sql
+SET ROLE valna_owner;
 ALTER TABLE valna_mat.grupo_identidade ENABLE ROW LEVEL SECURITY;
 CREATE POLICY pl_papel ON valna_mat.grupo_identidade
     USING ((SELECT valna.papel_habilitado())) WITH CHECK ((SELECT valna.papel_habilitado()));
