@@ -1,4 +1,5 @@
 // Prints: outbox_1000: ours=<ms> raw=<ms> ratio=<ours/raw> drain=<ms> delivered=<n>
+//         save_history: ours=<ms> raw=<ms> ratio=<ours/raw>
 //
 // ours:  1,000 saves by one workstation (500 groups inserted, then each changed once), each as
 //        the detail form saves a group, with the API delivering later: every save queues its
@@ -6,6 +7,8 @@
 // raw:   the same 1,000 saves with the publication off (the API without a URL): nothing queued.
 // drain: the service (valna-webhook-sink) up, the time one deliverer, as valna-republish --watch
 //        runs it, takes to deliver the back-log of the last 1,000, oldest first.
+// save_history: the saves of raw above (the groups' change history kept by the database's
+// triggers), against the same saves with the history's triggers disabled.
 // Medians of 5 runs of each side, alternated, each in a family of its own.
 //
 // It works on a database of its own, valna_outbox_bench, copied from the demo database
@@ -14,6 +17,7 @@
 // logins), VALNA_ROLE_PASSWORD.
 #include "SinkProcess.h"
 #include "Workstation.h"
+#include "support/HistorySwitch.h"
 #include "support/Postgres.h"
 #include "support/Timing.h"
 
@@ -67,7 +71,7 @@ std::string scalar(PGconn* admin, const std::string& sql)
 
 // The runs and the drain, on the bench's database; the figures in the order printed.
 struct Figures {
-    double ours, raw, drain;
+    double ours, raw, withoutHistory, drain;
     std::size_t delivered;
 };
 
@@ -82,11 +86,14 @@ Figures measure(PGconn* admin)
     bench::exec(admin, "UPDATE valna_mat.integracao_recurso SET stored_procedure = 'grupos'"
                        " WHERE upper(nome_recurso) = 'GRUPOS'", kProgram);
 
-    std::vector<double> ours, raw;
+    std::vector<double> ours, raw, withoutHistory;
     int familia = 8100;
     for (int run = 0; run < kRuns; ++run) {
         bench::exec(admin, api + "url = NULL, entrega_posterior = 0", kProgram);
         raw.push_back(saves(admin, hostParams, rolePassword, ++familia));
+        bench::setHistory(admin, false, kProgram);
+        withoutHistory.push_back(saves(admin, hostParams, rolePassword, ++familia));
+        bench::setHistory(admin, true, kProgram);
         // Only the last run's back-log is left to drain; nothing listens on the discard port.
         bench::exec(admin, "DELETE FROM valna_mat.integracao_log;" + api +
                                "url = 'http://127.0.0.1:9', entrega_posterior = 1", kProgram);
@@ -106,7 +113,7 @@ Figures measure(PGconn* admin)
     const std::string left = scalar(admin, "SELECT count(*) FROM valna_mat.integracao_log WHERE resolve_integracao = 1");
     if (left != "0")
         throw std::runtime_error(std::string(kProgram) + ": " + left + " document(s) left undelivered");
-    return {bench::median(ours), bench::median(raw), drain, sink.documents().size()};
+    return {bench::median(ours), bench::median(raw), bench::median(withoutHistory), drain, sink.documents().size()};
 }
 
 } // namespace
@@ -125,6 +132,7 @@ int main(int argc, char** argv)
         bench::dropDatabase(maintenance.get(), kDatabase, kProgram);
         std::printf("outbox_1000: ours=%.1f raw=%.1f ratio=%.2f drain=%.1f delivered=%zu\n", f.ours, f.raw,
                     f.ours / f.raw, f.drain, f.delivered);
+        std::printf("save_history: ours=%.1f raw=%.1f ratio=%.2f\n", f.raw, f.withoutHistory, f.raw / f.withoutHistory);
         return 0;
     } catch (const std::exception& e) {
         return bench::failed(e, maintenance.get(), kDatabase, kProgram);

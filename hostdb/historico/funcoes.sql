@@ -22,7 +22,7 @@ END $$;
 -- there is none. Runs with the rights of its caller: only the history's triggers may make one.
 CREATE OR REPLACE FUNCTION valna_mat.grupo_identidade_de(p_familia numeric, p_grupo numeric, p_adiciona boolean)
 RETURNS numeric
-LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
     v_id numeric;
 BEGIN
@@ -49,53 +49,64 @@ BEGIN
     RETURN v_id;
 END $$;
 
--- A field's value as the history keeps it: an account by its number, an accounting history by
--- its code, a number without trailing zeros, anything else as text; null stays null.
-CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_valor(p_linha jsonb, p_coluna text, p_contas text[],
-                                                           p_historicos text[])
-RETURNS text
-LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-    v jsonb := p_linha -> p_coluna;
-    v_texto text;
+-- Writes the entries of one row of a group's table: one per recorded column whose value changed
+-- (p_antes and p_depois given), or one for the row added (p_depois) or removed (p_antes) with
+-- its values as COLUNA=valor lines, null values left out. A value is kept as its readers know
+-- it: an account (p_contas) by its number, an accounting history (p_historicos) by its code, a
+-- number without trailing zeros. The key of a child row (p_chave) is COLUNA=valor lines. The
+-- user, time, program and save are the session's, whatever it says. One statement, whatever the
+-- number of columns: it runs for every row written.
+CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_escreve(p_identidade numeric, p_grupo numeric[], p_tabela text,
+                                                             p_chave text[], p_colunas text[], p_contas text[],
+                                                             p_historicos text[], p_antes jsonb, p_depois jsonb)
+RETURNS void
+-- PL/pgSQL keeps the statement's plan for the session; planned once for any values, as a plan
+-- made for each row's values would cost more than the statement.
+LANGUAGE plpgsql SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    IF v IS NULL OR jsonb_typeof(v) = 'null' THEN
-        RETURN NULL;
-    END IF;
-    IF p_coluna = ANY (p_contas) THEN
-        SELECT c.conta::text INTO v_texto FROM valna_fis.conta_contabil c
-         WHERE c.codigo_conta_contabil = (v #>> '{}')::numeric;
-    ELSIF p_coluna = ANY (p_historicos) THEN
-        SELECT h.codigo_historico::text INTO v_texto FROM valna_fis.historico h
-         WHERE h.id_historico = (v #>> '{}')::numeric;
-    END IF;
-    IF v_texto IS NOT NULL THEN
-        RETURN v_texto;
-    ELSIF jsonb_typeof(v) = 'number' THEN
-        RETURN trim_scale((v #>> '{}')::numeric)::text;
-    END IF;
-    RETURN v #>> '{}';
+    WITH valores AS (
+        SELECT t.c, t.n, x.a IS NOT DISTINCT FROM x.b AS igual,
+               CASE WHEN coalesce(jsonb_typeof(x.a), 'null') = 'null' THEN NULL
+                    WHEN t.c = ANY (p_contas) THEN coalesce((SELECT cc.conta::text FROM valna_fis.conta_contabil cc
+                                                              WHERE cc.codigo_conta_contabil = (x.a #>> '{}')::numeric),
+                                                            x.a #>> '{}')
+                    WHEN t.c = ANY (p_historicos) THEN coalesce((SELECT h.codigo_historico::text FROM valna_fis.historico h
+                                                                  WHERE h.id_historico = (x.a #>> '{}')::numeric),
+                                                                x.a #>> '{}')
+                    WHEN jsonb_typeof(x.a) = 'number' THEN trim_scale((x.a #>> '{}')::numeric)::text
+                    ELSE x.a #>> '{}' END AS antes,
+               CASE WHEN coalesce(jsonb_typeof(x.b), 'null') = 'null' THEN NULL
+                    WHEN t.c = ANY (p_contas) THEN coalesce((SELECT cc.conta::text FROM valna_fis.conta_contabil cc
+                                                              WHERE cc.codigo_conta_contabil = (x.b #>> '{}')::numeric),
+                                                            x.b #>> '{}')
+                    WHEN t.c = ANY (p_historicos) THEN coalesce((SELECT h.codigo_historico::text FROM valna_fis.historico h
+                                                                  WHERE h.id_historico = (x.b #>> '{}')::numeric),
+                                                                x.b #>> '{}')
+                    WHEN jsonb_typeof(x.b) = 'number' THEN trim_scale((x.b #>> '{}')::numeric)::text
+                    ELSE x.b #>> '{}' END AS depois
+          FROM unnest(p_colunas) WITH ORDINALITY AS t(c, n)
+         CROSS JOIN LATERAL (SELECT p_antes -> t.c, p_depois -> t.c) AS x(a, b)
+    ), entradas AS (
+        SELECT upper(c) AS coluna, antes, depois, n FROM valores
+         WHERE p_antes IS NOT NULL AND p_depois IS NOT NULL AND NOT igual
+        UNION ALL
+        SELECT NULL, string_agg(upper(c) || '=' || antes, chr(10) ORDER BY n), NULL, 0 FROM valores
+         WHERE antes IS NOT NULL HAVING p_depois IS NULL
+        UNION ALL
+        SELECT NULL, NULL, string_agg(upper(c) || '=' || depois, chr(10) ORDER BY n), 0 FROM valores
+         WHERE depois IS NOT NULL HAVING p_antes IS NULL
+    )
+    INSERT INTO valna_mat.grupo_historico
+           (id_gravacao, id_grupo_identidade, codigo_familia, codigo_grupo, tabela, chave, coluna,
+            valor_anterior, valor_novo, usuario, data_hora, programa, id_gravacao_restaurada)
+    SELECT valna_mat.grupo_historico_gravacao(), p_identidade, p_grupo[1], p_grupo[2], p_tabela,
+           (SELECT string_agg(upper(k) || '=' || coalesce(coalesce(p_depois, p_antes) ->> k, ''), chr(10) ORDER BY m)
+              FROM unnest(p_chave) WITH ORDINALITY AS kk(k, m)),
+           e.coluna, e.antes, e.depois, upper(session_user::text), localtimestamp,
+           left(current_setting('application_name'), 64), nullif(current_setting('valna_mat.restaura', true), '')::numeric
+      FROM entradas e
+     ORDER BY e.n;
 END $$;
-
--- A row as COLUNA=valor lines, of the columns named (null values left out).
-CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_linhas(p_linha jsonb, p_colunas text[], p_contas text[],
-                                                            p_historicos text[])
-RETURNS text
-LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-    SELECT nullif(string_agg(upper(c) || '=' || v, chr(10) ORDER BY n), '')
-      FROM unnest(p_colunas) WITH ORDINALITY AS t(c, n)
-     CROSS JOIN LATERAL (SELECT valna_mat.grupo_historico_valor(p_linha, c, p_contas, p_historicos)) AS x(v)
-     WHERE v IS NOT NULL
-$$;
-
--- The key of a child row: COLUNA=valor lines of its key columns, null values as empty.
-CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_chave(p_linha jsonb, p_colunas text[])
-RETURNS text
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
-    SELECT string_agg(upper(c) || '=' || coalesce(valna_mat.grupo_historico_valor(p_linha, c, '{}', '{}'), ''),
-                      chr(10) ORDER BY n)
-      FROM unnest(p_colunas) WITH ORDINALITY AS t(c, n)
-$$;
 
 -- The trigger of every table of a group: writes the entries of the row written. Arguments:
 --   0 how the row names its group: 'grupo' (its codigo_familia and codigo_grupo), 'conta'
@@ -111,7 +122,7 @@ CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_registra() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_grupo_tabela boolean := TG_TABLE_NAME = 'grupo';
-    v_chave_colunas text[] := string_to_array(nullif(TG_ARGV[1], ''), ',');
+    v_chave text[] := string_to_array(nullif(TG_ARGV[1], ''), ',');
     v_colunas text[] := string_to_array(TG_ARGV[2], ',');
     v_contas text[] := string_to_array(TG_ARGV[3], ',');
     v_historicos text[] := string_to_array(TG_ARGV[4], ',');
@@ -121,11 +132,6 @@ DECLARE
     v_de numeric[];      -- the group's key as read, and as written
     v_para numeric[];
     v_identidade numeric;
-    v_chave text;
-    v_colunas_mudadas text[] := '{}';
-    v_anteriores text[] := '{}';
-    v_novos text[] := '{}';
-    c text;
 BEGIN
     IF TG_OP <> 'INSERT' THEN
         v_antes := to_jsonb(OLD);
@@ -136,72 +142,41 @@ BEGIN
         v_para := valna_mat.grupo_historico_grupo(v_depois, TG_ARGV[0]);
     END IF;
 
-    IF TG_OP = 'UPDATE' AND v_de IS DISTINCT FROM v_para AND NOT v_grupo_tabela
-       AND EXISTS (SELECT 1 FROM valna_mat.grupo g WHERE g.codigo_familia = v_de[1] AND g.codigo_grupo = v_de[2]) THEN
-        -- Moved from a group that is still there: out of one, into the other.
-        PERFORM valna_mat.grupo_historico_insere(valna_mat.grupo_identidade_de(v_de[1], v_de[2], false), v_de,
-                    v_tabela, valna_mat.grupo_historico_chave(v_antes, v_chave_colunas), ARRAY[NULL],
-                    ARRAY[valna_mat.grupo_historico_linhas(v_antes, v_colunas, v_contas, v_historicos)], ARRAY[NULL]);
-        PERFORM valna_mat.grupo_historico_insere(valna_mat.grupo_identidade_de(v_para[1], v_para[2], true), v_para,
-                    v_tabela, valna_mat.grupo_historico_chave(v_depois, v_chave_colunas), ARRAY[NULL], ARRAY[NULL],
-                    ARRAY[valna_mat.grupo_historico_linhas(v_depois, v_colunas, v_contas, v_historicos)]);
-        RETURN NULL;
-    END IF;
-
-    IF TG_OP = 'UPDATE' THEN
-        IF v_grupo_tabela AND v_de[1] <> v_para[1] THEN
-            v_colunas_mudadas := ARRAY['CODIGO_FAMILIA'];
-            v_anteriores := ARRAY[v_de[1]::text];
-            v_novos := ARRAY[v_para[1]::text];
-        END IF;
-        IF v_grupo_tabela AND v_de[2] <> v_para[2] THEN
-            v_colunas_mudadas := v_colunas_mudadas || 'CODIGO_GRUPO'::text;
-            v_anteriores := v_anteriores || v_de[2]::text;
-            v_novos := v_novos || v_para[2]::text;
-        END IF;
-        FOREACH c IN ARRAY v_colunas LOOP
-            IF (v_antes -> c) IS DISTINCT FROM (v_depois -> c) THEN
-                v_colunas_mudadas := v_colunas_mudadas || upper(c);
-                v_anteriores := v_anteriores || valna_mat.grupo_historico_valor(v_antes, c, v_contas, v_historicos);
-                v_novos := v_novos || valna_mat.grupo_historico_valor(v_depois, c, v_contas, v_historicos);
-            END IF;
-        END LOOP;
-        IF cardinality(v_colunas_mudadas) = 0 THEN
-            RETURN NULL;
-        END IF;
-        IF v_grupo_tabela AND v_de IS DISTINCT FROM v_para THEN
-            -- The group's identity takes its new key (a live one left for child rows written
-            -- ahead under that key gives way).
-            v_identidade := valna_mat.grupo_identidade_de(v_de[1], v_de[2], false);
-            UPDATE valna_mat.grupo_identidade SET excluido_em = localtimestamp
-             WHERE codigo_familia = v_para[1] AND codigo_grupo = v_para[2] AND excluido_em IS NULL;
-            UPDATE valna_mat.grupo_identidade SET codigo_familia = v_para[1], codigo_grupo = v_para[2]
-             WHERE id_grupo_identidade = v_identidade;
-        ELSE
-            v_identidade := valna_mat.grupo_identidade_de(v_para[1], v_para[2], false);
-        END IF;
-        PERFORM valna_mat.grupo_historico_insere(v_identidade, v_para, v_tabela,
-                    valna_mat.grupo_historico_chave(v_depois, v_chave_colunas),
-                    v_colunas_mudadas, v_anteriores, v_novos);
-        RETURN NULL;
-    END IF;
-
     IF TG_OP = 'INSERT' THEN
-        v_identidade := valna_mat.grupo_identidade_de(v_para[1], v_para[2], true);
-        PERFORM valna_mat.grupo_historico_insere(v_identidade, v_para, v_tabela,
-                    valna_mat.grupo_historico_chave(v_depois, v_chave_colunas), ARRAY[NULL], ARRAY[NULL],
-                    ARRAY[valna_mat.grupo_historico_linhas(v_depois, v_colunas, v_contas, v_historicos)]);
-        RETURN NULL;
-    END IF;
-
-    v_identidade := valna_mat.grupo_identidade_de(v_de[1], v_de[2], false);
-    PERFORM valna_mat.grupo_historico_insere(v_identidade, v_de, v_tabela,
-                valna_mat.grupo_historico_chave(v_antes, v_chave_colunas), ARRAY[NULL],
-                ARRAY[valna_mat.grupo_historico_linhas(v_antes, v_colunas, v_contas, v_historicos)], ARRAY[NULL]);
-    IF v_grupo_tabela THEN
-        UPDATE valna_mat.grupo_identidade
-           SET excluido_em = localtimestamp, id_gravacao_exclusao = valna_mat.grupo_historico_gravacao()
+        PERFORM valna_mat.grupo_historico_escreve(valna_mat.grupo_identidade_de(v_para[1], v_para[2], true), v_para,
+                    v_tabela, v_chave, v_colunas, v_contas, v_historicos, NULL, v_depois);
+    ELSIF TG_OP = 'DELETE' THEN
+        v_identidade := valna_mat.grupo_identidade_de(v_de[1], v_de[2], false);
+        PERFORM valna_mat.grupo_historico_escreve(v_identidade, v_de, v_tabela, v_chave, v_colunas, v_contas,
+                    v_historicos, v_antes, NULL);
+        IF v_grupo_tabela THEN
+            UPDATE valna_mat.grupo_identidade
+               SET excluido_em = localtimestamp, id_gravacao_exclusao = valna_mat.grupo_historico_gravacao()
+             WHERE id_grupo_identidade = v_identidade;
+        END IF;
+    ELSIF v_antes = v_depois THEN
+        NULL;   -- written as it was
+    ELSIF v_de IS DISTINCT FROM v_para AND NOT v_grupo_tabela
+          AND EXISTS (SELECT 1 FROM valna_mat.grupo g WHERE g.codigo_familia = v_de[1] AND g.codigo_grupo = v_de[2]) THEN
+        -- Moved from a group that is still there: out of one, into the other.
+        PERFORM valna_mat.grupo_historico_escreve(valna_mat.grupo_identidade_de(v_de[1], v_de[2], false), v_de,
+                    v_tabela, v_chave, v_colunas, v_contas, v_historicos, v_antes, NULL);
+        PERFORM valna_mat.grupo_historico_escreve(valna_mat.grupo_identidade_de(v_para[1], v_para[2], true), v_para,
+                    v_tabela, v_chave, v_colunas, v_contas, v_historicos, NULL, v_depois);
+    ELSIF v_grupo_tabela AND v_de IS DISTINCT FROM v_para THEN
+        -- The group's identity takes its new key (a live one left for child rows written ahead
+        -- under that key gives way); the change of key is recorded as a change of its columns.
+        v_identidade := valna_mat.grupo_identidade_de(v_de[1], v_de[2], false);
+        UPDATE valna_mat.grupo_identidade SET excluido_em = localtimestamp
+         WHERE codigo_familia = v_para[1] AND codigo_grupo = v_para[2] AND excluido_em IS NULL;
+        UPDATE valna_mat.grupo_identidade SET codigo_familia = v_para[1], codigo_grupo = v_para[2]
          WHERE id_grupo_identidade = v_identidade;
+        PERFORM valna_mat.grupo_historico_escreve(v_identidade, v_para, v_tabela, v_chave,
+                    ARRAY['codigo_familia', 'codigo_grupo'] || v_colunas, v_contas, v_historicos, v_antes, v_depois);
+    ELSE
+        -- A child row carried along by its group's change of key records nothing of the key.
+        PERFORM valna_mat.grupo_historico_escreve(valna_mat.grupo_identidade_de(v_para[1], v_para[2], false), v_para,
+                    v_tabela, v_chave, v_colunas, v_contas, v_historicos, v_antes, v_depois);
     END IF;
     RETURN NULL;
 END $$;
@@ -211,7 +186,7 @@ END $$;
 -- record's own trigger left it (grupo_historico_conta_excluida).
 CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_grupo(p_linha jsonb, p_como text)
 RETURNS numeric[]
-LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_grupo numeric[];
     v_conta text;
@@ -241,26 +216,8 @@ BEGIN
     RETURN OLD;
 END $$;
 
--- Writes the entries of one row: one per changed column (coluna), or one with a null column for
--- a row added or removed. The user, time, program and save are the session's, whatever it says.
-CREATE OR REPLACE FUNCTION valna_mat.grupo_historico_insere(p_identidade numeric, p_grupo numeric[], p_tabela text,
-                                                            p_chave text, p_colunas text[], p_anteriores text[],
-                                                            p_novos text[])
-RETURNS void
-LANGUAGE sql SET search_path = pg_catalog, pg_temp AS $$
-    INSERT INTO valna_mat.grupo_historico
-           (id_gravacao, id_grupo_identidade, codigo_familia, codigo_grupo, tabela, chave, coluna,
-            valor_anterior, valor_novo, usuario, data_hora, programa, id_gravacao_restaurada)
-    SELECT valna_mat.grupo_historico_gravacao(), p_identidade, p_grupo[1], p_grupo[2], p_tabela, p_chave, c, a, n,
-           upper(session_user::text), localtimestamp, left(current_setting('application_name'), 64),
-           nullif(current_setting('valna_mat.restaura', true), '')::numeric
-      FROM unnest(p_colunas, p_anteriores, p_novos) AS t(c, a, n)
-$$;
-
 -- Nobody but the triggers writes the history or the identities; its readers read both.
 REVOKE ALL ON valna_mat.grupo_historico, valna_mat.grupo_identidade FROM valna_user;
 GRANT SELECT ON valna_mat.grupo_historico, valna_mat.grupo_identidade TO valna_user;
-REVOKE ALL ON FUNCTION valna_mat.grupo_identidade_de(numeric, numeric, boolean),
-    valna_mat.grupo_historico_insere(numeric, numeric[], text, text, text[], text[], text[]) FROM PUBLIC;
 
 RESET ROLE;

@@ -51,7 +51,7 @@ CREATE TRIGGER tg_grupo_conta_contabil_historico_antes BEFORE DELETE ON valna_ma
 
 -- The functions that write are the triggers' alone.
 REVOKE ALL ON FUNCTION valna_mat.grupo_identidade_de(numeric, numeric, boolean),
-    valna_mat.grupo_historico_insere(numeric, numeric[], text, text, text[], text[], text[]),
+    valna_mat.grupo_historico_escreve(numeric, numeric[], text, text[], text[], text[], text[], jsonb, jsonb),
     valna_mat.grupo_historico_registra(), valna_mat.grupo_historico_conta_excluida() FROM PUBLIC, valna_user;
 
 RESET ROLE;

@@ -13,10 +13,8 @@ DROP TABLE valna_mat.grupo_historico, valna_mat.grupo_identidade;
 DROP SEQUENCE valna_mat.sq_grupo_historico, valna_mat.sq_grupo_identidade;
 DROP FUNCTION valna_mat.grupo_historico_registra(), valna_mat.grupo_historico_conta_excluida(),
     valna_mat.grupo_historico_gravacao(), valna_mat.grupo_identidade_de(numeric, numeric, boolean),
-    valna_mat.grupo_historico_valor(jsonb, text, text[], text[]),
-    valna_mat.grupo_historico_linhas(jsonb, text[], text[], text[]),
-    valna_mat.grupo_historico_chave(jsonb, text[]), valna_mat.grupo_historico_grupo(jsonb, text),
-    valna_mat.grupo_historico_insere(numeric, numeric[], text, text, text[], text[], text[]);
+    valna_mat.grupo_historico_grupo(jsonb, text),
+    valna_mat.grupo_historico_escreve(numeric, numeric[], text, text[], text[], text[], text[], jsonb, jsonb);
 
 SET ROLE valna_owner;
 
