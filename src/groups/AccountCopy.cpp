@@ -3,11 +3,9 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/TableWrites.h"
 #include "groups/AccountCategories.h"
 #include "groups/AccountKinds.h"
 #include "groups/AccountRules.h"
-#include "groups/AccountsTab.h"
 
 #include <QCoreApplication>
 
