@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
@@ -150,6 +151,21 @@ TEST_F(ModuleFixture, DbSyncNeedsNeitherTheDeliveryColumnNorTheRolePassword)
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
         EXPECT_EQ(threads() - before, c.newThreads);
     }
+}
+
+// The module shows its numbers and dates with a locale of its own: the process's default stays
+// the one the host set.
+TEST_F(ModuleFixture, TheHostsLocaleStaysTheHosts)
+{
+    struct Restored {
+        QLocale locale;
+        ~Restored() { QLocale::setDefault(locale); }
+    } restored{QLocale()};
+    plugin::LibExit();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    plugin::startUp();
+    dbSync();
+    EXPECT_EQ(QLocale().name().toStdString(), "en_US");
 }
 
 TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)
