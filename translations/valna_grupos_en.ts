@@ -2728,18 +2728,18 @@ Enter several codes separated by commas.</translation>
         <translation>%1 (%2 s)</translation>
     </message>
     <message>
-        <source>%1
-%L2 registros</source>
-        <translation>%1
-%L2 records</translation>
-    </message>
-    <message>
         <source>Aguarde</source>
         <translation>Please wait</translation>
     </message>
     <message>
         <source>Cancelando…</source>
         <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>%1
+%2 registros</source>
+        <translation>%1
+%2 records</translation>
     </message>
 </context>
 <context>

@@ -2728,18 +2728,18 @@ Informe más de un código separándolos con comas.</translation>
         <translation>%1 (%2 s)</translation>
     </message>
     <message>
-        <source>%1
-%L2 registros</source>
-        <translation>%1
-%L2 registros</translation>
-    </message>
-    <message>
         <source>Aguarde</source>
         <translation>Espere</translation>
     </message>
     <message>
         <source>Cancelando…</source>
         <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>%1
+%2 registros</source>
+        <translation>%1
+%2 registros</translation>
     </message>
 </context>
 <context>

@@ -79,4 +79,10 @@ QString formatDateTime(const QDateTime& v, const QString& mask)
     return v.toString(qt);
 }
 
+const QLocale& moduleLocale()
+{
+    static const QLocale brazilian(QLocale::Portuguese, QLocale::Brazil);
+    return brazilian;
+}
+
 } // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace db {
@@ -12,5 +13,10 @@ namespace db {
 //   dates:   "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss" (nn is minutes; mm after hh too).
 QString formatNumber(double v, const QString& mask);
 QString formatDateTime(const QDateTime& v, const QString& mask);
+
+// The module's own locale (Brazilian), for what it shows through Qt's locale-aware formatting
+// (thousands in a count, a date edit's calendar). The process's default locale is the host's:
+// the module never changes it.
+const QLocale& moduleLocale();
 
 } // namespace db

@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -64,7 +63,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->open();
 
     sEmpresaContabil = m_routines.companyName(m_routines.currentCompany());
-    const QString hoje = QLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
+    const QString hoje = db::moduleLocale().toString(m_routines.serverDate().date(), QLocale::ShortFormat);
     sPeriodoContabil = tr("%1 a %2", "period of the printout: first and last day").arg(hoje, hoje);
     translateTexts([this] { retranslateUi(); });
 }

@@ -9,8 +9,12 @@
 
 namespace framework {
 
-void FilterGuard::apply(db::Query& query)
+void FilterGuard::apply(db::Query& query, bool typedCriterion)
 {
+    if (!typedCriterion) {
+        query.setReadOnly(false);
+        return;
+    }
     query.setReadOnly(true, std::chrono::seconds(settings::filterTimeoutSeconds()));
 }
 

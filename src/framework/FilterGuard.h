@@ -16,8 +16,9 @@ namespace framework {
 // is never inspected.
 class FilterGuard {
 public:
-    // The query's own statement runs so from now on (db::Query::setReadOnly).
-    static void apply(db::Query& query);
+    // The query's own statement runs so from now on (db::Query::setReadOnly) when it carries
+    // a criterion the user typed, and as any other statement when it no longer does.
+    static void apply(db::Query& query, bool typedCriterion = true);
     // What the user reads when such a statement failed because it tried to change data or ran
     // out of time; nothing for any other failure.
     static std::optional<QString> refusal(const std::exception& error);

@@ -254,8 +254,10 @@ void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
 
     if (sql.compare(current, Qt::CaseInsensitive) == 0)
         return;
-    // The list carries the criterion the user typed from now on: it may only select rows.
-    framework::FilterGuard::apply(query);
+    // A list that carries a criterion the user typed may only select rows; one without (the
+    // criterion cleared) runs as any other.
+    const bool guardedBefore = query.isReadOnly();
+    framework::FilterGuard::apply(query, !criterio.trimmed().isEmpty());
     // What the browse had, put back when the filtered list cannot open.
     const std::vector<framework::FilterBuilder::Parameter> before = parameters(query);
     const QString criterioBefore = ULTIMO_CRITERIO_Filtro, ordemBefore = ULTIMO_ORDER_BY_Filtro,
@@ -272,6 +274,7 @@ void TF_EntryGrid2::filter(const QString& condicao, bool oculto)
         ULTIMO_CRITERIO_Filtro = criterioBefore;
         ULTIMO_ORDER_BY_Filtro = ordemBefore;
         ULTIMA_CONDICAO_EXTRA = condicaoBefore;
+        framework::FilterGuard::apply(query, guardedBefore);
         try {
             reopen(query, current, before);
         } catch (const std::exception&) {

@@ -48,9 +48,9 @@ public:
     // column, and leaves it in the cache as unchanged. A key no longer stored changes nothing.
     void AtualizaValueFields(const QString& pChaveUnica);
     // Runs the filter builder unseen with an extra condition; reopens when the statement changed.
-    // Once filtered, the list runs read-only with the filter's time limit (framework::FilterGuard);
-    // a filtered list that cannot open (a criterion that tried to change data, ran out of time)
-    // is told and the browse is put back as it was.
+    // While it carries a criterion the user typed, the list runs read-only with the filter's
+    // time limit (framework::FilterGuard); a filtered list that cannot open (a criterion that
+    // tried to change data, ran out of time) is told and the browse is put back as it was.
     void AplicaFiltro(const QString& Condicao);
     // The listing written to a PDF file, the browse never shown: the list opens as showing the
     // browse opens it, then prints. Throws when nothing was written (no records).

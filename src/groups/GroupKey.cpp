@@ -9,10 +9,11 @@ namespace {
 
 const char* const kGroupKeyColumns[] = {"CODIGO_FAMILIA", "CODIGO_GRUPO"};
 
-// A user who may not change the group stores nothing through its children either.
+// A user who may not change records stores nothing through the children of a stored one. A
+// new one is stored, as its insert right allows: its children refer to it.
 void saveAndEdit(framework::DetailForm& form)
 {
-    if (form.NO_Update)
+    if (form.NO_Update && form.MainTable->state() != db::Query::State::Insert)
         return;
     form.Grava();
     form.MainTable->edit();

@@ -25,10 +25,11 @@ GroupPair groupOf(db::Query& group);
 // A new child row gets the group's key.
 void copyGroupKey(db::Query& child, db::Query& group);
 // A group not stored yet is saved (with its publication when due) and put back into edit
-// state, so that its children can be written; the save's error stops the caller.
+// state, so that its children can be written; the save's error stops the caller. A user
+// without the update right stores it too (an insert).
 void saveNewGroup(framework::DetailForm& form);
 // The same for a record being inserted or changed (a group, an account record): its children
-// refer to it as stored.
+// refer to it as stored. A change is not stored for a user without the update right.
 void saveRecordInEditing(framework::DetailForm& form);
 
 } // namespace groups

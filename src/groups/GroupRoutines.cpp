@@ -1,6 +1,7 @@
 #include "groups/GroupRoutines.h"
 
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "integration/OutboxWatch.h"
 #include "integration/ServiceLink.h"
@@ -12,6 +13,25 @@
 #include <QCoreApplication>
 
 namespace groups {
+namespace {
+
+// Whether an API of the database delivers later. An installation older than the queued
+// documents has no column for it: none does.
+bool anApiDeliversLater(db::Connection& dataBase)
+{
+    db::Query later(dataBase);
+    later.setSql({QStringLiteral("SELECT 1 FROM VALNA_MAT.integracao_api WHERE entrega_posterior = 1")});
+    try {
+        later.open();
+    } catch (const db::DbError& e) {
+        if (e.sqlState() != QLatin1String("42703"))   // undefined column
+            throw;
+        return false;
+    }
+    return !later.isEmpty();
+}
+
+} // namespace
 
 bool configEquals(const QString& field, double value)
 {
@@ -43,17 +63,13 @@ integration::ExchangeWait waitAside()
 
 std::unique_ptr<integration::OutboxWatch> outboxWatch(db::Connection& dataBase)
 {
-    db::Query later(dataBase);
-    later.setSql({QStringLiteral("SELECT 1 FROM VALNA_MAT.integracao_api WHERE entrega_posterior = 1")});
-    later.open();
-    const bool periodic = !later.isEmpty();
-    later.close();
-
-    auto makeLink = [params = dataBase.params(), password = settings::rolePassword(),
-                     secret = settings::webhookSecret()] {
-        return std::make_shared<integration::ServiceLink>(params, password, secret);
+    // The link is made on the watch's thread, when a round first needs it: the role password
+    // is asked for only by a module that delivers.
+    auto makeLink = [params = dataBase.params()] {
+        return std::make_shared<integration::ServiceLink>(params, settings::rolePassword(), settings::webhookSecret());
     };
     using namespace std::chrono_literals;
+    const bool periodic = anApiDeliversLater(dataBase);
     auto watch = std::make_unique<integration::OutboxWatch>(std::move(makeLink), periodic ? 60'000ms : 0ms);
     if (periodic)
         watch->nudge();

@@ -36,9 +36,10 @@ std::shared_ptr<integration::ServiceLink> serviceLink(const db::Connection& data
 integration::ExchangeWait waitAside();
 
 // The module's deliverer of the documents saves queue for an API that delivers later: a watch
-// with a link of its own (the session's parameters, the module's settings). When an API of the
-// database delivers later, it delivers what is due at once and then every minute; otherwise
-// only when a save queued a document.
+// with a link of its own (the session's parameters, the module's settings, read when it first
+// delivers). When an API of the database delivers later, its thread starts at once and delivers
+// what is due then and every minute; otherwise it starts only when a save queued a document. A
+// database without the column entrega_posterior has no API that delivers later.
 std::unique_ptr<integration::OutboxWatch> outboxWatch(db::Connection& dataBase);
 
 } // namespace groups

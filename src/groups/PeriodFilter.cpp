@@ -1,5 +1,6 @@
 #include "groups/PeriodFilter.h"
 
+#include "db/DisplayFormat.h"
 #include "groups/Controls.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@ PeriodFilter::PeriodFilter(QWidget& parent, const QDate& first)
       m_to(control<QDateEdit>("DE_Ate", &parent))
 {
     for (QDateEdit* dia : {m_from, m_to}) {
+        dia->setLocale(db::moduleLocale());   // its calendar's names and digits
         dia->setCalendarPopup(true);
         dia->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         dia->setDate(QDate::currentDate());

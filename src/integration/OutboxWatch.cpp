@@ -25,7 +25,6 @@ Registry& registry()
 OutboxWatch::OutboxWatch(LinkMaker makeLink, std::chrono::milliseconds interval, Hooks hooks)
     : m_makeLink(std::move(makeLink)), m_interval(interval), m_hooks(std::move(hooks))
 {
-    m_thread = std::thread([this] { run(); });
     const std::lock_guard lock(registry().mutex);
     registry().watches.push_back(this);
 }
@@ -41,7 +40,8 @@ OutboxWatch::~OutboxWatch()
         m_stopping = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void OutboxWatch::nudge()
@@ -49,6 +49,8 @@ void OutboxWatch::nudge()
     {
         const std::lock_guard lock(m_mutex);
         m_nudged = true;
+        if (!m_thread.joinable() && !m_stopping)
+            m_thread = std::thread([this] { run(); });
     }
     m_wake.notify_all();
 }

@@ -15,9 +15,10 @@ namespace integration {
 
 // Keeps delivering queued documents (OutboxCourier) from a thread of its own, with a link of
 // its own made there: a round at once when nudged (a save queued a document), and one every
-// interval otherwise. A round that fails (the database out of reach) is told and the next one
-// tries again. Ending the watch gives up the exchange under way (the row stays queued, sent
-// again later) and waits for the thread.
+// interval otherwise. The thread starts with the first nudge: a watch never nudged costs
+// nothing. A round that fails (the database out of reach) is told and the next one tries
+// again. Ending the watch gives up the exchange under way (the row stays queued, sent again
+// later) and waits for the thread.
 class OutboxWatch {
 public:
     using LinkMaker = std::function<std::shared_ptr<ServiceLink>()>;
@@ -32,6 +33,7 @@ public:
     OutboxWatch(const OutboxWatch&) = delete;
     OutboxWatch& operator=(const OutboxWatch&) = delete;
 
+    // A round at once; the first one starts the thread.
     void nudge();
     // Every watch of the process runs a round: a save queued a document.
     static void nudgeAll();
@@ -49,7 +51,7 @@ private:
     bool m_nudged = false;
     std::atomic_bool m_stopping{false};
     std::atomic_int m_rounds{0};
-    std::thread m_thread;
+    std::thread m_thread;   // started by the first nudge, under m_mutex
 };
 
 } // namespace integration

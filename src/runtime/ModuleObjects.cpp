@@ -3,7 +3,6 @@
 #include "core/Error.h"
 #include "runtime/TDataModule_Library.h"
 
-#include <QLocale>
 #include <stdexcept>
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
@@ -19,7 +18,6 @@ void startUp()
 {
     if (!DataModule_Library)
         DataModule_Library = new TDataModule_Library;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void shutDown() { release(DataModule_Library); }

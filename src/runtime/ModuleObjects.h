@@ -23,7 +23,8 @@ extern TDataModule_Library* DataModule_Library;
 
 namespace runtime {
 
-// Creates the data module and makes dates read and write as dd/mm/yyyy throughout the module.
+// Creates the data module. The module's dates read and write as dd/mm/yyyy through its own
+// formats (db/DisplayFormat.h), never through the process's default locale.
 void startUp();
 // Destroys the data module.
 void shutDown();

@@ -1,5 +1,6 @@
 #include "ui/QtUi.h"
 
+#include "db/DisplayFormat.h"
 #include "ui/WaitBox.h"
 
 #include <QApplication>
@@ -173,7 +174,8 @@ bool QtUi::progress(const QString& text, qint64 done)
         return true;
     }
     if (!step.box->cancelRequested())
-        step.box->setText(QCoreApplication::translate("ui::QtUi", "%1\n%L2 registros").arg(text).arg(done));
+        step.box->setText(QCoreApplication::translate("ui::QtUi", "%1\n%2 registros")
+                              .arg(text, db::moduleLocale().toString(done)));
     QCoreApplication::processEvents();
     return !step.box->cancelRequested();
 }

@@ -270,6 +270,42 @@ TEST_F(EntryGrid2, FilterAppliesWhatTheBuilderComposed)
     EXPECT_TRUE(user->messages().empty());
 }
 
+// Only a criterion the user typed runs the list read-only with the filter's time limit: once it
+// is cleared the list runs as any other, and a refused filter leaves the list running as it did.
+TEST_F(EntryGrid2, OnlyATypedCriterionRunsTheListReadOnly)
+{
+    FilterScript s;
+    create();
+    browse->setFilterBuilder([&](QWidget*) { return std::make_unique<ScriptedFilter>(s); });
+    show();
+    const QString base = "SELECT * FROM (" + browse->GetSQLPrincipal() + ") X";
+    const QString writes = "nextval('valna_mat.sq_grupo_conta_contabil') > 0";
+    const QString refused = QStringLiteral("O filtro tentou alterar dados; um filtro só pode selecionar registros.");
+    struct Step {
+        const char* what;
+        QString criterion;
+        bool refused;
+        bool readOnly;   // the list afterwards
+        int rows;
+    };
+    const Step steps[] = {
+        {"refused on a list not filtered", writes, true, false, 3},
+        {"a criterion", "VALOR > 15", false, true, 2},
+        {"refused on a filtered list", writes, true, true, 2},
+        {"the criterion cleared", "", false, false, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        user->clearMessages();
+        s.criterion = step.criterion;
+        s.sql = step.criterion.isEmpty() ? base : base + " WHERE " + step.criterion;
+        d().click("B_Filtro");
+        EXPECT_EQ(user->messageTexts(), step.refused ? QStringList{refused} : QStringList{});
+        EXPECT_EQ(q().isReadOnly(), step.readOnly);
+        EXPECT_EQ(q().recordCount(), step.rows);
+    }
+}
+
 TEST_F(EntryGrid2, WithoutABuilderTheHiddenFilterChangesNothing)
 {
     create();

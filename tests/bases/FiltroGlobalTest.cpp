@@ -274,9 +274,11 @@ TEST_F(FiltroGlobal, ACriterionThatTriesToWriteIsRefusedAndChangesNothing)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT string_agg(valor::text, ',' ORDER BY codigo) FROM valna_mat.teste_base")),
               "13,26,30");
 
-    // The hidden filter of a browse refuses it alike.
+    // The hidden filter of a browse, which carries the criterion kept from the last use with the
+    // program's condition, refuses it alike.
     user->clearMessages();
-    EXPECT_THROW(browse->AplicaFiltro(QString::fromUtf8(kRefusals[0].criterion)), ui::SilentAbort);
+    browse->ULTIMO_CRITERIO_Filtro = QString::fromUtf8(kRefusals[0].criterion);
+    EXPECT_THROW(browse->AplicaFiltro(QStringLiteral("\"VALOR\" > 0")), ui::SilentAbort);
     EXPECT_EQ(user->messageTexts(), QStringList{kWrote});
     EXPECT_EQ(q().sqlText(), sql);
     EXPECT_EQ(stateNow(), before);

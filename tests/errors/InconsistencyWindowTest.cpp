@@ -28,10 +28,10 @@ QImage logo()
 
 class InconsistencyWindow : public ::testing::Test {
 protected:
-    // The workstation's date form is the one the module sets when it loads.
+    // The host's locale, with other date forms than the module's: the window keeps its own.
     InconsistencyWindow() : dialog(session.conn)
     {
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dialog.setInconsistencyReportFactory(TF_ProcessarContabilizacaoInconsistencia::factory(session.conn, routines));
     }
     ~InconsistencyWindow() override { QLocale::setDefault(QLocale::c()); }

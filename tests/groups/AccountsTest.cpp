@@ -421,6 +421,44 @@ TEST_F(Accounts, GroupIsStoredBeforeTheSubformOpens)
     EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
 }
 
+// A user who may insert but not change records stores a new group before its account records
+// and its users, as its insert right allows: they refer to the group as stored.
+TEST_F(Accounts, ANewGroupOfAUserWhoMayOnlyInsertIsStoredBeforeItsChildren)
+{
+    db.exec(QStringLiteral("UPDATE valna.restricao_usuario SET no_update = 1 WHERE usuario = 'VALNA_DEMO'"));
+    open();
+    user->onForm([&](testsupport::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit1"), QStringLiteral("1"));
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Material de desenho"));
+        user->onForm([&](testsupport::FormDriver& s) {
+            EXPECT_EQ(storedColumn(1, 8, "nome"), "Material de desenho");
+            s.enter(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("1"));
+            s.enter(QStringLiteral("CODIGO_HISTORICO_ESTOQUE"), QStringLiteral("105"));
+            s.click(QStringLiteral("B_Grava"));
+            EXPECT_FALSE(s.isOpen());
+        });
+        d.click(QStringLiteral("b_AdicionaConta"));
+        showTab("TabSheet1");
+        user->onForm([&](testsupport::FormDriver& s) {
+            s.enter(QStringLiteral("DBEdit1"), QStringLiteral("JOAO"));
+            s.click(QStringLiteral("B_Grava"));
+            EXPECT_FALSE(s.isOpen());
+        });
+        d.click(QStringLiteral("b_adiciona"));
+        d.click(QStringLiteral("B_Sair"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    browseDriver().click(QStringLiteral("B_Novo"));
+    EXPECT_EQ(user->formsShown(), QStringList({"F_Grupo_Detalhe", "F_Grupo_Detalhe_Conta", "F_Grupo_Detalhe_Usuario"}));
+    EXPECT_EQ(storedColumn(1, 8, "nome"), "Material de desenho");
+    EXPECT_EQ(recordColumns(1, 8, 1, {"id_historico_estoque"}), "5");
+    EXPECT_EQ(db.count(QStringLiteral("SELECT count(*) FROM valna_mat.grupo_usuario g JOIN valna_mat.grupo USING "
+                                      "(codigo_familia, codigo_grupo) WHERE g.usuario = 'JOAO' AND codigo_grupo = 8")),
+              1);
+    EXPECT_EQ(user->unplanned(), 0);
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+}
+
 // A user who may not change the group opens its account records without storing the group.
 TEST_F(Accounts, ViewOnlyGroupIsNotStoredByItsAccounts)
 {

@@ -1,8 +1,38 @@
 #include "ModuleFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
 
 namespace {
+
+// The threads the process runs.
+int threads() { return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// The module's settings without the role password, for as long as it lives.
+class NoRolePassword {
+public:
+    NoRolePassword()
+    {
+        qunsetenv("VALNA_ROLE_PASSWORD");
+        qputenv("VALNA_SETTINGS", m_dir.filePath(QStringLiteral("valna-grupos.ini")).toUtf8());
+    }
+    ~NoRolePassword()
+    {
+        qputenv("VALNA_ROLE_PASSWORD", m_password);
+        if (m_settings.isEmpty())
+            qunsetenv("VALNA_SETTINGS");
+        else
+            qputenv("VALNA_SETTINGS", m_settings);
+    }
+    NoRolePassword(const NoRolePassword&) = delete;
+    NoRolePassword& operator=(const NoRolePassword&) = delete;
+
+private:
+    const QByteArray m_password = qgetenv("VALNA_ROLE_PASSWORD"), m_settings = qgetenv("VALNA_SETTINGS");
+    QTemporaryDir m_dir;
+};
 
 struct TransferCase {
     const char* what;
@@ -93,6 +123,49 @@ TEST_F(ModuleFixture, DbSyncClosesTheDatasetsOpenOnTheConnection)
     q.open();
     dbSync();
     EXPECT_FALSE(q.isActive());
+}
+
+// DBSync needs nothing the host's contract does not ask for: a database older than the documents
+// delivered later (no column entrega_posterior) and settings without the role password attach
+// as before. The deliverer's thread starts only when an API delivers later.
+TEST_F(ModuleFixture, DbSyncNeedsNeitherTheDeliveryColumnNorTheRolePassword)
+{
+    const NoRolePassword noPassword;
+    struct Case {
+        const char* database;
+        const char* change;
+        int newThreads;
+    };
+    const Case cases[] = {
+        {"no API delivers later", "UPDATE valna_mat.integracao_api SET entrega_posterior = 0", 0},
+        {"an API delivers later", "UPDATE valna_mat.integracao_api SET entrega_posterior = 1", 1},
+        {"older than the column", "ALTER TABLE valna_mat.integracao_api DROP COLUMN entrega_posterior", 0},
+    };
+    const int before = threads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.database);
+        db.exec(QString::fromLatin1(c.change));
+        publish({{"*BDE*LANGUAGE", "3", 1}});
+        dbSync();
+        EXPECT_TRUE(database().isAttached());
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
+        EXPECT_EQ(threads() - before, c.newThreads);
+    }
+}
+
+// The module shows its numbers and dates with a locale of its own: the process's default stays
+// the one the host set.
+TEST_F(ModuleFixture, TheHostsLocaleStaysTheHosts)
+{
+    struct Restored {
+        QLocale locale;
+        ~Restored() { QLocale::setDefault(locale); }
+    } restored{QLocale()};
+    plugin::LibExit();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    plugin::startUp();
+    dbSync();
+    EXPECT_EQ(QLocale().name().toStdString(), "en_US");
 }
 
 TEST_F(ModuleFixture, DbSyncNeverClosesTheHostSession)

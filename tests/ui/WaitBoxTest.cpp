@@ -2,7 +2,9 @@
 #include "ui/QtUi.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -69,6 +71,26 @@ TEST(WaitBox, QuickWorkShowsNothingAndItsErrorComesBack)
     EXPECT_THROW(qt.runAside(QStringLiteral("Publicando…"), [](const std::atomic_bool&) { throw std::runtime_error("recusado"); }),
                  std::runtime_error);
     EXPECT_FALSE(boxShown);
+}
+
+// A long read shows how many rows it has read with the module's thousands separator, whatever
+// the host made the process's locale.
+TEST(WaitBox, RowsReadShowTheModulesWay)
+{
+    struct HostLocale {
+        HostLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        ~HostLocale() { QLocale::setDefault(QLocale::c()); }
+    } hostLocale;
+    ui::QtUi qt;
+    QElapsedTimer clock;
+    clock.start();
+    while (!waitBox() && clock.elapsed() < 5000) {
+        ASSERT_TRUE(qt.progress(QStringLiteral("Lendo"), 12345));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_NE(waitBox(), nullptr);
+    EXPECT_EQ(waitBox()->findChild<QLabel*>(QStringLiteral("WaitText"))->text(), QStringLiteral("Lendo\n12.345 registros"));
+    qt.progressEnded();
 }
 
 } // namespace
