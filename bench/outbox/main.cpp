@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <latch>
 #include <stdexcept>
 #include <vector>
 
@@ -51,9 +52,10 @@ double saves(PGconn* admin, const QStringList& hostParams, const QString& rolePa
 {
     bench::exec(admin, "INSERT INTO valna_mat.familia (codigo_familia, nome) VALUES (" + std::to_string(familia) +
                            ", 'Fila de saída')", kProgram);
-    const soak::Workstation workstation(hostParams, rolePassword, familia, 1, kGroups);
+    const soak::Workstation workstation(hostParams, rolePassword, {.familia = familia, .groups = kGroups}, 0);
+    std::latch inserted(1);
     const auto from = Clock::now();
-    const std::vector<soak::Save> done = workstation.run();
+    const std::vector<soak::Save> done = workstation.run(inserted);
     const double elapsed = bench::ms(from, Clock::now());
     for (const soak::Save& s : done)
         if (!s.stored)

@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <chrono>
 #include <curl/curl.h>
+#include <latch>
 #include <libpq-fe.h>
 #include <memory>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -14,13 +16,16 @@
 namespace soak {
 namespace {
 
-constexpr int kCodesPerSession = 1000;
+// Tries of one change before it is given up, as the module's workstations do.
+constexpr int kTries = 50;
 
 // The statements of one save, as the module's save runs them, each in plain text.
 const char* const kInsertGroup = "INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome, ativo, indice_tolerancia)"
                                  " VALUES ($1, $2, $3, 1, 0)";
 const char* const kUpdateGroup = "UPDATE valna_mat.grupo SET codigo_grupo = $2, nome = $3, ativo = 1, indice_tolerancia = 0"
-                                 " WHERE codigo_familia = $1 AND codigo_grupo = $2";
+                                 " WHERE codigo_familia = $1 AND codigo_grupo = $2 AND nome = $4 AND ativo = 1"
+                                 " AND indice_tolerancia = 0";
+const char* const kGroups = "SELECT codigo_grupo, nome FROM valna_mat.grupo WHERE codigo_familia = $1";
 const char* const kPublished = "SELECT 1 FROM valna_mat.integracao_recurso ir, valna_mat.integracao_api ia"
                                " WHERE ir.id_integracao_api = ia.id_integracao_api"
                                " AND upper(ia.nome) LIKE '%' || upper($1) || '%' AND LENGTH(TRIM(ia.url)) > 0"
@@ -134,63 +139,97 @@ private:
     std::string m_url, m_user, m_password;
 };
 
-// One workstation's saves.
-void work(const BareTarget& t, int familia, int firstCode, int groups)
+// One workstation's saves. It arrives at `inserted` once, however it ends.
+void work(const BareTarget& t, const Share& share, int number, std::latch& inserted)
 {
-    BareSession host(t), log(t);
-    BarePost sink(t);
-    const std::string family = std::to_string(familia);
-    const auto save = [&](int codigo, bool insert) {
-        const std::string code = std::to_string(codigo);
-        const std::string nome = "Grupo " + code + (insert ? "" : " alterado");
-        host.run("BEGIN");
-        host.run(insert ? kInsertGroup : kUpdateGroup, {family, code, nome});
-        host.run(kPublished, {"BrevimarWebhooks", "Grupos"});
-        const Result row = host.run(kReadBack, {code, family});
-        host.run(kService, {"BrevimarWebhooks", "Grupos"});
-        log.run(kApi, {"BREVIMARWEBHOOKS"});
-        log.run(kResourceName, {"BrevimarWebhooks", "grupos"});
-        const Result resource = log.run(kResource, {"Grupos", "GRUPOS"});
-        const std::string id = PQgetvalue(log.run(kNextLog).get(), 0, 0);
-        const nlohmann::json document = {
-            {"documento", "Grupos"},
-            {"operacao", insert ? "insert" : "update"},
-            {"id_integracao", codigo},
-            {"dados",
-             {{"codigo_familia", std::stol(PQgetvalue(row.get(), 0, 0))},
-              {"codigo_grupo", std::stol(PQgetvalue(row.get(), 0, 1))},
-              {"descricao", PQgetvalue(row.get(), 0, 2)}}}};
-        const std::string body = document.dump();
-        const std::string answer = sink.post(body);
-        const std::string recurso = PQgetvalue(resource.get(), 0, 0);
-        const std::string now =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
-        const std::string what = insert ? "INCLUSÃO" : "ALTERAÇÃO";
-        log.run("BEGIN");
-        log.run(kPending, {recurso, id, what, code});
-        log.run(kLog, {id, recurso, now, what, code, body, answer});
-        log.run(kMark, {now, recurso});
-        log.run("COMMIT");
-        host.run("COMMIT");
-    };
-    for (int i = 0; i < groups; ++i)
-        save(firstCode + i, true);
-    for (int i = 0; i < groups; ++i)
-        save(firstCode + i, false);
+    bool arrived = false;
+    try {
+        BareSession host(t), log(t);
+        BarePost sink(t);
+        const std::string family = std::to_string(share.familia);
+        std::map<int, std::string> names;
+        const auto reread = [&] {
+            const Result rows = host.run(kGroups, {family});
+            for (int i = 0; i < PQntuples(rows.get()); ++i)
+                names[std::stoi(PQgetvalue(rows.get(), i, 0))] = PQgetvalue(rows.get(), i, 1);
+        };
+        // False when a change found its group changed since it was read: nothing was done.
+        const auto save = [&](int codigo, bool insert) {
+            const std::string code = std::to_string(codigo);
+            host.run("BEGIN");
+            if (insert) {
+                host.run(kInsertGroup, {family, code, Share::nome(codigo).toStdString()});
+            } else {
+                const std::string nome = Share::changed(QString::fromStdString(names[codigo]), number).toStdString();
+                if (std::string(PQcmdTuples(host.run(kUpdateGroup, {family, code, nome, names[codigo]}).get())) != "1") {
+                    host.run("ROLLBACK");
+                    return false;
+                }
+            }
+            host.run(kPublished, {"BrevimarWebhooks", "Grupos"});
+            const Result row = host.run(kReadBack, {code, family});
+            host.run(kService, {"BrevimarWebhooks", "Grupos"});
+            log.run(kApi, {"BREVIMARWEBHOOKS"});
+            log.run(kResourceName, {"BrevimarWebhooks", "grupos"});
+            const Result resource = log.run(kResource, {"Grupos", "GRUPOS"});
+            const std::string id = PQgetvalue(log.run(kNextLog).get(), 0, 0);
+            const nlohmann::json document = {
+                {"documento", "Grupos"},
+                {"operacao", insert ? "insert" : "update"},
+                {"id_integracao", codigo},
+                {"dados",
+                 {{"codigo_familia", std::stol(PQgetvalue(row.get(), 0, 0))},
+                  {"codigo_grupo", std::stol(PQgetvalue(row.get(), 0, 1))},
+                  {"descricao", PQgetvalue(row.get(), 0, 2)}}}};
+            const std::string body = document.dump();
+            const std::string answer = sink.post(body);
+            const std::string recurso = PQgetvalue(resource.get(), 0, 0);
+            const std::string now =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
+            const std::string what = insert ? "INCLUSÃO" : "ALTERAÇÃO";
+            log.run("BEGIN");
+            log.run(kPending, {recurso, id, what, code});
+            log.run(kLog, {id, recurso, now, what, code, body, answer});
+            log.run(kMark, {now, recurso});
+            log.run("COMMIT");
+            host.run("COMMIT");
+            names[codigo] = PQgetvalue(row.get(), 0, 2);
+            return true;
+        };
+        const auto change = [&](int codigo) {
+            for (int tries = 0; tries < kTries && !save(codigo, false); ++tries)
+                reread();
+        };
+        for (int i = 0; i < share.groups; ++i)
+            save(share.code(number, i), true);
+        arrived = true;
+        inserted.arrive_and_wait();
+        reread();
+        for (int i = 0; i < share.groups; ++i) {
+            change(share.code(number, i));
+            if (share.shared())
+                change(share.code(share.neighbour(number), i));
+        }
+    } catch (...) {
+        if (!arrived)
+            inserted.count_down();
+        throw;
+    }
 }
 
 } // namespace
 
-double runBareSaves(const BareTarget& target, int sessions, int groups, int familia)
+double runBareSaves(const BareTarget& target, const Share& share)
 {
-    std::vector<std::string> failures(static_cast<std::size_t>(sessions));
+    std::vector<std::string> failures(static_cast<std::size_t>(share.workstations));
+    std::latch inserted(share.workstations);
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> workstations;
-        for (int s = 0; s < sessions; ++s)
+        for (int s = 0; s < share.workstations; ++s)
             workstations.emplace_back([&, s] {
                 try {
-                    work(target, familia, (s + 1) * kCodesPerSession, groups);
+                    work(target, share, s, inserted);
                 } catch (const std::exception& e) {
                     failures[std::size_t(s)] = e.what();
                 }

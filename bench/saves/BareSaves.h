@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Workstation.h"
+
 #include <QString>
 
 namespace soak {
@@ -15,13 +17,14 @@ struct BareTarget {
     QString sinkPassword;
 };
 
-// The saves of the workstations done by bare programs: for each of `sessions` threads, a host
-// session and a log session of libpq and a libcurl handle; for each of `groups` groups of the
-// family, an insert and then a change, each running the statements a save of the module runs
-// (the group written, the publication's reads, the log row and the resource's mark) as plain
-// statements, one round trip each, with the POST of the same document to the sink between the
-// reads and the log, inside the host's transaction. Returns the wall time in seconds; throws
-// on the first failure.
-double runBareSaves(const BareTarget& target, int sessions, int groups, int familia);
+// The saves of the workstations done by bare programs: for each workstation of the share, a
+// thread with a host session and a log session of libpq and a libcurl handle, inserting its
+// groups and then changing them and its neighbour's as the share says, each save running the
+// statements a save of the module runs (the group written, the publication's reads, the log
+// row and the resource's mark) as plain statements, one round trip each, with the POST of the
+// same document to the sink between the reads and the log, inside the host's transaction. A
+// change finds its group only as it was read; one that finds none reads the list again and is
+// tried anew. Returns the wall time in seconds; throws on the first failure.
+double runBareSaves(const BareTarget& target, const Share& share);
 
 } // namespace soak

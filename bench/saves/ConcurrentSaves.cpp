@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <chrono>
+#include <latch>
 #include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
@@ -15,9 +16,8 @@
 namespace soak {
 namespace {
 
-// The family the run's groups belong to; each workstation takes codes of its own in it.
+// The family the run's groups belong to.
 constexpr int kFamilia = 9001;
-constexpr int kCodesPerSession = 1000;
 
 // The superuser's session that sets the database up and reads it afterwards.
 class Admin {
@@ -99,8 +99,10 @@ Sides read(Admin& admin, const SinkProcess& sink)
 
 QString Result::line() const
 {
-    QString text = QStringLiteral("concurrent_saves: sessions=%1 saves=%2 lost=%3 duplicated=%4 published=%5 per_s=%6")
-                       .arg(sessions).arg(saves).arg(lost).arg(duplicated).arg(published).arg(perSecond, 0, 'f', 1);
+    QString text = QStringLiteral("concurrent_saves: sessions=%1 saves=%2 lost=%3 duplicated=%4 published=%5 "
+                                  "conflicts=%6 per_s=%7")
+                       .arg(sessions).arg(saves).arg(lost).arg(duplicated).arg(published).arg(conflicts)
+                       .arg(perSecond, 0, 'f', 1);
     if (bareSeconds > 0)
         text += QStringLiteral(" ours=%1 raw=%2 ratio=%3")
                     .arg(seconds * 1000, 0, 'f', 0).arg(bareSeconds * 1000, 0, 'f', 0).arg(seconds / bareSeconds, 0, 'f', 2);
@@ -109,7 +111,7 @@ QString Result::line() const
 
 Result runConcurrentSaves(const Plan& plan)
 {
-    if (plan.sessions < 1 || plan.groups < 1 || plan.groups >= kCodesPerSession)
+    if (plan.sessions < 1 || plan.groups < 1 || plan.groups >= Share::kCodesPerWorkstation)
         throw std::invalid_argument("concurrent_saves: 1 or more sessions of 1 to 999 groups each");
     Admin admin(plan.serverName);
     prepare(admin);
@@ -123,17 +125,17 @@ Result runConcurrentSaves(const Plan& plan)
                                     QStringLiteral("USER NAME=") + plan.login,
                                     QStringLiteral("PASSWORD=") + plan.password,
                                     QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("LANGUAGE=1")};
+    const Share share{.familia = kFamilia, .workstations = plan.sessions, .groups = plan.groups};
     std::vector<std::vector<Save>> saves(std::size_t(plan.sessions));
     std::vector<QString> failures(std::size_t(plan.sessions));
+    std::latch inserted(plan.sessions);
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> workstations;
         for (int s = 0; s < plan.sessions; ++s)
             workstations.emplace_back([&, s] {
                 try {
-                    saves[std::size_t(s)] = Workstation(hostParams, plan.rolePassword, kFamilia,
-                                                        (s + 1) * kCodesPerSession, plan.groups)
-                                                .run();
+                    saves[std::size_t(s)] = Workstation(hostParams, plan.rolePassword, share, s).run(inserted);
                 } catch (const std::exception& e) {
                     failures[std::size_t(s)] = QString::fromUtf8(e.what());
                 }
@@ -160,7 +162,7 @@ Result runConcurrentSaves(const Plan& plan)
                    {QString::number(kFamilia + 1)});
         result.bareSeconds = runBareSaves({plan.serverName, plan.login, plan.password, plan.rolePassword, sink.url(),
                                            user, password},
-                                          plan.sessions, plan.groups, kFamilia + 1);
+                                          {.familia = kFamilia + 1, .workstations = plan.sessions, .groups = plan.groups});
     }
     return result;
 }

@@ -7,9 +7,10 @@ namespace soak {
 
 // Many workstations saving groups at once against valna-webhook-sink, each save published, and
 // the database, the integration log and what the sink received checked against each other.
+// Every group is changed by two workstations at about the same time (Share).
 struct Plan {
     int sessions = 16;
-    int groups = 200;        // per workstation: each inserted, then changed once
+    int groups = 200;        // per workstation: each inserted, then changed by it and by another
     QString serverName;      // libpq connection string of a database the run may change freely
                              // (without credentials: the superuser of PGUSER/PGPASSWORD sets it up)
     QString login;           // the login of every workstation
@@ -22,6 +23,8 @@ struct Result {
     int sessions = 0;
     int saves = 0;           // saves the database committed
     int failed = 0;          // saves that were undone
+    int conflicts = 0;       // changes refused because another workstation had changed the group
+                             // since it was read (each then tried again on the group read anew)
     int published = 0;       // documents the sink received
     int lost = 0;            // stored saves missing from the database, the sink or the log, and
                              // delivered documents nothing records
@@ -32,8 +35,8 @@ struct Result {
     QStringList problems;    // each thing that did not add up, for the reader
 
     bool clean() const { return failed == 0 && lost == 0 && duplicated == 0 && problems.isEmpty(); }
-    // "concurrent_saves: sessions=… saves=… lost=… duplicated=… published=… per_s=…", and with
-    // the baseline " ours=<ms> raw=<ms> ratio=…"
+    // "concurrent_saves: sessions=… saves=… lost=… duplicated=… published=… conflicts=… per_s=…",
+    // and with the baseline " ours=<ms> raw=<ms> ratio=…"
     QString line() const;
 };
 

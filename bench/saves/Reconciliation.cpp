@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace soak {
 namespace {
 
-using Key = std::pair<int, QChar>;   // group code, operation letter
+// A save as the service and the log know it: group code, operation letter, name written.
+using Key = std::tuple<int, QChar, QString>;
 
-QString name(const Key& k) { return QStringLiteral("grupo %1 (%2)").arg(k.first).arg(k.second); }
+QString name(const Key& k)
+{
+    return QStringLiteral("grupo %1 (%2) \"%3\"").arg(std::get<0>(k)).arg(std::get<1>(k)).arg(std::get<2>(k));
+}
+
+Key keyOf(const Save& save) { return {save.codigo, save.operacao, save.nome}; }
 
 QChar operacao(const nlohmann::json& doc)
 {
@@ -25,7 +32,19 @@ std::optional<Key> keyOf(const nlohmann::json& doc, int familia)
     const nlohmann::json& dados = doc["dados"];
     if (dados.value("codigo_familia", -1.0) != familia)
         return std::nullopt;
-    return Key{int(dados.value("codigo_grupo", -1.0)), operacao(doc)};
+    return Key{int(dados.value("codigo_grupo", -1.0)), operacao(doc),
+               QString::fromStdString(dados.value("descricao", std::string()))};
+}
+
+// The marks of the changes a name carries ("+3", "+4"), sorted.
+QStringList marks(const QString& nome)
+{
+    QStringList found;
+    for (const QString& word : nome.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (word.startsWith(QLatin1Char('+')))
+            found << word;
+    found.sort();
+    return found;
 }
 
 struct Tally {
@@ -75,18 +94,20 @@ void storedSave(const Key& key, const Tally& t, Result& result)
     if (nDocs > 1 || nRows > 1)
         result.problems << QStringLiteral("%1 publicado %2 vez(es), %3 linha(s) concluída(s)")
                                .arg(name(key)).arg(nDocs).arg(nRows);
-    const nlohmann::json& doc = *docs->second.front();
-    const std::string esperado = Workstation::nome(key.first, key.second == QLatin1Char('U')).toStdString();
-    if (doc["dados"].value("descricao", std::string()) != esperado)
-        result.problems << QStringLiteral("%1 recebido com outra descrição").arg(name(key));
-    if (*rows->second.front() != doc)
+    if (*rows->second.front() != *docs->second.front())
         result.problems << QStringLiteral("%1: o log guarda outro documento que o recebido").arg(name(key));
 }
 
+// A save not stored: a change refused because the group had changed since it was read is what
+// sharing groups brings; any other is a failure.
 void undoneSave(const Save& save, const Key& key, const Tally& t, Result& result)
 {
-    ++result.failed;
-    result.problems << QStringLiteral("%1 desfeito: %2").arg(name(key), save.cause.left(300));
+    if (save.conflict) {
+        ++result.conflicts;
+    } else {
+        ++result.failed;
+        result.problems << QStringLiteral("%1 desfeito: %2").arg(name(key), save.cause.left(300));
+    }
     const auto docs = t.recebidos.find(key);
     const int nDocs = docs == t.recebidos.end() ? 0 : int(docs->second.size());
     result.duplicated += std::max(0, nDocs - 1);
@@ -96,20 +117,32 @@ void undoneSave(const Save& save, const Key& key, const Tally& t, Result& result
     }
 }
 
-// What the database holds: each group with the name of its last stored save, nothing else.
+// What the database holds: each group inserted by a stored save, under the name of one of its
+// stored saves, with the marks of all its stored changes; nothing else.
 void checkDatabase(const Sides& sides, Result& result)
 {
-    std::map<int, QString> esperados;
-    for (const Save& s : sides.saves)
-        if (s.stored)
-            esperados[s.codigo] = Workstation::nome(s.codigo, s.operacao == QLatin1Char('U'));
-    for (const auto& [codigo, nome] : esperados) {
+    struct Expected {
+        std::set<QString> nomes;
+        QStringList marcas;
+    };
+    std::map<int, Expected> esperados;
+    for (const Save& s : sides.saves) {
+        if (!s.stored)
+            continue;
+        Expected& e = esperados[s.codigo];
+        e.nomes.insert(s.nome);
+        if (s.operacao == QLatin1Char('U'))
+            e.marcas << s.nome.section(QLatin1Char(' '), -1);
+    }
+    for (auto& [codigo, e] : esperados) {
+        e.marcas.sort();
         const auto at = sides.grupos.find(codigo);
-        if (at == sides.grupos.end() || at->second != nome) {
+        if (at == sides.grupos.end() || !e.nomes.count(at->second) || marks(at->second) != e.marcas) {
             ++result.lost;
-            result.problems << QStringLiteral("grupo %1: o banco guarda \"%2\", a última gravação foi \"%3\"")
+            result.problems << QStringLiteral("grupo %1: o banco guarda \"%2\", as gravações deixaram as marcas %3")
                                    .arg(codigo)
-                                   .arg(at == sides.grupos.end() ? QStringLiteral("nada") : at->second, nome);
+                                   .arg(at == sides.grupos.end() ? QStringLiteral("nada") : at->second,
+                                        e.marcas.join(QLatin1Char(' ')));
         }
     }
     for (const auto& [codigo, nome] : sides.grupos)
@@ -125,7 +158,7 @@ void reconcile(const Sides& sides, Result& result)
     result.published = int(sides.recebidos.size());
     std::set<Key> gravacoes, desfeitas;
     for (const Save& save : sides.saves) {
-        const Key key{save.codigo, save.operacao};
+        const Key key = keyOf(save);
         gravacoes.insert(key);
         if (save.stored) {
             storedSave(key, t, result);

@@ -27,10 +27,12 @@ struct Sides {
     std::vector<nlohmann::json> recebidos;
 };
 
-// Every stored save is in the database, was received once with the values saved and has one
-// concluded log row holding what was sent; an undone save left no trace in the database and,
-// when the service did receive it, a pending row; no row is pending without an undone save
-// of its key. Fills the counts and problems of the result.
+// Every stored save was received once with the name it wrote and has one concluded log row
+// holding what was sent; an undone save left no trace in the database and, when the service did
+// receive it, a pending row; no row is pending without an undone save of its key. The database
+// holds each group inserted by a stored save under the name of one of its stored saves, carrying
+// the mark of every stored change of it: a change that wrote over another without having read
+// it is a lost one. Fills the counts and problems of the result.
 void reconcile(const Sides& sides, Result& result);
 
 } // namespace soak

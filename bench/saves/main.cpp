@@ -1,11 +1,15 @@
-// Prints: concurrent_saves: sessions=16 saves=<n> lost=<n> duplicated=<n> published=<n> per_s=<n>
-//                           ours=<ms> raw=<ms> ratio=<ours/raw>
+// Prints: concurrent_saves: sessions=16 saves=<n> lost=<n> duplicated=<n> published=<n> conflicts=<n>
+//                           per_s=<n> ours=<ms> raw=<ms> ratio=<ours/raw>
 //
 // 16 workstations on threads of their own, each with its own host session and integration link,
-// insert 200 groups one save at a time and then change each once: 6,400 saves, each published to
-// valna-webhook-sink inside its transaction. Afterwards the database, the integration log and
-// what the sink received are checked against each other; anything that does not add up is
-// listed on standard error and makes the program fail. per_s: committed saves per second.
+// insert 200 groups each one save at a time, then each changes every one of its groups and of
+// its neighbour's, so that two workstations change every group at about the same time: 9,600
+// saves, each published to valna-webhook-sink inside its transaction. A change finds its group
+// only as it was read; one refused because the other workstation changed it since (conflicts)
+// is tried again on the group read anew. Afterwards the database, the integration log and what
+// the sink received are checked against each other, and every group must carry the mark of each
+// of its stored changes; anything that does not add up is listed on standard error and makes
+// the program fail. per_s: committed saves per second.
 // ours: the wall time of those saves; raw: the same saves by bare libpq sessions and libcurl
 // (BareSaves.h), the same statements as plain round trips and the same documents posted.
 //

@@ -1,9 +1,17 @@
 #include "db/TableWrites.h"
 
+#include <algorithm>
+
 namespace db {
 namespace {
 
 QString joined(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
+
+bool inKey(const std::vector<KeyColumn>& key, const QString& column)
+{
+    return std::any_of(key.begin(), key.end(),
+                       [&](const KeyColumn& k) { return k.name.compare(column, Qt::CaseInsensitive) == 0; });
+}
 
 } // namespace
 
@@ -24,7 +32,15 @@ UpdateSql TableWrites::statements() const
         found << (k.nullable ? QStringLiteral("(%1 = :OLD_%1 OR (%1 IS NULL AND :OLD_%1 IS NULL))")
                              : QStringLiteral("%1 = :OLD_%1"))
                      .arg(k.name);
-    const QString where = QStringLiteral(" WHERE ") + found.join(QStringLiteral(" AND "));
+    QStringList unchanged = found;
+    if (comparesAsRead)
+        for (const TableColumn& c : columns) {
+            if (!c.written || !c.changed || inKey(key, c.name))
+                continue;
+            const QString asRead = QStringLiteral(":OLD_") + c.boundField();
+            unchanged << QStringLiteral("(%1 = %2 OR (%1 IS NULL AND %3 IS NULL))")
+                             .arg(c.name, c.comparedAs.isEmpty() ? asRead : c.comparedAs.arg(asRead), asRead);
+        }
 
     UpdateSql sql;
     sql.insertSql = {QStringLiteral("INSERT%1 INTO %2").arg(verbTag, table),
@@ -32,8 +48,10 @@ UpdateSql TableWrites::statements() const
                      QStringLiteral("VALUES (%1)").arg(joined(values))};
     if (changes)
         sql.modifySql = {QStringLiteral("UPDATE%1 %2").arg(verbTag, table),
-                         QStringLiteral("   SET %1").arg(joined(assignments)), where};
-    sql.deleteSql = {QStringLiteral("DELETE%1 FROM %2").arg(verbTag, table), where};
+                         QStringLiteral("   SET %1").arg(joined(assignments)),
+                         QStringLiteral(" WHERE ") + unchanged.join(QStringLiteral(" AND "))};
+    sql.deleteSql = {QStringLiteral("DELETE%1 FROM %2").arg(verbTag, table),
+                     QStringLiteral(" WHERE ") + found.join(QStringLiteral(" AND "))};
     return sql;
 }
 

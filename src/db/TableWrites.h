@@ -16,6 +16,9 @@ struct TableColumn {
     bool changed = true;     // a change sets it; false: only an insert writes it
     bool written = true;     // false: read only, never written
     QString readAs{};        // how a select reads it, %1 the column ("NVL(%1, 0)"); as is when empty
+    QString comparedAs{};    // how a change compares it with its value as read, %1 that value
+                             // ("ROUND(%1, 2)", for a column that keeps two decimals of what it is
+                             // given); as is when empty
 
     QString boundField() const { return field.isEmpty() ? name : field; }
 };
@@ -33,6 +36,9 @@ struct TableWrites {
     std::vector<TableColumn> columns;   // in the order a select reads them and an insert fills them
     std::vector<KeyColumn> key;
     bool changes = true;                // false: rows are only added and deleted
+    // true: a change finds its row by the key and by the value as read of every other column
+    // it writes, so that it touches none when another session changed one of them since
+    bool comparesAsRead = false;
     QString tag{};                      // the comment after each statement's verb; none when empty
 
     UpdateSql statements() const;

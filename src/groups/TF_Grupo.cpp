@@ -30,22 +30,29 @@ const QString kNumberFormat = QStringLiteral("##,###,##0.00");
 constexpr int kStockAccountColumn = 6;
 
 db::TableColumn column(const char* name) { return {.name = QString::fromLatin1(name)}; }
+// A number the table keeps to two decimals, however many were typed.
+db::TableColumn twoDecimals(const char* name)
+{
+    return {.name = QString::fromLatin1(name), .comparedAs = QStringLiteral("ROUND(%1, 2)")};
+}
 
-// The group as stored. Two flags are written by an insert only.
+// The group as stored. Two flags are written by an insert only. A change finds the group only
+// as it was read: what another workstation saved since is never written over.
 db::TableWrites groupWrites()
 {
     return {.table = QStringLiteral("VALNA_MAT.GRUPO"),
             .columns = {column("CODIGO_FAMILIA"), column("CODIGO_GRUPO"), column("CODIGO_EMPENHO"),
                         {.name = QStringLiteral("NOME"), .field = QStringLiteral("NOME_GRUPO")},
-                        column("SEMANA_COMPRA"), column("CONTA_CONTABIL"), column("INDICE_TOLERANCIA"),
+                        column("SEMANA_COMPRA"), column("CONTA_CONTABIL"), twoDecimals("INDICE_TOLERANCIA"),
                         {.name = QStringLiteral("INDICE_TOLERANCIA_VALOR"), .written = false},
-                        column("ID_HISTORICO"), column("ATIVO"), column("MARGEM"),
+                        column("ID_HISTORICO"), column("ATIVO"), twoDecimals("MARGEM"),
                         column("GERA_SOLICITACAO_AUTOMATICA"), column("PERMITE_TODAS_CONTAS_CONSUMO"),
                         {.name = QStringLiteral("EXPORTAR_MODULO_PDV"), .changed = false},
-                        column("MARGEM_LUCRO"),
+                        twoDecimals("MARGEM_LUCRO"),
                         {.name = QStringLiteral("UTILIZA_CUSTO_VENDA_PRODUTO"), .changed = false,
                          .readAs = QStringLiteral("NVL(%1, 0)")}},
             .key = db::TableWrites::keyNamed({QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("CODIGO_GRUPO")}),
+            .comparesAsRead = true,
             .tag = QStringLiteral("/*PRG # 1671*/")};
 }
 

@@ -84,7 +84,9 @@ TEST_F(Dataset, readsFieldsAsTheModuleSeesThem)
     EXPECT_EQ(seq.field(0).fieldName(), QStringLiteral("Sequencial"));
     EXPECT_EQ(seq.field(0).asFloat(), 8);
     EXPECT_EQ(seq.field(1).dataType(), db::FieldType::Date);
-    EXPECT_LT(std::abs(seq.field(1).asDateTime().secsTo(QDateTime::currentDateTime())), 60);
+    const QDateTime server = QDateTime::fromString(
+        db.scalar(QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS')")), Qt::ISODate);
+    EXPECT_LT(std::abs(seq.field(1).asDateTime().secsTo(server)), 60) << "the server's time";
 }
 
 TEST_F(Dataset, cachedUpdatesWriteWithTheKeyAsRead)

@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/TableWrites.h"
 
@@ -24,7 +25,7 @@ protected:
     TableWritesFixture()
     {
         db.exec(QStringLiteral("CREATE TABLE valna_mat.par_teste (familia numeric, objeto numeric,"
-                               " nome varchar(20), criado_por varchar(10), contador numeric);"
+                               " nome varchar(20), criado_por varchar(10), contador numeric, taxa numeric(5,2));"
                                "INSERT INTO valna_mat.par_teste VALUES (1, NULL, 'sem objeto', 'ana', NULL),"
                                " (1, 7, 'com objeto', 'ana', 3);"
                                "GRANT ALL ON valna_mat.par_teste TO PUBLIC"));
@@ -73,4 +74,47 @@ TEST_F(TableWritesFixture, EachColumnIsReadAndWrittenAsItsDescriptionSays)
     q.applyUpdates();
     q.commitUpdates();
     EXPECT_EQ(stored(), QStringLiteral("1/7/com objeto/ana/3,2/8/novo/rui/-"));
+}
+
+// A description that compares as read: a change made after another session changed a column it
+// writes touches no row and stores nothing; one only an insert writes may change meanwhile; a
+// column that keeps fewer decimals than it was given is compared as it keeps them.
+TEST_F(TableWritesFixture, AChangeComparingAsReadFindsNoRowChangedSinceTheRead)
+{
+    db::TableWrites compared = writes;
+    compared.columns.push_back({.name = QStringLiteral("TAXA"), .comparedAs = QStringLiteral("ROUND(%1, 2)")});
+    compared.comparesAsRead = true;
+    db::UpdateSql statements = compared.statements();
+    db::Query rows(conn);
+    rows.setSqlText(QStringLiteral("SELECT ") + compared.selectList(QStringLiteral("P")) +
+                    QStringLiteral(" FROM VALNA_MAT.PAR_TESTE P ORDER BY P.OBJETO NULLS FIRST"));
+    rows.setUpdateObject(&statements);
+    rows.open();
+    // The row without an object, changed here; true when the change was stored.
+    const auto change = [&](const char* field, const QVariant& value) {
+        rows.edit();
+        rows.fieldByName(QString::fromLatin1(field)).setValue(value);
+        rows.post();
+        try {
+            rows.applyUpdates();
+        } catch (const db::UpdateConflict&) {
+            rows.cancelUpdates();
+            return false;
+        }
+        rows.commitUpdates();
+        return true;
+    };
+    const auto storedRow = [&] {
+        return db.scalar("SELECT nome || '/' || criado_por || '/' || taxa FROM valna_mat.par_teste WHERE objeto IS NULL");
+    };
+
+    EXPECT_TRUE(change("TAXA", 1.005));
+    EXPECT_TRUE(change("NOME_PAR", QStringLiteral("de novo")));
+    EXPECT_EQ(storedRow(), "de novo/ana/1.01");
+
+    db.exec("UPDATE valna_mat.par_teste SET criado_por = 'rui' WHERE objeto IS NULL");
+    EXPECT_TRUE(change("NOME_PAR", QStringLiteral("outra vez")));
+    db.exec("UPDATE valna_mat.par_teste SET taxa = 2 WHERE objeto IS NULL");
+    EXPECT_FALSE(change("NOME_PAR", QStringLiteral("por cima")));
+    EXPECT_EQ(storedRow(), "outra vez/rui/2.00");
 }

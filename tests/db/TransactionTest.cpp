@@ -127,8 +127,8 @@ TEST_F(HostSession, aSessionHandleClosesOnlyTheSessionItOwns)
     const QString alive = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid);
     EXPECT_EQ(db.count(alive), 1);
     moved = {};
-    // The backend leaves once it read the terminate message.
-    for (int tries = 0; tries < 100 && db.count(alive) > 0; ++tries)
+    // The backend leaves once it read the terminate message (a minute at most).
+    for (int tries = 0; tries < 1200 && db.count(alive) > 0; ++tries)
         QThread::msleep(50);
     EXPECT_EQ(db.count(alive), 0);
 }

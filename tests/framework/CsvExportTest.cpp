@@ -2,10 +2,10 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedUi.h"
 
+#include "db/Query.h"
 #include "framework/CsvExport.h"
 #include "ui/DBGrid.h"
 #include "ui/Guard.h"
-#include "ui/QueryModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,23 +17,25 @@ namespace {
 
 // A text a spreadsheet would run as a formula (OWASP's CSV injection) and what the export writes
 // of it in a text column: a leading "'" makes it text; quotes as any value with ";", a quote or
-// a line break has them.
+// a line break has them. Beside it, a negative number (-2.5 times the case's place) and what the
+// export writes of it in a number column: as shown, minus and all.
 struct Case {
     const char* what;
     const char* value;   // an expression of the statement
     QString written;
+    const char* number;
 };
 
 const Case kCases[] = {
-    {"formula", "'=HYPERLINK(\"http://x\")'", QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"")},
-    {"plus", "'+1+1'", QStringLiteral("'+1+1")},
-    {"minus", "'-2+3'", QStringLiteral("'-2+3")},
-    {"at", "'@SUM(A1)'", QStringLiteral("'@SUM(A1)")},
-    {"tab", "CHR(9) || 'x'", QStringLiteral("'\tx")},
-    {"carriage return", "CHR(13) || 'x'", QStringLiteral("\"'\rx\"")},
-    {"negative number as text", "'-2,5'", QStringLiteral("'-2,5")},
-    {"ordinary text", "'Papelaria'", QStringLiteral("Papelaria")},
-    {"equals inside", "'a=b'", QStringLiteral("a=b")},
+    {"formula", "'=HYPERLINK(\"http://x\")'", QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\""), "-2,50"},
+    {"plus", "'+1+1'", QStringLiteral("'+1+1"), "-5,00"},
+    {"minus", "'-2+3'", QStringLiteral("'-2+3"), "-7,50"},
+    {"at", "'@SUM(A1)'", QStringLiteral("'@SUM(A1)"), "-10,00"},
+    {"tab", "CHR(9) || 'x'", QStringLiteral("'\tx"), "-12,50"},
+    {"carriage return", "CHR(13) || 'x'", QStringLiteral("\"'\rx\""), "-15,00"},
+    {"negative number as text", "'-2,5'", QStringLiteral("'-2,5"), "-17,50"},
+    {"ordinary text", "'Papelaria'", QStringLiteral("Papelaria"), "-20,00"},
+    {"equals inside", "'a=b'", QStringLiteral("a=b"), "-22,50"},
 };
 
 class CsvExport : public ::testing::Test {
@@ -78,10 +80,8 @@ TEST_F(CsvExport, TextsThatStartAsAFormulaAreWrittenAsText)
     EXPECT_EQ(written[0], "TEXTO;NUMERO");
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         SCOPED_TRACE(kCases[i].what);
-        EXPECT_EQ(written[int(i) + 1], kCases[i].written + QLatin1Char(';') + grid.queryModel().text(int(i), 1));
-        EXPECT_TRUE(grid.queryModel().text(int(i), 1).startsWith(QLatin1Char('-')));
+        EXPECT_EQ(written[int(i) + 1], kCases[i].written + QLatin1Char(';') + QLatin1String(kCases[i].number));
     }
-    EXPECT_EQ(written[2], "'+1+1;-5,00");
 }
 
 TEST_F(CsvExport, CsvTextOfEachStart)

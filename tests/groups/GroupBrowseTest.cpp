@@ -118,7 +118,10 @@ TEST_F(GroupBrowse, StockAccountIsResolvedWhenTheGroupIsPosted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         user->clearMessages();
+        // Each case from the same stored account, read anew.
         db.exec(QStringLiteral("UPDATE valna_mat.grupo SET conta_contabil = 4 WHERE codigo_familia = 1 AND codigo_grupo = 1"));
+        q().close();
+        q().open();
         edit(QStringLiteral("Papelaria"), [&](testsupport::FormDriver& d) {
             EXPECT_TRUE(detailPart<QWidget>("Panel6").isVisible());
             EXPECT_FALSE(detailPart<QWidget>("Panel5").isVisible());

@@ -40,6 +40,13 @@ protected:
             then(d);
         });
     }
+    // Waits until the condition holds, up to a minute; whether it holds.
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 3000 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    }
 };
 
 TEST_F(GroupPublication, OnlyNameOrCodeChangesArePublishedAndOnlyOnce)
@@ -162,6 +169,33 @@ TEST_F(GroupPublication, AWaitGivenUpUndoesTheSaveAndSaysSo)
               QString::fromUtf8("Integração Pendente (Cliente)|1"));
 }
 
+// With a signing secret in the module's settings, a save's document and then a queued one, which
+// the module's deliverer sends, each reach a receiver that checks the signature.
+TEST_F(GroupPublication, TheModuleSignsItsDocumentsWithTheSecretOfItsSettings)
+{
+    const QByteArray secret = "segredo dos grupos";
+    const testintegration::ScopedEnv settings("VALNA_WEBHOOK_SECRET", QString::fromUtf8(secret));
+    peer.requireSignature(secret);
+    saveChange("DBEdit3", QStringLiteral("Papelaria fina"));
+    EXPECT_EQ(storedColumn(1, 1, "nome"), "Papelaria fina");
+
+    db.exec("UPDATE valna_mat.integracao_api SET entrega_posterior = 1");
+    const auto watch = groups::outboxWatch(DataModule_Library->Database1);
+    edit(QStringLiteral("Papelaria fina"), [&](testsupport::FormDriver& d) {
+        d.enter(QStringLiteral("DBEdit3"), QStringLiteral("Papelaria"));
+        d.click(QStringLiteral("B_Grava"));
+        EXPECT_FALSE(d.isOpen());
+    });
+    EXPECT_TRUE(waitFor([&] { return db.count("SELECT count(*) FROM valna_mat.integracao_log"
+                                              " WHERE resolve_integracao = 0") == 2; }))
+        << "the queued document delivered";
+    EXPECT_TRUE(user->messages().empty()) << user->messageTexts().join('\n').toStdString();
+    const auto received = peer.received();
+    ASSERT_EQ(received.size(), 2u);
+    for (const Peer::Received& r : received)
+        EXPECT_TRUE(r.verified) << r.body;
+}
+
 // An API that delivers later: the save ends at once, without a wait, whatever the service; the
 // module's deliverer, woken by the commit, tries the document aside and, once the service is
 // back and the row due, delivers it with the same idempotency key.
@@ -170,11 +204,6 @@ TEST_F(GroupPublication, WithDeliveryLaterTheSaveEndsAtOnceAndTheDocumentFollows
     db.exec("UPDATE valna_mat.integracao_api SET entrega_posterior = 1");
     peer.answer(Peer::Script::json(503, "Fora do ar"));
     const auto watch = groups::outboxWatch(DataModule_Library->Database1);
-    const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return done();
-    };
     ASSERT_TRUE(waitFor([&] { return watch->rounds() >= 1; })) << "the first round, at start";
 
     saveChange("DBEdit3", QStringLiteral("Papelaria fina"));

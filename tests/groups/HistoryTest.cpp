@@ -179,10 +179,18 @@ TEST_F(History, TheScreenListsTheChangesNewestFirst)
     user.setText(testsupport::TestDatabase::defaultLogin().toLower());
     EXPECT_EQ(listed(), all);
 
+    // The period as the server dated the changes: the workstation's date may be another one.
+    const auto serverDate = [&](const char* which) {
+        return QDate::fromString(db.scalar(QStringLiteral("SELECT to_char(%1(data_hora), 'YYYY-MM-DD') FROM "
+                                                          "valna_mat.grupo_historico").arg(QLatin1String(which))),
+                                 Qt::ISODate);
+    };
     screen.findChild<QCheckBox*>(QStringLiteral("CK_Periodo"))->setChecked(true);
-    EXPECT_EQ(listed(), all);
+    screen.findChild<QDateEdit*>(QStringLiteral("DE_De"))->setDate(serverDate("min"));
     auto& until = *screen.findChild<QDateEdit*>(QStringLiteral("DE_Ate"));
-    until.setDate(QDate::currentDate().addDays(-1));
+    until.setDate(serverDate("max"));
+    EXPECT_EQ(listed(), all);
+    until.setDate(serverDate("min").addDays(-1));
     EXPECT_TRUE(listed().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "errors/TF_Erro.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TF_PesquisaGlobal5Report.h"
+#include "support/QtPrinters.h"
 #include "support/ScreenTexts.h"
 #include "ui/DBGrid.h"
 #include "ui/DBText.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -91,12 +93,20 @@ struct Catalogue {
         return t;
     }
 
+    // A line with arguments ("%L2 records") becomes the shape of the texts it makes: its own
+    // words with anything in place of each argument. A line with no word of its own ("%1",
+    // "%1 a %2", "%1 (%2 s)") says nothing of the language and would take any text: it makes none.
     void addTranslation(const QString& text)
     {
-        translated.insert(normal(text));
-        if (!text.contains(QRegularExpression(QStringLiteral("%\\d"))))
+        static const QRegularExpression argument(QStringLiteral("%L?\\d+"));
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+        const QString n = normal(text);
+        translated.insert(n);
+        if (!n.contains(argument))
             return;
-        QStringList pieces = normal(text).split(QRegularExpression(QStringLiteral("%\\d")));
+        QStringList pieces = n.split(argument);
+        if (!pieces.join(QLatin1Char(' ')).contains(word))
+            return;
         for (QString& piece : pieces)
             piece = QRegularExpression::escape(piece);
         patterns.emplace_back(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))));
@@ -325,6 +335,29 @@ TEST_P(Translations, GroupScreens)
                "F_Grupo_Detalhe_Objeto_Empenho, F_Grupo_Detalhe_Assistente, F_Grupo_Detalhe_Assistente_Consulta, "
                "F_Grupo_Detalhe_Assistente_Consulta, F_PesquisaGlobal2, F_Grupo_Detalhe_Usuario, "
                "F_Grupo_Detalhe_Transferencia, F_PesquisaGlobal");
+}
+
+// The check fires: on the browse, a caption that never went through the translator and one of
+// the catalogue's Portuguese texts left as it is are both found; once they go, nothing is.
+TEST_P(Translations, ACaptionNotFromTheTranslatorIsFound)
+{
+    open();
+    setLanguage(GetParam().number);
+    auto untranslated = std::make_unique<QLabel>(QStringLiteral("Legenda nova"), browse.get());
+    untranslated->setObjectName(QStringLiteral("LegendaNova"));
+    auto portuguese = std::make_unique<QLabel>(QString::fromUtf8("Situação"), browse.get());
+    portuguese->setObjectName(QStringLiteral("Situacao"));
+    readScreen(*browse);
+    EXPECT_EQ(findings, std::set<QString>({QStringLiteral("F_Grupo/LegendaNova (QLabel) text: \"Legenda nova\" "
+                                                          "(not from the translator)"),
+                                           QString::fromUtf8("F_Grupo/Situacao (QLabel) text: \"Situação\" "
+                                                             "(left in Portuguese)")}));
+
+    untranslated.reset();
+    portuguese.reset();
+    findings.clear();
+    readScreen(*browse);
+    noFindings("");
 }
 
 // The consumption tab of a unified chart of accounts.

@@ -99,7 +99,43 @@ TEST(HostProgram, ASessionTheModuleRefusesIsNotKept)
     EXPECT_EQ(db.count("SELECT count(*) FROM valna.valna_session_dados"), 0);
 }
 
-TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
+// The rows a picture of the group browse shows: the current row is a band across the grid in the
+// highlight's colour; below it, each further row is a line of dark text in the family's column
+// (a strip left of the middle of the window).
+struct PictureRows {
+    int currentRowHeight = 0;
+    int linesBelow = 0;
+};
+
+PictureRows rowsOf(const QImage& image)
+{
+    const auto highlight = [](QRgb c) { return qBlue(c) > 150 && qBlue(c) - qRed(c) > 80; };
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        int across = 0;
+        for (int x = 0; x < image.width(); ++x)
+            across += highlight(image.pixel(x, y));
+        if (across > image.width() * 3 / 10) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    PictureRows rows;
+    if (top < 0)
+        return rows;
+    rows.currentRowHeight = bottom - top + 1;
+    bool inLine = false;
+    for (int y = bottom + 1; y < image.height(); ++y) {
+        bool dark = false;
+        for (int x = image.width() * 8 / 100; x < image.width() * 20 / 100 && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 110;
+        rows.linesBelow += dark && !inLine;
+        inLine = dark;
+    }
+    return rows;
+}
+
+TEST(HostProgram, ScreenshotShowsTheGroupsWindowWithItsRows)
 {
     testsupport::TestDatabase db;
     QTemporaryDir dir;
@@ -108,7 +144,13 @@ TEST(HostProgram, ScreenshotShowsTheGroupsWindow)
     env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
     const HostRun r = runHost({"--screenshot", shot, db.conninfo().section(" password=", 0, 0)}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_FALSE(QImage(shot).isNull());
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    const PictureRows rows = rowsOf(image);
+    EXPECT_GE(rows.currentRowHeight, 12) << "the current row, highlighted";
+    EXPECT_LE(rows.currentRowHeight, 40);
+    EXPECT_EQ(rows.linesBelow, db.count("SELECT count(*) - 1 FROM valna_mat.grupo WHERE ativo = 1"))
+        << "a line for each other active group";
 }
 
 // The environment of a host run by a script: the login's password, no display at all.

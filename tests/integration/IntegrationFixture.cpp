@@ -1,6 +1,5 @@
 #include "IntegrationFixture.h"
 
-#include "integration/JsonText.h"
 #include "integration/ServiceLink.h"
 #include "integration/TGrupo.h"
 
@@ -78,11 +77,7 @@ QString IntegrationFixture::resource(const QString& column)
 
 QString IntegrationFixture::errorJson(const QString& message)
 {
-    integration::Json error = integration::Json::object();
-    error["errorCode"] = "404";
-    error["status"] = "Erro";
-    error["message"] = message.toStdString();
-    return integration::compactJson(error);
+    return QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"%1"})").arg(message);
 }
 
 } // namespace testintegration

@@ -42,7 +42,8 @@ protected:
                     const QString& group = QStringLiteral("7"), const QString& operation = QStringLiteral("I"));
     std::vector<LoggedRow> log();
     QString resource(const QString& column);
-    // The error document the integration returns and logs for a failure.
+    // The error document the integration returns and logs for a failure, its message as JSON
+    // writes it (a quote as \").
     static QString errorJson(const QString& message);
 
     testsupport::TestDatabase db;

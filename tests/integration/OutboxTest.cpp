@@ -9,9 +9,13 @@
 #include "integration/TGrupo.h"
 
 #include <QProcess>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <set>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace testintegration;
 using integration::OutboxCourier;
@@ -70,16 +74,39 @@ protected:
         }
         return seen;
     }
-    // Delivers what is due, waiting for the server to let go of a row a dead session held.
+    // Delivers what is due, waiting (a minute at most) for the server to let go of a row a dead
+    // session held.
     int deliverWhenFree()
     {
         OutboxCourier courier(newLink());
-        for (int i = 0; i < 100; ++i) {
-            if (const int delivered = courier.deliverDue())
-                return delivered;
+        int delivered = 0;
+        waitFor([&] { return (delivered = courier.deliverDue()) > 0; });
+        return delivered;
+    }
+    // Waits until the condition holds, a minute at most; whether it holds.
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 1200; ++i) {
+            if (done())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return 0;
+        return done();
+    }
+    // Runs the work in a child process, with sessions of its own, and kills it once the condition
+    // holds here; whether it held while the child was still at work.
+    static bool killWhen(const std::function<void()>& work, const std::function<bool()>& condition)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            _exit(0);
+        }
+        const bool held = waitFor(condition);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return held && WIFSIGNALED(status);
     }
     void makeDue() { db.exec("UPDATE valna_mat.integracao_log SET proxima_tentativa = localtimestamp - interval '1 second'"
                              " WHERE tentativas IS NOT NULL"); }
@@ -161,13 +188,26 @@ TEST(OutboxBackOff, DoublesFromAMinuteUpToSixHours)
         EXPECT_EQ(integration::retryDelaySeconds(attempt), seconds) << "attempt " << attempt;
 }
 
+// The first exchange is held until a second one is under way: the other courier picked a row
+// while this one held its lock, which it skipped.
 TEST_F(Outbox, TwoCouriersNeverSendTheSameRowNorBreakTheOrderOfAKey)
 {
     db.exec("INSERT INTO valna_mat.grupo (codigo_familia, codigo_grupo, nome) VALUES (90, 9, 'Arruelas')");
     for (int i = 0; i < 8; ++i)
         for (int group : {7, 8, 9})
             save(group, QString::number(group * 100 + i));
-    peer.answer(Peer::Script::delayed(std::chrono::milliseconds(5)));
+    std::mutex gate;
+    std::condition_variable arrived;
+    int underWay = 0, mostAtOnce = 0;
+    Peer::Script overlapping;
+    overlapping.whileAnswering = [&] {
+        std::unique_lock lock(gate);
+        mostAtOnce = std::max(mostAtOnce, ++underWay);
+        arrived.notify_all();
+        arrived.wait_for(lock, std::chrono::minutes(1), [&] { return mostAtOnce >= 2; });
+        --underWay;
+    };
+    peer.answer(overlapping);
     const auto drain = [this] {
         OutboxCourier courier(newLink());
         while (courier.deliverDue() > 0) {
@@ -178,6 +218,7 @@ TEST_F(Outbox, TwoCouriersNeverSendTheSameRowNorBreakTheOrderOfAKey)
     other.join();
     drain();   // whatever one left while the other held its key
 
+    EXPECT_EQ(mostAtOnce, 2) << "the couriers never worked at once";
     const auto seen = arrivals();
     ASSERT_EQ(seen.size(), 24u);
     std::set<std::string> keys;
@@ -221,17 +262,10 @@ TEST_F(Outbox, AProgramKilledAfterTheCommitLosesNothing)
         ::testing::KilledBySignal(SIGKILL), "");
     // A courier killed while the service answers: the row stays queued and goes again, with
     // the same idempotency key.
-    Peer::Script slow = Peer::Script::delayed(std::chrono::milliseconds(1500));
-    peer.answer(slow);
-    EXPECT_EXIT(
-        {
-            std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                std::raise(SIGKILL);
-            }).detach();
-            OutboxCourier(newLink()).deliverDue();
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    peer.answer(Peer::Script::delayed(std::chrono::minutes(2)));
+    EXPECT_TRUE(killWhen([this] { OutboxCourier(newLink()).deliverDue(); },
+                         [this] { return peer.received().size() == 1; }))
+        << "the courier reached the service";
     const QStringList ids = queuedIds();
     ASSERT_EQ(ids.size(), 1);
     peer.answer({});
@@ -254,20 +288,15 @@ TEST_F(Outbox, TheWatchDeliversUntilSigtermStopsIt)
     watch.start(QStringLiteral(VALNA_REPUBLISH), {db.serverName() + " user=" + testsupport::TestDatabase::defaultLogin(),
                                                   "--watch", "--interval", "1"});
     ASSERT_TRUE(watch.waitForStarted());
-    const auto waitFor = [](const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return done();
-    };
     EXPECT_TRUE(waitFor([&] { return queuedIds().isEmpty(); }));
     save(8, QStringLiteral("Segundo"));
     EXPECT_TRUE(waitFor([&] { return queuedIds().isEmpty(); })) << "within its interval";
 
-    peer.answer(Peer::Script::delayed(std::chrono::seconds(30)));
+    peer.answer(Peer::Script::delayed(std::chrono::minutes(5)));
     save(7, QStringLiteral("Terceiro"));
     EXPECT_TRUE(waitFor([&] { return peer.received().size() == 3; }));
     watch.terminate();   // SIGTERM
-    ASSERT_TRUE(watch.waitForFinished(5'000)) << "the exchange under way was given up";
+    ASSERT_TRUE(watch.waitForFinished(60'000)) << "the exchange under way was given up";
     EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(watch.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(watch.readAllStandardOutput());

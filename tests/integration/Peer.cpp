@@ -1,7 +1,9 @@
 #include "Peer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -21,6 +23,17 @@ void openssl(const QString& dir, const QStringList& args)
     p.start(QStringLiteral("openssl"), args);
     if (!p.waitForFinished(30'000) || p.exitCode() != 0)
         throw std::runtime_error("openssl failed: " + p.readAllStandardError().toStdString());
+}
+
+// Whether the request carries the signature of its timestamp and body with the secret.
+bool carriesSignature(const httplib::Request& req, const QByteArray& secret)
+{
+    const QByteArray timestamp = QByteArray::fromStdString(req.get_header_value("X-Valna-Timestamp"));
+    const QByteArray expected =
+        "sha256=" + QMessageAuthenticationCode::hash(timestamp + '.' + QByteArray::fromStdString(req.body), secret,
+                                                     QCryptographicHash::Sha256)
+                        .toHex();
+    return !timestamp.isEmpty() && req.get_header_value("X-Valna-Signature") == expected.toStdString();
 }
 
 } // namespace
@@ -87,8 +100,14 @@ Peer::Peer(const TestCertificates* tls) : m_tls(tls != nullptr)
 
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         std::unique_lock lock(m_mutex);
+        const bool verified = !m_secret.isEmpty() && carriesSignature(req, m_secret);
         m_received.push_back(
-            {req.method, req.path, req.body, {req.headers.begin(), req.headers.end()}, req.remote_port});
+            {req.method, req.path, req.body, {req.headers.begin(), req.headers.end()}, req.remote_port, verified});
+        if (!m_secret.isEmpty() && !verified) {
+            res.status = 401;
+            res.set_content(R"({"status":"ERRO","message":"Assinatura inválida"})", "application/json; charset=utf-8");
+            return;
+        }
         const Script script = m_script;
         m_stopping.wait_for(lock, script.delay, [this] { return m_stopped; });
         lock.unlock();
@@ -140,6 +159,12 @@ void Peer::answer(Script script)
 {
     std::lock_guard lock(m_mutex);
     m_script = std::move(script);
+}
+
+void Peer::requireSignature(QByteArray secret)
+{
+    std::lock_guard lock(m_mutex);
+    m_secret = std::move(secret);
 }
 
 std::vector<Peer::Received> Peer::received() const

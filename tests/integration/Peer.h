@@ -54,6 +54,7 @@ public:
         std::string body;
         std::multimap<std::string, std::string> headers;
         int clientPort = 0;     // the connection it came on
+        bool verified = false;  // it carried the signature of its body with the required secret
         std::string header(const std::string& name) const;
     };
 
@@ -64,6 +65,10 @@ public:
 
     QString baseUrl() const;   // http(s)://127.0.0.1:<port>
     void answer(Script script);
+    // From now on, as a receiver that checks signatures: a request must carry its timestamp and
+    // the HMAC-SHA256 with the secret of the timestamp, a "." and its body
+    // (X-Valna-Timestamp, X-Valna-Signature: sha256=<hex>); one that does not is answered 401.
+    void requireSignature(QByteArray secret);
     std::vector<Received> received() const;
 
 private:
@@ -75,6 +80,7 @@ private:
     std::condition_variable m_stopping;
     bool m_stopped = false;
     Script m_script;
+    QByteArray m_secret;
     std::vector<Received> m_received;
 };
 

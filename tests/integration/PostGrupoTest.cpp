@@ -50,8 +50,8 @@ TEST_F(PostGrupo, AnswersOfTheServiceAndTheirLogRows)
         {"refusal with a blank message", 200, R"({"status":"ERRO","message":" "})",
          QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem."),
          {{kCompleted, "0", R"({"status":"ERRO","message":" "})", R"({"status":"ERRO","message":" "})"},
-          {kClientPending, "1", errorJson(QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem.")),
-           errorJson(QString::fromUtf8("A resposta da integração trouxe o status \"ERRO\" sem mensagem."))}},
+          {kClientPending, "1", errorJson(QString::fromUtf8(R"(A resposta da integração trouxe o status \"ERRO\" sem mensagem.)")),
+           errorJson(QString::fromUtf8(R"(A resposta da integração trouxe o status \"ERRO\" sem mensagem.)"))}},
          kWithPending},
         {"no status nor message", 200, R"({"resultado":"feito"})", kOffContract,
          {{kClientPending, "1", R"({"resultado":"feito"})", kOffContract}}, kWithPending},
@@ -183,7 +183,12 @@ TEST_F(PostGrupo, FailuresOfTheExchange)
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].situation, c.situation);
         EXPECT_EQ(rows[0].resolve, "1");
-        EXPECT_EQ(rows[0].jsonReturned, errorJson(result));
+        // The error document, with the client library's own words in its message.
+        const QJsonObject returned = QJsonDocument::fromJson(rows[0].jsonReturned.toUtf8()).object();
+        EXPECT_EQ(returned.keys(), QStringList({"errorCode", "message", "status"}));
+        EXPECT_EQ(returned.value("errorCode").toString(), "404");
+        EXPECT_EQ(returned.value("status").toString(), "Erro");
+        EXPECT_EQ(returned.value("message").toString(), result);
         EXPECT_EQ(resource("ultima_mensagem"), c.lastMessage);
     }
     EXPECT_TRUE(untrustedPeer.received().empty()) << "the document went to a peer nobody vouched for";

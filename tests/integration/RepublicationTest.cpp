@@ -41,6 +41,22 @@ protected:
         return PendingRepublisher(link->session(), link).run();
     }
     int pendingCount() { return PendingRepublisher(dataBase, newLink()).pendingKeys(); }
+
+    // valna-republish run with the login's password in its environment (and a signing secret,
+    // when given): its status and what it printed.
+    std::pair<int, QString> runProgram(const QStringList& args, const QString& secret = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
+        if (!secret.isEmpty())
+            env.insert("VALNA_WEBHOOK_SECRET", secret);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VALNA_REPUBLISH), args);
+        EXPECT_TRUE(p.waitForFinished(60'000));
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError())};
+    }
+    QString conninfo() const { return db.serverName() + " user=" + testsupport::TestDatabase::defaultLogin(); }
 };
 
 TEST_F(Republication, PendingGroupsArePublishedAsStoredAndTheirChainsResolved)
@@ -96,34 +112,39 @@ TEST_F(Republication, NothingIsSentWhileTheResourceIsNotConfigured)
 TEST_F(Republication, ProgramPrintsALinePerKeyAndASummaryAndFailsWhileAnyStaysPending)
 {
     peer.answer(Peer::Script());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PGPASSWORD", testsupport::TestDatabase::userPassword());
-    const auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VALNA_REPUBLISH), args);
-        EXPECT_TRUE(p.waitForFinished(60'000));
-        return std::make_pair(p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()));
-    };
-    const QString conninfo = db.serverName() + " user=" + testsupport::TestDatabase::defaultLogin();
-
-    auto [status, out] = run({conninfo});
+    auto [status, out] = runProgram({conninfo()});
     EXPECT_EQ(status, 1) << out.toStdString();
     EXPECT_EQ(out.count('\n'), 5) << out.toStdString();
     EXPECT_TRUE(out.contains(QString::fromUtf8("Grupos ALTERAÇÃO chave 7 (família 90): publicado\n"))) << out.toStdString();
     EXPECT_TRUE(out.endsWith("4 chave(s) pendente(s): 2 publicada(s); 2 continua(m) pendente(s).\n")) << out.toStdString();
 
     db.exec("UPDATE valna_mat.integracao_log SET resolve_integracao = 0");
-    std::tie(status, out) = run({conninfo});
+    std::tie(status, out) = runProgram({conninfo()});
     EXPECT_EQ(status, 0) << out.toStdString();
     EXPECT_EQ(out, "0 chave(s) pendente(s): 0 publicada(s); 0 continua(m) pendente(s).\n");
 
-    std::tie(status, out) = run({conninfo + " password=segredo"});
+    std::tie(status, out) = runProgram({conninfo() + " password=segredo"});
     EXPECT_EQ(status, 2);
     EXPECT_TRUE(out.contains("PGPASSWORD")) << out.toStdString();
-    std::tie(status, out) = run({"--help"});
+    std::tie(status, out) = runProgram({"--help"});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(out.contains("--company")) << out.toStdString();
+}
+
+// With a signing secret in its settings, what the program publishes reaches a receiver that
+// checks the signature.
+TEST_F(Republication, ProgramSignsWithTheSecretOfItsSettings)
+{
+    peer.answer(Peer::Script());
+    peer.requireSignature("segredo da republicação");
+    const std::size_t before = peer.received().size();
+    const auto [status, out] = runProgram({conninfo()}, QString::fromUtf8("segredo da republicação"));
+    EXPECT_EQ(status, 1) << "the group deleted and the other resource stay pending";
+    EXPECT_TRUE(out.endsWith("4 chave(s) pendente(s): 2 publicada(s); 2 continua(m) pendente(s).\n")) << out.toStdString();
+    const auto got = peer.received();
+    ASSERT_EQ(got.size(), before + 2);
+    for (std::size_t i = before; i < got.size(); ++i)
+        EXPECT_TRUE(got[i].verified) << got[i].body;
 }
 
 } // namespace

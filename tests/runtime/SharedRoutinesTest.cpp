@@ -87,9 +87,13 @@ TEST_F(SharedRoutines, NextSequenceValue)
               "Sequence VALNA_MAT.SQ_NAO_EXISTE não existe!");
 }
 
+// The server's time, as the server itself tells it (the workstation's clock may say another).
 TEST_F(SharedRoutines, ServerClock)
 {
-    EXPECT_LT(qAbs(RetornaDataServidor().secsTo(QDateTime::currentDateTime())), 5);
+    const QDateTime server = QDateTime::fromString(
+        db.scalar(QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD\"T\"HH24:MI:SS')")), Qt::ISODate);
+    ASSERT_TRUE(server.isValid());
+    EXPECT_LT(qAbs(RetornaDataServidor().secsTo(server)), 5);
 }
 
 TEST_F(SharedRoutines, InListScratchTable)

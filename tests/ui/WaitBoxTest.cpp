@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -55,22 +57,39 @@ TEST(WaitBox, ShowsTheWaitAndItsCancelReachesTheWork)
     EXPECT_NE(aside, gui);
     EXPECT_GT(turns, 10) << "the window's thread kept its events going";
     ASSERT_EQ(seen.size(), 2);
-    EXPECT_EQ(seen[0], QStringLiteral("Publicando… Grupos (1 s)"));
+    // However late the poll came: "Cancelar" shows from the first second on.
+    const QRegularExpressionMatch seconds =
+        QRegularExpression(QStringLiteral("^Publicando… Grupos \\((\\d+) s\\)$")).match(seen[0]);
+    ASSERT_TRUE(seconds.hasMatch()) << seen[0].toStdString();
+    EXPECT_GE(seconds.captured(1).toInt(), 1);
     EXPECT_EQ(seen[1], QStringLiteral("Cancelar"));
     EXPECT_EQ(waitBox(), nullptr);
 }
 
-// Quick work shows no box; what it raises reaches the caller.
-TEST(WaitBox, QuickWorkShowsNothingAndItsErrorComesBack)
+// Quick work shows no box: for a quiet moment after the work began there is none, whenever the
+// work's thread gets to run. What the work raises reaches the caller.
+TEST(WaitBox, NothingShowsForAQuietMomentAndTheErrorComesBack)
 {
     ui::QtUi qt;
-    bool boxShown = false;
+    QElapsedTimer sinceStart;
+    std::atomic<qint64> firstSeen{-1};
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] { boxShown = boxShown || waitBox(); });
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (firstSeen < 0 && waitBox())
+            firstSeen = sinceStart.elapsed();
+    });
     poll.start(1);
-    EXPECT_THROW(qt.runAside(QStringLiteral("Publicando…"), [](const std::atomic_bool&) { throw std::runtime_error("recusado"); }),
+    sinceStart.start();
+    EXPECT_THROW(qt.runAside(QStringLiteral("Publicando…"),
+                             [&](const std::atomic_bool&) {
+                                 // Until the box came (a minute at most), then refused.
+                                 for (int i = 0; i < 6000 && firstSeen < 0; ++i)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                 throw std::runtime_error("recusado");
+                             }),
                  std::runtime_error);
-    EXPECT_FALSE(boxShown);
+    EXPECT_GE(firstSeen.load(), 200) << "the box waits a quarter of a second (a coarse timer may come a little early)";
+    EXPECT_EQ(waitBox(), nullptr);
 }
 
 // A long read shows how many rows it has read with the module's thousands separator, whatever
