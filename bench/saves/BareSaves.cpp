@@ -5,8 +5,8 @@
 #include <curl/curl.h>
 #include <latch>
 #include <libpq-fe.h>
-#include <memory>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
