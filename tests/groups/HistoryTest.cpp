@@ -194,6 +194,35 @@ TEST_F(History, TheScreenListsTheChangesNewestFirst)
     EXPECT_TRUE(listed().isEmpty());
 }
 
+// The screen of a group lists its own changes, under its earlier keys too; those of a deleted
+// group that had its key only when asked, marked as such.
+TEST_F(History, TheScreenFollowsTheGroupNotItsKey)
+{
+    for (const char* sql : {"UPDATE valna_mat.grupo SET nome = 'Antigo' WHERE codigo_familia = 1 AND codigo_grupo = 7",
+                            "DELETE FROM valna_mat.grupo WHERE codigo_familia = 1 AND codigo_grupo = 7",
+                            "UPDATE valna_mat.grupo SET indice_tolerancia = 4 WHERE codigo_familia = 1 AND codigo_grupo = 2",
+                            "UPDATE valna_mat.grupo SET codigo_grupo = 7 WHERE codigo_familia = 1 AND codigo_grupo = 2"})
+        db.exec(QString::fromLatin1(sql));   // each a save of its own
+    TF_Grupo_Historico screen(DataModule_Library->Database1, {1, 7});
+    const auto listed = [&] {
+        screen.B_FiltraClick();
+        QStringList lines;
+        for (db::Query& h = screen.Q_Historico; !h.eof(); h.next())
+            lines << h.fieldByName(QStringLiteral("ALTERACAO")).asString();
+        return lines;
+    };
+    const QStringList own{QString::fromUtf8("Grupo: 2 → 7"), QString::fromUtf8("Índice Tolerância: 10 → 4")};
+    EXPECT_EQ(listed(), own) << listed().join('|').toStdString();
+    screen.findChild<QCheckBox*>(QStringLiteral("CK_Excluidos"))->setChecked(true);
+    const QStringList all = listed();
+    EXPECT_EQ(all.mid(0, 2), own) << all.join('|').toStdString();
+    ASSERT_EQ(all.size(), 4) << all.join('|').toStdString();
+    EXPECT_TRUE(all[2].startsWith(QString::fromUtf8("Grupo excluído 1/7: Grupo - exclusão: "))) << all[2].toStdString();
+    EXPECT_EQ(all[3], QString::fromUtf8("Grupo excluído 1/7: Descrição: ") +
+                          db.scalar("SELECT valor_anterior FROM valna_mat.grupo_historico WHERE coluna = 'NOME'") +
+                          QString::fromUtf8(" → Antigo"));
+}
+
 // A database older than the history, or whose history the module wrote itself: saves work as
 // before, and nothing offers the history.
 class OlderHistory : public GroupBrowse, public testing::WithParamInterface<const char*> {};
