@@ -151,7 +151,7 @@ BEGIN
                     v_historicos, v_antes, NULL);
         IF v_grupo_tabela THEN
             UPDATE valna_mat.grupo_identidade
-               SET excluido_em = localtimestamp, id_gravacao_exclusao = valna_mat.grupo_historico_gravacao()
+               SET excluido_em = localtimestamp
              WHERE id_grupo_identidade = v_identidade;
         END IF;
     ELSIF v_antes = v_depois THEN

@@ -12,8 +12,7 @@ CREATE TABLE valna_mat.grupo_identidade (
                          CONSTRAINT pk_grupo_identidade PRIMARY KEY,
     codigo_familia       numeric(5) NOT NULL,
     codigo_grupo         numeric(5) NOT NULL,
-    excluido_em          timestamp(0),
-    id_gravacao_exclusao numeric(20)
+    excluido_em          timestamp(0)
 );
 CREATE UNIQUE INDEX uk_grupo_identidade_viva ON valna_mat.grupo_identidade (codigo_familia, codigo_grupo)
     WHERE excluido_em IS NULL;
